@@ -1,0 +1,57 @@
+# Everyday commands. Each one installs what is missing first (Debian packages).
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+CTEST = ctest --output-on-failure -j$(JOBS) --timeout 900
+
+.PHONY: all build run test test-release test-sanitize bench fuzz format package clean deps-run deps-test
+
+all: build
+
+deps-run:
+	@scripts/install-deps.sh run
+
+deps-test:
+	@scripts/install-deps.sh test
+
+build: deps-run
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSINTA_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build -j$(JOBS)
+
+run: build
+	./build/src/app/vorsinta
+
+test: deps-test test-release test-sanitize
+
+test-release:
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build-test -j$(JOBS)
+	cd build-test && $(CTEST)
+
+test-sanitize:
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORSINTA_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-asan -j$(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(CTEST)
+
+bench: deps-test
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DVORSINTA_GUI=OFF -DVORSINTA_BENCH=ON
+	cmake --build build-bench -j$(JOBS)
+	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+FUZZ_SECONDS ?= 60
+fuzz: deps-test
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DVORSINTA_TESTS=OFF -DVORSINTA_GUI=OFF -DVORSINTA_FUZZ=ON
+	cmake --build build-fuzz -j$(JOBS)
+	@for f in build-fuzz/fuzz/fuzz_*; do \
+		name=$$(basename $$f); mkdir -p fuzz/corpus-work/$$name; \
+		echo "== $$name for $(FUZZ_SECONDS) s"; \
+		$$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 fuzz/corpus-work/$$name fuzz/seeds || exit 1; \
+	done
+
+format:
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-test build-asan build-bench build-fuzz

@@ -1,0 +1,23 @@
+# add_vorsinta_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI])
+# Makes one GoogleTest executable per subject and registers its cases with CTest.
+# GUI tests get their own label and run on Qt's offscreen platform.
+include(GoogleTest)
+
+function(add_vorsinta_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        VORSINTA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    set(env "LANG=C.UTF-8;LC_ALL=C.UTF-8;TZ=Europe/Moscow")
+    if(ARG_GUI)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+        set(label gui)
+    else()
+        set(label core)
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 600)
+endfunction()

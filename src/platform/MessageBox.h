@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vorsinta {
+
+enum class TMsgIcon { None, Warning, Question, Error };
+enum class TMsgButtons { Ok, YesNo };
+enum class TMsgAnswer { Ok, Yes, No };
+
+// What one modal box asks: the seam hands it to the answerer in force.
+struct TMessageRequest {
+    QString Text;
+    QString Caption;
+    TMsgIcon Icon = TMsgIcon::None;
+    TMsgButtons Buttons = TMsgButtons::Ok;
+    TMsgAnswer DefaultButton = TMsgAnswer::Ok;
+};
+
+// Shows a modal message box over parent (Russian button texts "Да", "Нет", "OK") and
+// returns the button the user chose. Every box of the program goes through here.
+TMsgAnswer MessageDlg(QWidget* parent, const QString& text, const QString& caption,
+                      TMsgIcon icon, TMsgButtons buttons,
+                      TMsgAnswer defaultButton = TMsgAnswer::Ok);
+
+// Tests put an answerer in place of the real dialog: it receives every request and returns
+// the answer. An empty function brings the real dialog back.
+using TMessageAnswerer = std::function<TMsgAnswer(const TMessageRequest&)>;
+void SetMessageAnswerer(TMessageAnswerer answerer);
+
+}  // namespace vorsinta

@@ -1,0 +1,25 @@
+#include "storage/SystemCalls.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vorsinta {
+
+namespace {
+
+int RealOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+const TSystemCalls kRealCalls{&RealOpen, &::read, &::write, &::fsync, &::close, &::rename, &::unlink};
+
+}  // namespace
+
+const TSystemCalls& RealSystemCalls() { return kRealCalls; }
+
+TSystemCalls& SystemCalls()
+{
+    static TSystemCalls calls = kRealCalls;
+    return calls;
+}
+
+}  // namespace vorsinta
