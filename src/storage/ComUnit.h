@@ -1,0 +1,31 @@
+#pragma once
+
+#include "storage/IniDocument.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vorsinta {
+
+// The data folder: the current directory at start-up followed by "/DAT".
+extern std::filesystem::path DataFolder;
+
+// The file of the current problem; "Задача.vrz" in the data folder until a problem is chosen.
+extern std::filesystem::path CurrentProblemPath;
+
+// The document open on CurrentProblemPath; empty until OpenCurrentProblem first runs.
+extern std::unique_ptr<TIniDocument> CurrentProblem;
+
+// Opens a new document on CurrentProblemPath and releases the one it replaces.
+void OpenCurrentProblem();
+
+// Readers of the current problem. Names come without surrounding characters of code 32 or
+// less; with no document open every reader gives its default (the empty text, 0).
+std::string ReadCriterionName(int32_t i);
+int32_t ReadCriteriaCount();
+std::string ReadAlternativeName(int32_t i);
+int32_t ReadAlternativesCount();
+
+}  // namespace vorsinta
