@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/TObject.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vorsinta {
+
+// One row of the evaluation matrix: a criterion, its importance rank and the rank of every
+// alternative under it. Ranks run from 1 (most important, best) to 10.
+class TSolElem : public TObject {
+public:
+    static constexpr std::size_t MaxNameLength = 255;  // characters (code points)
+    static constexpr std::size_t MaxAlternatives = 10;
+
+    // Every rank starts at 1; a longer name keeps its first 255 characters.
+    explicit TSolElem(std::string_view NewName);
+
+    std::string Name;  // UTF-8
+    int32_t IndexQ = 1;
+    std::array<int32_t, MaxAlternatives> IndexA;  // IndexA[j]: rank of alternative j
+};
+
+}  // namespace vorsinta

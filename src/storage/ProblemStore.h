@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace vorsinta {
+
+// The problems (<name>.vrz) and templates (<name>.vrt) kept as files in DataFolder.
+//
+// The folder is the catalogue: nothing is cached, every operation goes to the disk. A name is
+// outside input, so a name that could reach beyond the folder ("/", "\", a control character,
+// "." or "..") is refused by every operation that builds a path from it.
+
+// A file operation of the store failed; what() holds the path and the system's message.
+class EStoreError : public std::system_error {
+public:
+    EStoreError(int errorNumber, const std::string& whatFailed);
+};
+
+// A name was refused because it could lead out of the data folder.
+class EUnsafeName : public std::runtime_error {
+public:
+    explicit EUnsafeName(std::string_view name);
+};
+
+// True when name may become a file name in the data folder. The empty name is allowed.
+bool IsSafeName(std::string_view name);
+
+// DataFolder/<name>.vrz and DataFolder/<name>.vrt; throw EUnsafeName for a refused name.
+std::filesystem::path ProblemFilePath(std::string_view name);
+std::filesystem::path TemplateFilePath(std::string_view name);
+
+// Creates DataFolder when nothing of that name exists; a plain file of that name is left
+// alone. Throws EStoreError when the folder cannot be created.
+void EnsureDataFolder();
+
+// Names of the problems and templates in the folder, sorted by their bytes; the name is the
+// file name up to the first ".vrz" (".vrt"), matched in exactly these letters. Folders count
+// as entries. Names the store would refuse are left out. A plain file standing in place of
+// the folder gives an empty list.
+std::vector<std::string> ListProblemNames();
+std::vector<std::string> ListTemplateNames();
+
+// Creates the problem as an empty file. False, with nothing changed, when the name is refused,
+// the file exists or cannot be created.
+bool CreateProblemFile(std::string_view name);
+
+// Moves the file of oldName to that of newName, never replacing another file. False, with
+// nothing changed, when a name is refused, the old file is missing or the new path is taken.
+// Renaming to the same name succeeds.
+bool RenameProblemFile(std::string_view oldName, std::string_view newName);
+bool RenameTemplateFile(std::string_view oldName, std::string_view newName);
+
+// Deletes the file; throws EStoreError when it is missing or cannot be deleted, EUnsafeName
+// for a refused name.
+void DeleteProblemFile(std::string_view name);
+void DeleteTemplateFile(std::string_view name);
+
+// "Шаблон " followed by the problem's name: the template SaveProblemAsTemplate makes.
+std::string TemplateNameForProblem(std::string_view problemName);
+
+// The template's name without the first "Шаблон ": the problem CreateProblemFromTemplate makes.
+std::string ProblemNameForTemplate(std::string_view templateName);
+
+// True when a file (or folder) of that name exists, so that a page can ask before an
+// operation replaces it. False for a refused name.
+bool ProblemExists(std::string_view name);
+bool TemplateExists(std::string_view name);
+
+// Copies the problem to the template TemplateNameForProblem(problemName), replacing one that
+// exists, then gives the template the three alternatives "Первый вариант", "Второй вариант",
+// "Третий вариант" and no judgements. A failed copy throws; when the template's sections
+// cannot be written the result is false and the template stays the plain copy.
+bool SaveProblemAsTemplate(std::string_view problemName);
+
+// Copies the template to the problem ProblemNameForTemplate(templateName), replacing one that
+// exists; the problem keeps the template's modification time. A failed copy throws.
+void CreateProblemFromTemplate(std::string_view templateName);
+
+// Copies source to target in blocks of 32768 bytes and gives the target the source's
+// modification time in steps of two seconds. Throws EStoreError when the source cannot be
+// opened, the target cannot be created, or a read or write fails; a failure to set the time
+// is not reported.
+void CopyFileKeepDate(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Called when a block of a copy could not be written in full (the copy goes on). The program
+// connects a message box; with no hook connected the message goes to the standard error.
+using TStoreMessageHook = std::function<void(const std::string& text, const std::string& caption)>;
+void SetStoreMessageHook(TStoreMessageHook hook);
+
+}  // namespace vorsinta
