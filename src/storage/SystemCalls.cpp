@@ -10,7 +10,11 @@ namespace {
 
 int RealOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
-const TSystemCalls kRealCalls{&RealOpen, &::read, &::write, &::fsync, &::close, &::rename, &::unlink};
+int RealAccess(const char* path, int mode) { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); }
+
+const TSystemCalls kRealCalls{&RealOpen,   &::read,   &::write, &::fsync,
+                              &::close,    &::rename, &::unlink, &::fstat,
+                              &::fchmod,   &::lstat,  &RealAccess};
 
 }  // namespace
 

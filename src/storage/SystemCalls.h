@@ -1,10 +1,11 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace vorsinta {
 
-// The operating-system calls through which every file write of the core goes.
+// The operating-system calls through which every file access of the INI document goes.
 //
 // Tests replace single entries to make the N-th call fail (a full disk, an I/O error)
 // and prove that a failed write leaves the file as it was.
@@ -16,6 +17,10 @@ struct TSystemCalls {
     int (*Close)(int fd);
     int (*Rename)(const char* from, const char* to);
     int (*Unlink)(const char* path);
+    int (*Fstat)(int fd, struct stat* status);
+    int (*Fchmod)(int fd, mode_t mode);
+    int (*Lstat)(const char* path, struct stat* status);
+    int (*Access)(const char* path, int mode);  // checks with the effective user's rights
 };
 
 // The calls in force; the real ones unless a test has swapped them.

@@ -1,0 +1,12 @@
+#include "model/TSolElem.h"
+
+#include "model/Utf8Cut.h"
+
+namespace vorsinta {
+
+TSolElem::TSolElem(std::string_view NewName) : Name(CutToCharacters(NewName, MaxNameLength))
+{
+    IndexA.fill(1);
+}
+
+}  // namespace vorsinta
