@@ -39,6 +39,13 @@ bench: deps-test
 	cmake --build build-bench -j$(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
+package: deps-test
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build build-package -j$(JOBS)
+	cd build-package && cpack -G DEB
+	lintian --fail-on error build-package/vorsinta_*.deb
+	@ls -l build-package/vorsinta_*.deb
+
 FUZZ_SECONDS ?= 60
 fuzz: deps-test
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -54,4 +61,4 @@ format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-test build-asan build-bench build-fuzz
+	rm -rf build build-test build-asan build-bench build-fuzz build-package
