@@ -52,9 +52,9 @@ fuzz: deps-test
 		-DVORSINTA_TESTS=OFF -DVORSINTA_GUI=OFF -DVORSINTA_FUZZ=ON
 	cmake --build build-fuzz -j$(JOBS)
 	@for f in build-fuzz/fuzz/fuzz_*; do \
-		name=$$(basename $$f); mkdir -p fuzz/corpus-work/$$name; \
+		name=$$(basename $$f); mkdir -p fuzz/corpus-work/$$name fuzz/seeds/$$name; \
 		echo "== $$name for $(FUZZ_SECONDS) s"; \
-		$$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 fuzz/corpus-work/$$name fuzz/seeds || exit 1; \
+		$$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 fuzz/corpus-work/$$name fuzz/seeds/$$name || exit 1; \
 	done
 
 format:
