@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+namespace vorsinta {
+
+constexpr int CrossroadsWidth = 285;
+constexpr int CrossroadsHeight = 347;
+
+// The introduction page's picture: a road that parts three ways before a stone with the
+// well-known inscription, under an evening sky; 285 x 347 pixels, 24-bit colour.
+QImage DrawCrossroads();
+
+}  // namespace vorsinta

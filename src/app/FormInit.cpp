@@ -1,0 +1,103 @@
+#include "app/FormInit.h"
+
+#include "app/Crossroads.h"
+#include "pages/BitBtn.h"
+#include "pages/ExitQuestion.h"
+#include "pages/PageLook.h"
+#include "platform/Application.h"
+#include "storage/ComUnit.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <filesystem>
+
+namespace vorsinta {
+
+namespace {
+
+constexpr int ClientWidth = 784;
+constexpr int ClientHeight = 561;
+constexpr int PanelHeight = 50;
+
+QString Description()
+{
+    const QStringList lines{
+        QStringLiteral("\"Ворсинта Трамель 2020\" - персональная система "),
+        QStringLiteral("поддержки принятия решений."),
+        QString(),
+        QString(),
+        QStringLiteral("    Программа \"Ворсинта\" поможет Вам выбрать один из нескольких "),
+        QStringLiteral("альтернативных вариантов действий. Классический пример подобного "),
+        QStringLiteral("выбора, выбор \"доброго молодца\" на развилке трех  дорог : на лево "),
+        QStringLiteral("пойдешь - ..., на право пойдешь - ..., прямо пойдешь - ... . "),
+        QStringLiteral("    Современный пример подобного выбора, выбор одного из нескольких "),
+        QStringLiteral("вариантов покупки квартиры или дома, что лучше купить маленькую "),
+        QStringLiteral("квартиру в центре или большую далеко от центра, или лучше купить "),
+        QStringLiteral("\"домик в деревне\" ? Другие примеры подобного выбора : выбор машины, "),
+        QStringLiteral("выбор жениха или невесты, выбор банка для вложения денег и т.д. и т.п. "),
+        QStringLiteral("Если перед Вами стоит подобная проблема - нажимайте кнопку "),
+        QStringLiteral("\"Продолжить\".  "),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+TFormInit::TFormInit(QWidget* parent) : TForm(parent)
+{
+    SetCaption(QStringLiteral("программа для поддержки принятия решений"));
+    SetFixedClientSize(ClientWidth, ClientHeight);
+    setFont(PageFont(11));
+    // The page is white like a sheet of paper, not grey like the list pages.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, white.color(QPalette::Base));
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap::fromImage(DrawCrossroads()));
+    Image1->setGeometry(0, 0, CrossroadsWidth, CrossroadsHeight);
+
+    MemoInf = new QPlainTextEdit(this);
+    MemoInf->setObjectName(QStringLiteral("MemoInf"));
+    MemoInf->setGeometry(ClientWidth - 504, 0, 504, ClientHeight - PanelHeight);
+    MemoInf->setReadOnly(true);
+    MemoInf->setFont(PageFont(15));
+    MemoInf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoInf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoInf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoInf->setPlainText(Description());
+
+    Panel1 = MakePanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, ClientHeight - PanelHeight, ClientWidth, PanelHeight);
+
+    ButNext = new TBitBtn(QStringLiteral("Продолжить"), TGlyph::ArrowRight, Panel1);
+    ButNext->setObjectName(QStringLiteral("ButNext"));
+    ButNext->SetLayout(TGlyphLayout::Right);
+    ButNext->setGeometry(648, 8, 100, 25);
+    ConnectGuarded(ButNext, &QPushButton::clicked, this, [this](bool) { NextExecute(); });
+}
+
+TFormInit::~TFormInit() = default;
+
+void TFormInit::FormCreate()
+{
+    DataFolder = std::filesystem::current_path() / "DAT";
+    CurrentProblemPath = DataFolder / "Задача.vrz";
+    SetCaption(TitlePrefix + Caption());
+}
+
+void TFormInit::NextExecute()
+{
+    OpenCurrentProblem();
+    MovePage(*this, Links.Next);
+}
+
+void TFormInit::FormClose(TCloseAction& Action) { AskExitQuestion(this, Action); }
+
+}  // namespace vorsinta

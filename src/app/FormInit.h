@@ -1,0 +1,41 @@
+#pragma once
+
+#include "pages/PageLinks.h"
+#include "platform/Form.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+
+namespace vorsinta {
+
+class TBitBtn;
+
+// The introduction page: the program's main window, a picture, the program's description and
+// the button that leads on to the problems page.
+class TFormInit : public TForm {
+    Q_OBJECT
+
+public:
+    explicit TFormInit(QWidget* parent = nullptr);
+    ~TFormInit() override;
+
+    // Opens the current problem document and moves on to the problems page.
+    void NextExecute();
+
+    // Next: the problems page.
+    TPageLinks Links;
+
+    QLabel* Image1;
+    QPlainTextEdit* MemoInf;
+    QFrame* Panel1;
+    TBitBtn* ButNext;
+
+protected:
+    // Sets the data folder and the current problem's path from the current directory, and
+    // puts the program's name before the caption.
+    void FormCreate() override;
+    void FormClose(TCloseAction& Action) override;
+};
+
+}  // namespace vorsinta

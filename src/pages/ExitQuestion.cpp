@@ -1,0 +1,21 @@
+#include "pages/ExitQuestion.h"
+
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+
+namespace vorsinta {
+
+void AskExitQuestion(QWidget* page, TCloseAction& Action)
+{
+    const TMsgAnswer answer =
+        MessageDlg(page, QStringLiteral("Закончить работу с программой \"Ворсинта\" ?"),
+                   QStringLiteral("Вопрос"), TMsgIcon::Question, TMsgButtons::YesNo,
+                   TMsgAnswer::No);
+    if (answer == TMsgAnswer::Yes) {
+        TApplication::Terminate();
+        return;
+    }
+    Action = caNone;
+}
+
+}  // namespace vorsinta
