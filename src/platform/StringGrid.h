@@ -157,8 +157,12 @@ private:
     TGridDrawState StateOf(int ACol, int ARow) const;
     void CheckCell(int ACol, int ARow) const;
     void ApplyFixedSizes();
-    void ApplyDataColumnWidth(int ACol);
+    // Makes (ACol, ARow), kept inside the non-fixed cells, the current cell.
+    void KeepCurrentCell(int ACol, int ARow);
     void KeepCurrentCell();
+    std::vector<int> AllColWidths() const;
+    void ApplyColWidths(const std::vector<int>& widths);
+    QColor GridLineColor() const;
     void ShowPopupMenu(const QPoint& position);
     QPoint ViewportOrigin() const;
 

@@ -1,0 +1,686 @@
+#include "platform/StringGrid.h"
+
+#include "platform/Errors.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionViewItem>
+#include <algorithm>
+
+namespace vorsinta {
+
+// The text store of the grid, seen by the view as a table of the non-fixed cells; the fixed
+// row and column are the header sections.
+class TGridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int Cols() const { return FCols; }
+    int Rows() const { return static_cast<int>(FCells.size()); }
+    int FixedCols() const { return FFixedCols; }
+    int FixedRows() const { return FFixedRows; }
+
+    const QString& Text(int ACol, int ARow) const
+    {
+        return FCells[static_cast<size_t>(ARow)][static_cast<size_t>(ACol)];
+    }
+
+    void SetText(int ACol, int ARow, const QString& text)
+    {
+        QString& cell = FCells[static_cast<size_t>(ARow)][static_cast<size_t>(ACol)];
+        if (cell == text)
+            return;
+        cell = text;
+        if (ARow < FFixedRows && ACol >= FFixedCols)
+            emit headerDataChanged(Qt::Horizontal, ACol - FFixedCols, ACol - FFixedCols);
+        else if (ACol < FFixedCols && ARow >= FFixedRows)
+            emit headerDataChanged(Qt::Vertical, ARow - FFixedRows, ARow - FFixedRows);
+        else if (ARow >= FFixedRows && ACol >= FFixedCols) {
+            const QModelIndex cellIndex = index(ARow - FFixedRows, ACol - FFixedCols);
+            emit dataChanged(cellIndex, cellIndex, {Qt::DisplayRole});
+        }
+    }
+
+    void SetRows(int count)
+    {
+        const int old = Rows();
+        if (count > old) {
+            beginInsertRows({}, std::max(old - FFixedRows, 0), count - FFixedRows - 1);
+            FCells.resize(static_cast<size_t>(count), Row());
+            endInsertRows();
+        } else if (count < old) {
+            if (count >= FFixedRows)
+                beginRemoveRows({}, count - FFixedRows, old - FFixedRows - 1);
+            else
+                beginResetModel();
+            FCells.resize(static_cast<size_t>(count));
+            if (count >= FFixedRows)
+                endRemoveRows();
+            else
+                endResetModel();
+        }
+    }
+
+    void SetCols(int count)
+    {
+        const int old = FCols;
+        if (count == old)
+            return;
+        const bool grows = count > old;
+        if (grows)
+            beginInsertColumns({}, std::max(old - FFixedCols, 0), count - FFixedCols - 1);
+        else if (count >= FFixedCols)
+            beginRemoveColumns({}, count - FFixedCols, old - FFixedCols - 1);
+        else
+            beginResetModel();
+        FCols = count;
+        for (auto& row : FCells)
+            row.resize(static_cast<size_t>(count));
+        if (grows)
+            endInsertColumns();
+        else if (count >= FFixedCols)
+            endRemoveColumns();
+        else
+            endResetModel();
+    }
+
+    void SetFixed(int fixedCols, int fixedRows)
+    {
+        beginResetModel();
+        FFixedCols = fixedCols;
+        FFixedRows = fixedRows;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : std::max(Rows() - FFixedRows, 0);
+    }
+
+    int columnCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : std::max(FCols - FFixedCols, 0);
+    }
+
+    QVariant data(const QModelIndex& cellIndex, int role) const override
+    {
+        if (role != Qt::DisplayRole || !cellIndex.isValid())
+            return {};
+        return Text(cellIndex.column() + FFixedCols, cellIndex.row() + FFixedRows);
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Horizontal && FFixedRows > 0 && Rows() > 0 &&
+            section + FFixedCols < FCols)
+            return Text(section + FFixedCols, 0);
+        if (orientation == Qt::Vertical && FFixedCols > 0 && FCols > 0 &&
+            section + FFixedRows < Rows())
+            return Text(0, section + FFixedRows);
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& cellIndex) const override
+    {
+        return cellIndex.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    std::vector<QString> Row() const { return std::vector<QString>(static_cast<size_t>(FCols)); }
+
+    std::vector<std::vector<QString>> FCells;
+    int FCols = 0;
+    int FFixedCols = 0;
+    int FFixedRows = 0;
+};
+
+// A fixed row or column: its sections are the fixed cells, drawn by the grid.
+class TGridHeader : public QHeaderView {
+public:
+    TGridHeader(Qt::Orientation orientation, TStringGrid* grid)
+        : QHeaderView(orientation, grid), FGrid(grid)
+    {
+        setSectionsClickable(false);
+        setHighlightSections(false);
+        setMinimumSectionSize(1);
+        setSectionResizeMode(QHeaderView::Fixed);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect&, int logicalIndex) const override
+    {
+        painter->save();
+        painter->translate(-viewport()->mapTo(FGrid, QPoint()));
+        if (orientation() == Qt::Horizontal)
+            FGrid->PaintCell(*painter, logicalIndex + FGrid->FixedCols(), 0);
+        else
+            FGrid->PaintCell(*painter, 0, logicalIndex + FGrid->FixedRows());
+        painter->restore();
+    }
+
+private:
+    TStringGrid* FGrid;
+};
+
+// The cell where the fixed row and the fixed column meet.
+class TGridCorner : public QWidget {
+public:
+    explicit TGridCorner(TStringGrid* grid) : QWidget(grid), FGrid(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.translate(-pos());
+        FGrid->PaintCell(painter, 0, 0);
+    }
+
+private:
+    TStringGrid* FGrid;
+};
+
+// Hands the drawing of every data cell to the grid; the grid edits nothing itself.
+class TGridCellDelegate : public QAbstractItemDelegate {
+public:
+    explicit TGridCellDelegate(TStringGrid* grid) : QAbstractItemDelegate(grid), FGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem&,
+               const QModelIndex& cellIndex) const override
+    {
+        painter->save();
+        painter->translate(-FGrid->ViewportOrigin());
+        FGrid->PaintCell(*painter, cellIndex.column() + FGrid->FixedCols(),
+                         cellIndex.row() + FGrid->FixedRows());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& cellIndex) const override
+    {
+        const int ACol = cellIndex.column() + FGrid->FixedCols();
+        return {FGrid->ColWidths(ACol), FGrid->DefaultRowHeight()};
+    }
+
+private:
+    TStringGrid* FGrid;
+};
+
+TStringGrid::TStringGrid(QWidget* parent)
+    : QTableView(parent), FModel(new TGridModel(this)),
+      FColumnHeader(new TGridHeader(Qt::Horizontal, this)),
+      FRowHeader(new TGridHeader(Qt::Vertical, this)), FCorner(new TGridCorner(this)),
+      FDelegate(new TGridCellDelegate(this))
+{
+    setHorizontalHeader(FColumnHeader);
+    setVerticalHeader(FRowHeader);
+    setModel(FModel);
+    setItemDelegate(FDelegate);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setGridStyle(Qt::SolidLine);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &TStringGrid::ShowPopupMenu);
+
+    FModel->SetFixed(1, 1);
+    FFixedColWidths.assign(1, FDefaultColWidth);
+    FModel->SetCols(5);
+    FModel->SetRows(5);
+    SetDefaultColWidth(FDefaultColWidth);
+    SetDefaultRowHeight(FDefaultRowHeight);
+    KeepCurrentCell();
+}
+
+TStringGrid::~TStringGrid() = default;
+
+int TStringGrid::ColCount() const { return FModel->Cols(); }
+
+void TStringGrid::SetColCount(int count)
+{
+    if (count < FixedCols() || count == ColCount())
+        return;
+    const int oldCol = Col();
+    FModel->SetCols(count);
+    KeepCurrentCell(std::min(oldCol, count - 1), Row());
+}
+
+int TStringGrid::RowCount() const { return FModel->Rows(); }
+
+void TStringGrid::SetRowCount(int count)
+{
+    if (count < FixedRows() || count == RowCount())
+        return;
+    const int oldRow = Row();
+    FModel->SetRows(count);
+    KeepCurrentCell(Col(), std::min(oldRow, count - 1));
+    // The scroll range follows at once, so that TopRow is right straight after the change.
+    updateGeometries();
+}
+
+int TStringGrid::FixedCols() const { return FModel->FixedCols(); }
+
+void TStringGrid::SetFixedCols(int count)
+{
+    if (count < 0 || count > 1 || count >= ColCount())
+        RaiseGridIndexError();
+    if (count == FixedCols())
+        return;
+    const std::vector<int> widths = AllColWidths();
+    FModel->SetFixed(count, FixedRows());
+    FFixedColWidths.assign(static_cast<size_t>(count), FDefaultColWidth);
+    ApplyColWidths(widths);
+    ApplyFixedSizes();
+    KeepCurrentCell(std::max(count, 0), Row());
+}
+
+int TStringGrid::FixedRows() const { return FModel->FixedRows(); }
+
+void TStringGrid::SetFixedRows(int count)
+{
+    if (count < 0 || count > 1 || count >= RowCount())
+        RaiseGridIndexError();
+    if (count == FixedRows())
+        return;
+    const std::vector<int> widths = AllColWidths();
+    FModel->SetFixed(FixedCols(), count);
+    ApplyColWidths(widths);
+    ApplyFixedSizes();
+    KeepCurrentCell(Col(), std::max(count, Row()));
+}
+
+QString TStringGrid::Cells(int ACol, int ARow) const
+{
+    CheckCell(ACol, ARow);
+    return FModel->Text(ACol, ARow);
+}
+
+void TStringGrid::SetCells(int ACol, int ARow, const QString& text)
+{
+    CheckCell(ACol, ARow);
+    FModel->SetText(ACol, ARow, text);
+    if (ACol < FixedCols() && ARow < FixedRows())
+        FCorner->update();
+}
+
+int TStringGrid::Col() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() + FixedCols() : FixedCols();
+}
+
+void TStringGrid::SetCol(int ACol)
+{
+    if (ACol < FixedCols() || ACol >= ColCount() || RowCount() <= FixedRows())
+        RaiseGridIndexError();
+    if (ACol != Col())
+        setCurrentIndex(FModel->index(Row() - FixedRows(), ACol - FixedCols()));
+}
+
+int TStringGrid::Row() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + FixedRows() : FixedRows();
+}
+
+void TStringGrid::SetRow(int ARow)
+{
+    if (ARow < FixedRows() || ARow >= RowCount() || ColCount() <= FixedCols())
+        RaiseGridIndexError();
+    if (ARow != Row())
+        setCurrentIndex(FModel->index(ARow - FixedRows(), Col() - FixedCols()));
+}
+
+int TStringGrid::TopRow() const
+{
+    const int first = rowAt(0);
+    return (first < 0 ? 0 : first) + FixedRows();
+}
+
+void TStringGrid::SetTopRow(int ARow)
+{
+    if (ARow < FixedRows() || ARow >= RowCount())
+        RaiseGridIndexError();
+    verticalScrollBar()->setValue(ARow - FixedRows());
+}
+
+int TStringGrid::VisibleRowCount() const
+{
+    const int step = FDefaultRowHeight + FGridLineWidth;
+    return std::max(viewport()->height() / std::max(step, 1), 0);
+}
+
+int TStringGrid::DefaultColWidth() const { return FDefaultColWidth; }
+
+void TStringGrid::SetDefaultColWidth(int width)
+{
+    FDefaultColWidth = width;
+    std::fill(FFixedColWidths.begin(), FFixedColWidths.end(), width);
+    FColumnHeader->setDefaultSectionSize(width + FGridLineWidth);
+    for (int section = 0; section < FColumnHeader->count(); ++section)
+        FColumnHeader->resizeSection(section, width + FGridLineWidth);
+    ApplyFixedSizes();
+}
+
+int TStringGrid::ColWidths(int ACol) const
+{
+    if (ACol < 0 || ACol >= ColCount())
+        RaiseGridIndexError();
+    if (ACol < FixedCols())
+        return FFixedColWidths[static_cast<size_t>(ACol)];
+    return FColumnHeader->sectionSize(ACol - FixedCols()) - FGridLineWidth;
+}
+
+void TStringGrid::SetColWidths(int ACol, int width)
+{
+    if (ACol < 0 || ACol >= ColCount())
+        RaiseGridIndexError();
+    if (ACol < FixedCols()) {
+        FFixedColWidths[static_cast<size_t>(ACol)] = width;
+        ApplyFixedSizes();
+    } else {
+        FColumnHeader->resizeSection(ACol - FixedCols(), width + FGridLineWidth);
+    }
+}
+
+int TStringGrid::DefaultRowHeight() const { return FDefaultRowHeight; }
+
+void TStringGrid::SetDefaultRowHeight(int height)
+{
+    FDefaultRowHeight = height;
+    FRowHeader->setDefaultSectionSize(height + FGridLineWidth);
+    ApplyFixedSizes();
+}
+
+QRect TStringGrid::CellRect(int ACol, int ARow) const
+{
+    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount())
+        return {};
+    const QPoint origin = ViewportOrigin();
+    const int left = ACol < FixedCols()
+                         ? FRowHeader->geometry().left()
+                         : origin.x() + FColumnHeader->sectionViewportPosition(ACol - FixedCols());
+    const int top = ARow < FixedRows()
+                        ? FColumnHeader->geometry().top()
+                        : origin.y() + FRowHeader->sectionViewportPosition(ARow - FixedRows());
+    return {left, top, ColWidths(ACol), FDefaultRowHeight};
+}
+
+int TStringGrid::GridLineWidth() const { return FGridLineWidth; }
+
+void TStringGrid::SetGridLineWidth(int width)
+{
+    width = std::clamp(width, 0, 1);
+    if (width == FGridLineWidth)
+        return;
+    const std::vector<int> widths = AllColWidths();
+    FGridLineWidth = width;
+    setShowGrid(width > 0);
+    FColumnHeader->setDefaultSectionSize(FDefaultColWidth + width);
+    ApplyColWidths(widths);
+    SetDefaultRowHeight(FDefaultRowHeight);
+}
+
+TColor TStringGrid::FixedColor() const { return FFixedColor; }
+
+void TStringGrid::SetFixedColor(TColor color)
+{
+    FFixedColor = color;
+    FColumnHeader->viewport()->update();
+    FRowHeader->viewport()->update();
+    FCorner->update();
+}
+
+TColor TStringGrid::Color() const { return FColor; }
+
+void TStringGrid::SetColor(TColor color)
+{
+    FColor = color;
+    viewport()->update();
+}
+
+TGridOptions TStringGrid::Options() const { return FOptions; }
+
+void TStringGrid::SetOptions(TGridOptions options)
+{
+    FOptions = options;
+    FColumnHeader->setSectionResizeMode(options.testFlag(goColSizing) ? QHeaderView::Interactive
+                                                                       : QHeaderView::Fixed);
+    setTabKeyNavigation(options.testFlag(goTabs));
+    viewport()->update();
+}
+
+TScrollStyle TStringGrid::ScrollBars() const { return FScrollBars; }
+
+void TStringGrid::SetScrollBars(TScrollStyle style)
+{
+    FScrollBars = style;
+    const bool horizontal = style == ssHorizontal || style == ssBoth;
+    const bool vertical = style == ssVertical || style == ssBoth;
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TStringGrid::SetPopupMenu(QMenu* menu)
+{
+    if (FPopupMenu) {
+        for (QAction* action : FPopupMenu->actions())
+            removeAction(action);
+    }
+    FPopupMenu = menu;
+    if (!menu)
+        return;
+    // The shortcuts work while the grid or its in-place editor has the focus, and the shortcut
+    // is looked up before the focused widget sees the key.
+    for (QAction* action : menu->actions()) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+}
+
+QMenu* TStringGrid::PopupMenu() const { return FPopupMenu; }
+
+QPainter* TStringGrid::Canvas() const { return FCanvas; }
+
+void TStringGrid::PaintCellsForTest(QPainter& painter) { render(&painter); }
+
+void TStringGrid::DrawCell(int ACol, int ARow, const QRect& Rect, TGridDrawState)
+{
+    TextRect(Rect, Rect.left() + 2, Rect.top() + 2, Cells(ACol, ARow));
+}
+
+void TStringGrid::KeyDown(int&, Qt::KeyboardModifiers) {}
+
+void TStringGrid::KeyPress(QChar&) {}
+
+void TStringGrid::TextRect(const QRect& Rect, int X, int Y, const QString& Text)
+{
+    if (!FCanvas || Text.isEmpty())
+        return;
+    FCanvas->save();
+    FCanvas->setClipRect(Rect, Qt::IntersectClip);
+    const QRect room(X, Y, std::max(Rect.right() + 1 - X, 0),
+                     std::max(Rect.bottom() + 1 - Y, FCanvas->fontMetrics().height()));
+    FCanvas->drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    FCanvas->restore();
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event)
+{
+    int key = event->key();
+    KeyDown(key, event->modifiers());
+    if (key == 0) {
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty()) {
+        QChar character = text.at(0);
+        KeyPress(character);
+        if (character.isNull()) {
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// Typing on a grid selects nothing: the characters belong to KeyPress.
+void TStringGrid::keyboardSearch(const QString&) {}
+
+void TStringGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    const bool cornerShown = FixedCols() > 0 && FixedRows() > 0;
+    FCorner->setVisible(cornerShown);
+    if (cornerShown) {
+        FCorner->setGeometry(FRowHeader->geometry().left(), FColumnHeader->geometry().top(),
+                             FRowHeader->width(), FColumnHeader->height());
+        FCorner->raise();
+    }
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The base scrolls only a grid on screen; a grid being set up follows its current cell too.
+    if (current.isValid())
+        scrollTo(current);
+    if (FOptions.testFlag(goRowSelect))
+        viewport()->update();
+}
+
+void TStringGrid::PaintCell(QPainter& painter, int ACol, int ARow)
+{
+    const QRect rect = CellRect(ACol, ARow);
+    const TGridDrawState state = StateOf(ACol, ARow);
+    const QPalette& colours = palette();
+    QColor background = ColorToQColor(FColor, colours);
+    QColor text = colours.color(QPalette::Text);
+    if (state.testFlag(gdFixed)) {
+        background = ColorToQColor(FFixedColor, colours);
+        text = colours.color(QPalette::WindowText);
+    } else if (state.testFlag(gdSelected)) {
+        background = colours.color(QPalette::Highlight);
+        text = colours.color(QPalette::HighlightedText);
+    }
+
+    painter.save();
+    painter.setFont(font());
+    painter.fillRect(rect, background);
+    if (state.testFlag(gdFixed) && FGridLineWidth > 0) {
+        // The view draws the lines of the data cells; those of the fixed cells are drawn here.
+        painter.setPen(GridLineColor());
+        painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
+        painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
+    }
+    painter.setPen(text);
+    FCanvas = &painter;
+    try {
+        DrawCell(ACol, ARow, rect, state);
+    } catch (...) {
+        FCanvas = nullptr;
+        painter.restore();
+        throw;
+    }
+    FCanvas = nullptr;
+    if (state.testFlag(gdFocused)) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect.adjusted(1, 1, -1, -1);
+        focus.backgroundColor = background;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+    painter.restore();
+}
+
+TGridDrawState TStringGrid::StateOf(int ACol, int ARow) const
+{
+    if (ACol < FixedCols() || ARow < FixedRows())
+        return gdFixed;
+    TGridDrawState state;
+    const bool currentRow = ARow == Row();
+    const bool currentCell = currentRow && ACol == Col();
+    if (currentCell || (currentRow && FOptions.testFlag(goRowSelect)))
+        state |= gdSelected;
+    if (currentCell && hasFocus())
+        state |= gdFocused;
+    return state;
+}
+
+void TStringGrid::CheckCell(int ACol, int ARow) const
+{
+    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount())
+        RaiseGridIndexError();
+}
+
+void TStringGrid::ApplyFixedSizes()
+{
+    FColumnHeader->setVisible(FixedRows() > 0);
+    FRowHeader->setVisible(FixedCols() > 0);
+    FColumnHeader->setFixedHeight(FDefaultRowHeight + FGridLineWidth);
+    if (!FFixedColWidths.empty())
+        FRowHeader->setFixedWidth(FFixedColWidths.front() + FGridLineWidth);
+    updateGeometries();
+    FColumnHeader->viewport()->update();
+    FRowHeader->viewport()->update();
+    FCorner->update();
+}
+
+void TStringGrid::KeepCurrentCell(int ACol, int ARow)
+{
+    if (RowCount() <= FixedRows() || ColCount() <= FixedCols())
+        return;
+    ACol = std::clamp(ACol, FixedCols(), ColCount() - 1);
+    ARow = std::clamp(ARow, FixedRows(), RowCount() - 1);
+    const QModelIndex wanted = FModel->index(ARow - FixedRows(), ACol - FixedCols());
+    if (currentIndex() != wanted)
+        setCurrentIndex(wanted);
+}
+
+void TStringGrid::KeepCurrentCell() { KeepCurrentCell(Col(), Row()); }
+
+std::vector<int> TStringGrid::AllColWidths() const
+{
+    std::vector<int> widths;
+    for (int ACol = 0; ACol < ColCount(); ++ACol)
+        widths.push_back(ColWidths(ACol));
+    return widths;
+}
+
+void TStringGrid::ApplyColWidths(const std::vector<int>& widths)
+{
+    for (int ACol = 0; ACol < ColCount() && ACol < static_cast<int>(widths.size()); ++ACol)
+        SetColWidths(ACol, widths[static_cast<size_t>(ACol)]);
+}
+
+QColor TStringGrid::GridLineColor() const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    return QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+}
+
+void TStringGrid::ShowPopupMenu(const QPoint& position)
+{
+    if (FPopupMenu)
+        FPopupMenu->popup(viewport()->mapToGlobal(position));
+}
+
+QPoint TStringGrid::ViewportOrigin() const { return viewport()->geometry().topLeft(); }
+
+}  // namespace vorsinta
