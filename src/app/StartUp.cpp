@@ -1,0 +1,26 @@
+#include "app/StartUp.h"
+
+#include "app/Pages.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+#include "platform/QtTranslations.h"
+#include "storage/ProblemStore.h"
+
+#include <QApplication>
+
+namespace vorsinta {
+
+std::unique_ptr<TPages> StartUp(QApplication& app)
+{
+    TApplication::SetTitle(QStringLiteral("Ворсинта "));
+    InstallQtTranslations(app);
+    // Only Yes to the exit question ends the program; a page hidden or closed does not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetStoreMessageHook([](const std::string& text, const std::string& caption) {
+        MessageDlg(QApplication::activeWindow(), QString::fromStdString(text),
+                   QString::fromStdString(caption), TMsgIcon::Error, TMsgButtons::Ok);
+    });
+    return std::make_unique<TPages>();
+}
+
+}  // namespace vorsinta

@@ -1,0 +1,427 @@
+#include "pages/ListProblem.h"
+
+#include "grid/StGColl.h"
+#include "model/TLElem.h"
+#include "pages/BitBtn.h"
+#include "pages/PageLook.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+#include "platform/ShortString.h"
+#include "storage/ComUnit.h"
+#include "storage/ProblemStore.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vorsinta {
+
+namespace {
+
+constexpr int ListWidth = 463;
+
+const QStringList HelpLines{
+    QStringLiteral("В левой части окна Вы видите список "),
+    QStringLiteral("задач, то есть своих проблем, которые "),
+    QStringLiteral("Вы пытались решить при помощи "),
+    QStringLiteral("программы."),
+    QStringLiteral("Для того, чтобы начать решение новой "),
+    QStringLiteral("задачи необходимо нажать кнопку "),
+    QStringLiteral("\"Добавить\", внести название новой "),
+    QStringLiteral("задачи в список, а затем  нажать "),
+    QStringLiteral("кнопку  \"Продолжить\"."),
+    QStringLiteral("Для того, чтобы вернуться к старой "),
+    QStringLiteral("задаче необходимо выбрать ее из "),
+    QStringLiteral("списка и нажать кнопку \"Продолжить\"."),
+    QStringLiteral("Вы можете переименовать или удалить "),
+    QStringLiteral("старую задачу при помощи кнопок "),
+    QStringLiteral("\"Изменить\" и \"Удалить\"."),
+    QStringLiteral("Любую задачу можно сохранить, как"),
+    QStringLiteral("шаблон при помощи кнопки \"Сохранить"),
+    QStringLiteral("как шаблон\". Можно так  же "),
+    QStringLiteral("использовать готовые шаблоны для "),
+    QStringLiteral("решения задач при помощи кнопки "),
+    QStringLiteral("\"Добавить по  шаблону\""),
+};
+
+// The edited text without the blanks and control characters around it.
+std::string TrimmedName(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
+    return text.mid(first, last - first).toStdString();
+}
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// Inserts a new list item into grid, which owns it from then on.
+TLElem* InsertListItem(TStGCollect* grid, int N, const std::string& name)
+{
+    auto item = std::make_unique<TLElem>(N, name);
+    grid->Insert(item.get());
+    if (grid->IndexOf(item.get()) < 0)
+        return nullptr;  // refused by the order (the list pages' order never refuses)
+    return item.release();
+}
+
+// Rebuilds grid's list from the names that list gives. The old items go first, so that a
+// listing that fails leaves an empty list behind, not rows of items already freed.
+template <class Listing>
+void ReloadList(TStGCollect* grid, Listing list)
+{
+    grid->FreeAll();
+    grid->GridRefresh();
+    const std::vector<std::string> names = list();
+    for (const std::string& name : names)
+        InsertListItem(grid, grid->Count(), name);
+    grid->GridRefresh();
+}
+
+// The default name of an added problem: its row number, or the next number that no problem
+// has, so that the new row never stands for another problem's file.
+std::string NewProblemName(int count)
+{
+    for (int number = count + 1;; ++number) {
+        const std::string name = "Задача номер " + std::to_string(number);
+        if (!ProblemExists(name))
+            return name;
+    }
+}
+
+QString UnsafeNameText(const std::string& name)
+{
+    return QStringLiteral("Название \"%1\" недопустимо: в нём не может быть знаков / и \\ или "
+                          "управляющих знаков, и оно не может быть \".\" или \"..\".")
+        .arg(ToQString(name));
+}
+
+TBitBtn* MakeButton(QWidget* parent, const char* name, const QString& caption, TGlyph glyph,
+                    const QRect& geometry)
+{
+    auto* button = new TBitBtn(caption, glyph, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QAction* MakeSeparator(QObject* parent, const char* name)
+{
+    QAction* separator = MakeAction(parent, name, QString());
+    separator->setSeparator(true);
+    return separator;
+}
+
+}  // namespace
+
+TFormListProblem::TFormListProblem(QWidget* parent) : TFormStart(parent)
+{
+    SetCaption(QStringLiteral("список задач"));
+    FillHelpPanel(HelpLines);
+    ButInsert->setToolTip(QStringLiteral("Добавить новую пустую задачу в список"));
+    ButDelete->setToolTip(QStringLiteral("Удалить задачу из списка"));
+    ButEdit->setToolTip(QStringLiteral("Изменить наименование задачи"));
+
+    StGList->setGeometry(0, 0, ListWidth, 240);
+    StGList->SetColWidths(1, 400);
+    StGList->SetTestEdit([this](TStGCollect* Sender, int ACol, int ARow) {
+        return StGListTestEdit(Sender, ACol, ARow);
+    });
+    StGList->SetInGrid([this](QLineEdit* Sender, int ACol, int ARow, const QString& St) {
+        Guarded([&] { StGListInGrid(Sender, ACol, ARow, St); });
+    });
+
+    CreateTemplateControls();
+    CreateTemplateMenuAndActions();
+}
+
+TFormListProblem::~TFormListProblem() = default;
+
+void TFormListProblem::CreateTemplateControls()
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Шаблоны"), Panel1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(1, 405, 103, 105);
+    ButEditlPrimer = MakeButton(GroupBox1, "ButEditlPrimer", QStringLiteral("Изменить"),
+                                TGlyph::SheetAndPencil, QRect(12, 20, 85, 25));
+    ButDelPimer = MakeButton(GroupBox1, "ButDelPimer", QStringLiteral("Удалить"),
+                             TGlyph::OutOfList, QRect(12, 60, 85, 25));
+
+    // The two buttons in the gap between the grids belong to the window, above Panel3.
+    ButSavePrimer = MakeButton(this, "ButSavePrimer", QStringLiteral("Сохранить как шаблон"),
+                               TGlyph::ArrowDown, QRect(34, 251, 140, 25));
+    ButSavePrimer->SetSpacing(0);
+    ButLoadPrimer = MakeButton(this, "ButLoadPrimer", QStringLiteral("Добавить по шаблону"),
+                               TGlyph::ArrowUp, QRect(288, 251, 140, 25));
+    ButLoadPrimer->SetSpacing(0);
+
+    StGPrimer = new TStGCollect(Panel3);
+    StGPrimer->setObjectName(QStringLiteral("StGPrimer"));
+    StGPrimer->setGeometry(0, 291, ListWidth, 220);
+    StGPrimer->SetColCount(2);
+    StGPrimer->SetFixedCols(1);
+    StGPrimer->SetFixedRows(1);
+    StGPrimer->SetColWidths(0, 25);
+    StGPrimer->SetColWidths(1, 400);
+    StGPrimer->SetDefaultRowHeight(15);
+    StGPrimer->SetScrollBars(ssVertical);
+    StGPrimer->SetCompXE([this](TStGCollect* Sender, TObject* Key1, TObject* Key2) {
+        return StGPrimerCompXE(Sender, Key1, Key2);
+    });
+    StGPrimer->SetAsStringXE([this](TStGCollect* Sender, int ACol, int ARow) {
+        return StGPrimerAsStringXE(Sender, ACol, ARow);
+    });
+    StGPrimer->SetTestEdit([this](TStGCollect* Sender, int ACol, int ARow) {
+        return StGPrimerTestEdit(Sender, ACol, ARow);
+    });
+    StGPrimer->SetInGrid([this](QLineEdit* Sender, int ACol, int ARow, const QString& St) {
+        Guarded([&] { StGPrimerInGrid(Sender, ACol, ARow, St); });
+    });
+    StGPrimer->GridRefresh();
+}
+
+void TFormListProblem::CreateTemplateMenuAndActions()
+{
+    SaveAsPrimer = MakeAction(this, "SaveAsPrimer", QStringLiteral("Сохранить как шаблон"));
+    LoadPrimer = MakeAction(this, "LoadPrimer", QStringLiteral("Добавить по шаблону"));
+    DelPrimer = MakeAction(this, "DelPrimer", QStringLiteral("Удалить"));
+    ConnectGuarded(SaveAsPrimer, &QAction::triggered, this, [this](bool) { SaveAsPrimerExecute(); });
+    ConnectGuarded(LoadPrimer, &QAction::triggered, this, [this](bool) { LoadPrimerExecute(); });
+    ConnectGuarded(DelPrimer, &QAction::triggered, this, [this](bool) { DelPrimerExecute(); });
+    connect(ButSavePrimer, &QPushButton::clicked, SaveAsPrimer, &QAction::trigger);
+    connect(ButLoadPrimer, &QPushButton::clicked, LoadPrimer, &QAction::trigger);
+    connect(ButDelPimer, &QPushButton::clicked, DelPrimer, &QAction::trigger);
+    ConnectGuarded(ButEditlPrimer, &QPushButton::clicked, this,
+                   [this](bool) { ButEditlPrimerClick(); });
+
+    N1 = MakeSeparator(PMenuList, "N1");
+    N2 = MakeAction(PMenuList, "N2", QStringLiteral("Сохранить как шаблон"));
+    PMenuList->addActions({N1, N2});
+    connect(N2, &QAction::triggered, SaveAsPrimer, &QAction::trigger);
+
+    PMenuPrimer = new QMenu(this);
+    PMenuPrimer->setObjectName(QStringLiteral("PMenuPrimer"));
+    MenuEditPrimer = MakeAction(PMenuPrimer, "MenuEditPrimer", QStringLiteral("Изменить"));
+    MenuEditPrimer->setShortcut(QKeySequence(Qt::Key_F2));
+    MenuLoadPrimer =
+        MakeAction(PMenuPrimer, "MenuLoadPrimer", QStringLiteral("Добавить по шаблону"));
+    N6 = MakeSeparator(PMenuPrimer, "N6");
+    MenuDelPrimer = MakeAction(PMenuPrimer, "MenuDelPrimer", QStringLiteral("Удалить"));
+    PMenuPrimer->addActions({MenuEditPrimer, MenuLoadPrimer, N6, MenuDelPrimer});
+    ConnectGuarded(MenuEditPrimer, &QAction::triggered, this,
+                   [this](bool) { ButEditlPrimerClick(); });
+    connect(MenuLoadPrimer, &QAction::triggered, LoadPrimer, &QAction::trigger);
+    connect(MenuDelPrimer, &QAction::triggered, DelPrimer, &QAction::trigger);
+    StGPrimer->SetPopupMenu(PMenuPrimer);
+}
+
+TLElem* TFormListProblem::TemplateItem(int Index) const
+{
+    return static_cast<TLElem*>(StGPrimer->At(Index));
+}
+
+bool TFormListProblem::IsWithoutFile(const TLElem* item) const
+{
+    return FItemsWithoutFile.count(item) != 0;
+}
+
+void TFormListProblem::Refuse(const QString& text)
+{
+    MessageDlg(this, text, QStringLiteral("Ошибка"), TMsgIcon::None, TMsgButtons::Ok);
+}
+
+bool TFormListProblem::Ask(const QString& text)
+{
+    return MessageDlg(this, text, QStringLiteral("Вопрос"), TMsgIcon::Question,
+                      TMsgButtons::YesNo, TMsgAnswer::No) == TMsgAnswer::Yes;
+}
+
+// ---- Showing and loading ------------------------------------------------------------------
+
+void TFormListProblem::FormShow()
+{
+    LoadProblems();
+    StGList->SetCells(1, 0, QStringLiteral("     Задачи"));
+    LoadTemplates();
+    StGPrimer->SetCells(1, 0, QStringLiteral(" Шаблоны задач"));
+}
+
+void TFormListProblem::LoadProblems()
+{
+    FItemsWithoutFile.clear();
+    ReloadList(StGList, ListProblemNames);
+}
+
+void TFormListProblem::LoadTemplates() { ReloadList(StGPrimer, ListTemplateNames); }
+
+// ---- Problems -----------------------------------------------------------------------------
+
+void TFormListProblem::ButInsertClick()
+{
+    const int count = StGList->Count();
+    TLElem* item = InsertListItem(StGList, count, NewProblemName(count));
+    if (item == nullptr)
+        return;
+    FItemsWithoutFile.insert(item);
+    StGList->GridRefresh();
+    StGList->GoToEnd();
+    StGList->BeginEdit(ToShortString(ToQString(item->Name)));
+}
+
+void TFormListProblem::ButEditClick()
+{
+    if (StGList->Count() == 0)
+        return;
+    StGList->BeginEdit(ToShortString(ToQString(ListItem(StGList->SelInd())->Name)));
+}
+
+bool TFormListProblem::StGListTestEdit(TStGCollect*, int ACol, int) { return ACol == 1; }
+
+void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& St)
+{
+    if (ARow >= StGList->Count())
+        return;  // the blank row of an empty list stands for no problem
+    TLElem* item = ListItem(ARow);
+    const std::string newName = TrimmedName(St);
+    if (!IsSafeName(newName)) {
+        Refuse(UnsafeNameText(newName));
+        return;
+    }
+    if (!IsWithoutFile(item) && ProblemExists(item->Name)) {
+        if (RenameProblemFile(item->Name, newName)) {
+            LoadProblems();
+        } else if (!ProblemExists(newName)) {
+            Refuse(QStringLiteral("Не удалось переименовать задачу \"%1\".").arg(ToQString(item->Name)));
+        }
+        return;  // a name that another problem has changes nothing
+    }
+    if (ProblemExists(newName))
+        return;
+    if (!CreateProblemFile(newName)) {
+        Refuse(QStringLiteral("Не удалось создать файл задачи \"%1\".").arg(ToQString(newName)));
+        return;
+    }
+    item->Name = newName;
+    FItemsWithoutFile.erase(item);
+}
+
+void TFormListProblem::DeleteExecute()
+{
+    if (StGList->Count() == 0)
+        return;
+    if (!Ask(QStringLiteral("Удалить задачу ?")))
+        return;
+    TLElem* item = ListItem(StGList->SelInd());
+    if (!IsWithoutFile(item))
+        DeleteProblemFile(item->Name);
+    FItemsWithoutFile.erase(item);
+    TFormStart::DeleteExecute();
+}
+
+void TFormListProblem::SaveAsPrimerExecute()
+{
+    if (StGList->Count() == 0)
+        return;
+    const std::string problem = ListItem(StGList->SelInd())->Name;
+    const std::string primer = TemplateNameForProblem(problem);
+    if (TemplateExists(primer) &&
+        !Ask(QStringLiteral("Шаблон \"%1\" уже есть. Заменить его?").arg(ToQString(primer))))
+        return;
+    if (!SaveProblemAsTemplate(problem))
+        Refuse(QStringLiteral("Шаблон \"%1\" сохранён не полностью: в него не удалось записать "
+                              "варианты.")
+                   .arg(ToQString(primer)));
+    LoadTemplates();
+}
+
+void TFormListProblem::LoadPrimerExecute()
+{
+    if (StGPrimer->Count() == 0)
+        return;
+    const std::string primer = TemplateItem(StGPrimer->SelInd())->Name;
+    const std::string problem = ProblemNameForTemplate(primer);
+    if (ProblemExists(problem) &&
+        !Ask(QStringLiteral("Задача \"%1\" уже есть. Заменить её задачей из шаблона?")
+                 .arg(ToQString(problem))))
+        return;
+    CreateProblemFromTemplate(primer);
+    LoadProblems();
+}
+
+void TFormListProblem::PrevExecute() { MovePage(*this, Links.Prev); }
+
+void TFormListProblem::NextExecute()
+{
+    if (StGList->Count() == 0) {
+        Refuse(QStringLiteral("Список задач не может быть пустым."));
+        return;
+    }
+    CurrentProblemPath = ProblemFilePath(ListItem(StGList->SelInd())->Name);
+    OpenCurrentProblem();
+    MovePage(*this, Links.Next);
+}
+
+// ---- Templates ----------------------------------------------------------------------------
+
+void TFormListProblem::ButEditlPrimerClick()
+{
+    if (StGPrimer->Count() == 0)
+        return;
+    StGPrimer->BeginEdit(ToShortString(ToQString(TemplateItem(StGPrimer->SelInd())->Name)));
+}
+
+void TFormListProblem::DelPrimerExecute()
+{
+    if (StGPrimer->Count() == 0)
+        return;
+    if (!Ask(QStringLiteral("Удалить шаблон задачи ?")))
+        return;
+    DeleteTemplateFile(TemplateItem(StGPrimer->SelInd())->Name);
+    LoadTemplates();
+}
+
+bool TFormListProblem::StGPrimerTestEdit(TStGCollect*, int ACol, int) { return ACol == 1; }
+
+void TFormListProblem::StGPrimerInGrid(QLineEdit*, int, int ARow, const QString& St)
+{
+    if (ARow >= StGPrimer->Count())
+        return;
+    const std::string oldName = TemplateItem(ARow)->Name;
+    const std::string newName = TrimmedName(St);
+    if (!IsSafeName(newName)) {
+        Refuse(UnsafeNameText(newName));
+        return;
+    }
+    if (RenameTemplateFile(oldName, newName)) {
+        LoadTemplates();
+    } else if (!TemplateExists(newName)) {
+        Refuse(QStringLiteral("Не удалось переименовать шаблон \"%1\".").arg(ToQString(oldName)));
+    }
+}
+
+QString TFormListProblem::StGPrimerAsStringXE(TStGCollect*, int ACol, int ARow)
+{
+    return ListCellText(*TemplateItem(ARow), ACol);
+}
+
+int TFormListProblem::StGPrimerCompXE(TStGCollect*, TObject* Key1, TObject* Key2)
+{
+    return CompareListItems(Key1, Key2);
+}
+
+}  // namespace vorsinta
