@@ -1,0 +1,118 @@
+#include "pages/ListQuality.h"
+
+#include "grid/StGColl.h"
+#include "model/TLElem.h"
+#include "pages/CurrentDocument.h"
+#include "pages/NameList.h"
+#include "platform/MessageBox.h"
+#include "storage/Judgements.h"
+
+#include <QStringList>
+
+namespace vorsinta {
+
+namespace {
+
+const QStringList HelpLines = {
+    "В левой части окна Вы видите список ",
+    "критериев, то есть качеств(свойств) по ",
+    "которым будет проводиться сравнение ",
+    "альтернатив.",
+    "Типичные критерии выборе квартиры: ",
+    "место расположения, тип дома, ",
+    "количество комнат, стоимость и т.п.",
+    "Вы должны задать не мение 2-х ",
+    "критериев, максимальное количество ",
+    "критериев 9 для пошагового ",
+    "интерфейса и 5 для компактного ",
+    "интерфейса.",
+    "",
+    "Для того, чтобы добавить новый ",
+    "критерий необходимо нажать кнопку ",
+    "\"Добавить\", внести название нового ",
+    "критерия в список.",
+    "",
+    "Вы можете переименовать или удалить ",
+    "критерий при помощи кнопк ",
+    "\"Изменить\" и \"Удалить\".",
+    "",
+    "После того, как Вы составите список ",
+    "критериев нажмите кнопку ",
+    "\"Продолжить\".",
+};
+
+constexpr std::string_view Section = "Qual";
+constexpr std::string_view KeyPrefix = "Q_";
+
+} // namespace
+
+TFormListQuality::TFormListQuality(QWidget* parent) : TFormStart(parent)
+{
+    SetCaption(QStringLiteral("список критериев"));
+    FillHelpPanel(HelpLines);
+    StGList->SetInGrid([this](QLineEdit* Sender, int ACol, int ARow, const QString& St) {
+        StGListInGrid(Sender, ACol, ARow, St);
+    });
+    StGList->SetTestEdit([this](TStGCollect* Sender, int ACol, int ARow) {
+        return StGListTestEdit(Sender, ACol, ARow);
+    });
+}
+
+void TFormListQuality::FormShow()
+{
+    LoadCriteria();
+    StGList->SetCells(1, 0, QStringLiteral("   Критерии"));
+}
+
+void TFormListQuality::LoadCriteria()
+{
+    LoadNameList(*StGList, CurrentDocument(), Section, KeyPrefix);
+}
+
+void TFormListQuality::SaveCriteria()
+{
+    SaveNameList(*StGList, CurrentDocument(), Section, KeyPrefix);
+}
+
+void TFormListQuality::ButInsertClick()
+{
+    AddNamedItem(*StGList, QStringLiteral("Критерий номер "));
+}
+
+void TFormListQuality::ButEditClick()
+{
+    EditSelectedName(*StGList);
+}
+
+bool TFormListQuality::StGListTestEdit(TStGCollect*, int ACol, int)
+{
+    return ACol == 1;
+}
+
+void TFormListQuality::StGListInGrid(QLineEdit*, int, int ARow, const QString& St)
+{
+    if (ARow >= StGList->Count())
+        return;
+    ListItem(ARow)->Name = CleanedName(St);
+    SaveCriteria();
+}
+
+void TFormListQuality::PrevExecute()
+{
+    SaveCriteria();
+    MovePage(*this, Links.Prev);
+}
+
+void TFormListQuality::ButNextClick()
+{
+    if (!NameCountAccepted(*StGList)) {
+        MessageDlg(this, QStringLiteral("Количество критериев должно быть интервале от 2 до 9."),
+                   QStringLiteral("Ошибка"), TMsgIcon::Warning, TMsgButtons::Ok);
+        return;
+    }
+    SaveCriteria();
+    NormaliseJudgements(CurrentDocument());
+    MovePage(*this, Links.Next);
+}
+
+} // namespace vorsinta

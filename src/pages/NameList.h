@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace vorsinta {
+
+class TIniDocument;
+class TStGCollect;
+
+// The steps that the alternatives page and the criteria page share: each keeps its names in
+// one section of the current problem ("Alt" with keys "A_<i>", "Qual" with keys "Q_<i>") and
+// edits them in the same way.
+
+// Rebuilds the grid's list from the name keys 0 to 10 of the section. A missing key or one
+// holding "***НЕТ***" is skipped; the others keep the number of their key, so gaps stay.
+void LoadNameList(TStGCollect& grid, const TIniDocument& doc, std::string_view section,
+                  std::string_view keyPrefix);
+
+// Rewrites the section whole, the names in list order under the keys 0, 1, ... and Count, in
+// one file replacement.
+void SaveNameList(const TStGCollect& grid, TIniDocument& doc, std::string_view section,
+                  std::string_view keyPrefix);
+
+// The name an edited text stands for: characters of code 32 or less cut from both ends, and any
+// control character left inside (a pasted line break) turned into a blank, so that a name is
+// always one line of the file.
+std::string CleanedName(const QString& St);
+
+// Adds an item numbered as the count of items, named defaultPrefix and that count + 1, makes
+// its row current and opens the editor on it with the caret after the name. Nothing is saved.
+void AddNamedItem(TStGCollect& grid, const QString& defaultPrefix);
+
+// Opens the editor on the current row's name; the collection's index error on an empty list.
+void EditSelectedName(TStGCollect& grid);
+
+// Whether the forward command may go on: 2 to 9 names.
+bool NameCountAccepted(const TStGCollect& grid);
+
+} // namespace vorsinta

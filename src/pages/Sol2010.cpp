@@ -1,0 +1,272 @@
+#include "pages/Sol2010.h"
+
+#include "grid/StGColl.h"
+#include "model/Scoring.h"
+#include "model/TSolElem.h"
+#include "pages/BitBtn.h"
+#include "pages/CurrentDocument.h"
+#include "pages/ExitQuestion.h"
+#include "pages/PageLook.h"
+#include "platform/Application.h"
+#include "platform/Locale.h"
+#include "platform/ShortString.h"
+#include "storage/ComUnit.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+
+namespace vorsinta {
+
+namespace {
+
+const QString Sol2010Caption = "Ворсинта Трамель 2020   |  матрица сравнения";
+
+const QStringList HelpLines = {
+    "В верхней части окна расположена матрица сравнения.",
+    "В зеленые ячейки матрицы Вы должны внести оценку критериев сравнения по важности.",
+    "Самому ВАЖНОМУ критерию соответствует оценка 1, а самому МАЛОВАЖНОМУ оценка 10.",
+    "В синии ячейки матрицы Вы должны внести оценку альтернатив по соответствующему ",
+    "критерию. Самомой ЛУЧШЕЙ альтернативе соответствует оценка 1, а ",
+    "самой ХУДШЕЙ оценка 10.",
+    "Результат Вашего выбора отображается в правом нижнем углу окна.",
+};
+
+constexpr int ClientWidth = 784;
+constexpr int ClientHeight = 562;
+constexpr int MoveHeight = 50;
+constexpr int InfoPanelHeight = 218;
+constexpr int HelpWidth = 487;
+constexpr int NameColumnWidth = 150;
+constexpr int RowHeight = 20;
+constexpr int FirstAlternativeColumn = 2;
+constexpr int LastAlternativeColumn = 10;
+
+// Ranks are shown behind four blanks, as the user finds them again after F2.
+QString RankText(int32_t rank)
+{
+    return QStringLiteral("    ") + QString::number(rank);
+}
+
+QPlainTextEdit* ReadOnlyMemo(QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return memo;
+}
+
+TBitBtn* MoveButton(QWidget* parent, const QString& caption, const QString& hint, TGlyph glyph,
+                    int left)
+{
+    auto* button = new TBitBtn(caption, glyph, parent);
+    button->setToolTip(hint);
+    button->setGeometry(left, 8, 100, 25);
+    return button;
+}
+
+} // namespace
+
+TFormSol2010::TFormSol2010(QWidget* parent) : TForm(parent)
+{
+    SetCaption(QStringLiteral("***"));
+    setFont(PageFont(11));
+    SetResizableClientSize(ClientWidth, ClientHeight);
+    CreateControls();
+    SetUpGrid();
+}
+
+TFormSol2010::~TFormSol2010() = default;
+
+void TFormSol2010::CreateControls()
+{
+    StGSol = new TStGCollect(this);
+
+    Panel1 = MakePanel(this);
+    Panel1->setFixedHeight(InfoPanelHeight);
+    Memo1 = ReadOnlyMemo(Panel1);
+    Memo1->setFixedWidth(HelpWidth);
+    Memo1->setPlainText(HelpLines.join('\n'));
+    MemoInfo = ReadOnlyMemo(Panel1);
+    MemoInfo->setFont(PageFont(13));
+    MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* infoLayout = new QHBoxLayout(Panel1);
+    infoLayout->setContentsMargins(0, 0, 0, 0);
+    infoLayout->setSpacing(0);
+    infoLayout->addWidget(Memo1);
+    infoLayout->addWidget(MemoInfo, 1);
+
+    // The buttons keep their places at the left of the panel when the window is resized.
+    PMove = MakePanel(this);
+    PMove->setFixedHeight(MoveHeight);
+    ButPrev = MoveButton(PMove, QStringLiteral("Вернуться"),
+                         QStringLiteral("Вернуться к предыдущему шагу"), TGlyph::ArrowLeft, 48);
+    ButNext = MoveButton(PMove, QStringLiteral("Продолжить"),
+                         QStringLiteral("Перейти к следующему шагу"), TGlyph::ArrowRight, 648);
+    ButNext->SetLayout(TGlyphLayout::Right);
+    ButNext->setVisible(false); // the matrix is the last step of the wizard
+    ConnectGuarded(ButPrev, &TBitBtn::clicked, this, [this](bool) { ButPrevClick(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(StGSol, 1);
+    layout->addWidget(Panel1);
+    layout->addWidget(PMove);
+
+    setTabOrder(StGSol, ButPrev);
+    StGSol->setFocus();
+}
+
+void TFormSol2010::SetUpGrid()
+{
+    StGSol->SetFixedRows(1);
+    StGSol->SetFixedCols(1);
+    StGSol->SetDefaultRowHeight(RowHeight);
+    StGSol->SetFixedColor(clYellow);
+    StGSol->SetGridLineWidth(1);
+    StGSol->SetOptions(goColSizing);
+    StGSol->SetAsStringXE(
+        [this](TStGCollect*, int ACol, int ARow) { return StGSolAsStringXE(ACol, ARow); });
+    StGSol->SetAsColorBkXE(
+        [this](TStGCollect*, int ACol, int ARow) { return StGSolAsColorBkXE(ACol, ARow); });
+    StGSol->SetTestEdit(
+        [this](TStGCollect*, int ACol, int ARow) { return StGSolTestEdit(ACol, ARow); });
+    StGSol->SetInGrid([this](QLineEdit*, int ACol, int ARow, const QString& St) {
+        StGSolInGrid(ACol, ARow, St);
+    });
+}
+
+void TFormSol2010::FormShow()
+{
+    SetCaption(Sol2010Caption);
+    // A file changed by other means may hold any count; the matrix is built for what fits.
+    LocalACount = std::clamp(ReadAlternativesCount(), 1, MaxCount);
+    LocalQCount = std::clamp(ReadCriteriaCount(), 1, MaxCount);
+    SetColumnWidths();
+    StGSol->SetRowCount(LocalQCount + 1);
+    StGSol->SetColCount(LocalACount + 2);
+    BuildRows();
+    LoadRanks();
+    StGSol->GridRefresh();
+    FillHeader();
+    ShowResult();
+}
+
+// The default width goes to every column first, so widths the user dragged are dropped.
+void TFormSol2010::SetColumnWidths()
+{
+    int width = 100;
+    if (LocalACount > 5)
+        width = 80;
+    if (LocalACount > 6)
+        width = 70;
+    if (LocalACount > 7)
+        width = 60;
+    StGSol->SetDefaultColWidth(width);
+    StGSol->SetColWidths(0, NameColumnWidth);
+    StGSol->SetColWidths(1, LocalACount == MaxCount ? 80 : 100);
+}
+
+void TFormSol2010::BuildRows()
+{
+    StGSol->FreeAll();
+    for (int32_t i = 0; i < LocalQCount; ++i)
+        StGSol->Insert(new TSolElem(ReadCriterionName(i)));
+}
+
+void TFormSol2010::FillHeader()
+{
+    for (int c = FirstAlternativeColumn; c < StGSol->ColCount(); ++c)
+        StGSol->SetCells(c, 0, QString::fromStdString(ReadAlternativeName(c - 2)));
+    StGSol->SetCells(0, 0, QStringLiteral("Список критериев"));
+    StGSol->SetCells(1, 0, QStringLiteral("Важность критериев"));
+}
+
+QString TFormSol2010::StGSolAsStringXE(int ACol, int ARow) const
+{
+    const auto* row = static_cast<const TSolElem*>(StGSol->At(ARow));
+    if (ACol == 0)
+        return ToShortString(QString::fromStdString(row->Name));
+    if (ACol == 1)
+        return RankText(row->IndexQ);
+    if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
+        return RankText(row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)]);
+    return QString();
+}
+
+TColor TFormSol2010::StGSolAsColorBkXE(int ACol, int /*ARow*/) const
+{
+    if (ACol == 1)
+        return clLime;
+    if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
+        return clAqua;
+    return clWindow;
+}
+
+bool TFormSol2010::StGSolTestEdit(int /*ACol*/, int /*ARow*/) const
+{
+    return true;
+}
+
+// A refused entry keeps the old rank; the result is rebuilt all the same.
+void TFormSol2010::StGSolInGrid(int ACol, int ARow, const QString& St)
+{
+    auto* row = static_cast<TSolElem*>(StGSol->At(ARow));
+    const std::string text = St.toStdString();
+    if (ACol == 1)
+        ApplyRankEntry(text, row->IndexQ);
+    else if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
+        ApplyRankEntry(text, row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)]);
+    ShowResult();
+}
+
+// A failed write stops here: the page stays, with the ranks still in its rows.
+void TFormSol2010::ButPrevClick()
+{
+    SaveRanks();
+    MovePage(*this, Links.Prev);
+}
+
+void TFormSol2010::FormClose(TCloseAction& Action)
+{
+    SaveRanks();
+    AskExitQuestion(this, Action);
+}
+
+std::vector<TSolElem*> TFormSol2010::Rows() const
+{
+    std::vector<TSolElem*> rows;
+    rows.reserve(static_cast<std::size_t>(StGSol->Count()));
+    for (int i = 0; i < StGSol->Count(); ++i)
+        rows.push_back(static_cast<TSolElem*>(StGSol->At(i)));
+    return rows;
+}
+
+void TFormSol2010::LoadRanks()
+{
+    vorsinta::LoadRanks(Rows(), LocalACount, CurrentDocument());
+}
+
+void TFormSol2010::SaveRanks()
+{
+    vorsinta::SaveRanks(Rows(), LocalACount, CurrentDocument());
+}
+
+void TFormSol2010::ShowResult()
+{
+    std::vector<std::string> lines;
+    vorsinta::ShowResult(Rows(), LocalACount, CurrentDocument(), lines,
+                         QString(DecimalSeparator()).toStdString());
+    QStringList text;
+    for (const std::string& line : lines)
+        text << QString::fromStdString(line);
+    MemoInfo->setPlainText(text.join('\n'));
+}
+
+} // namespace vorsinta

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "pages/PageLinks.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class QFrame;
+class QPlainTextEdit;
+
+namespace vorsinta {
+
+class TBitBtn;
+class TSolElem;
+class TStGCollect;
+
+// The evaluation matrix page: the user ranks every criterion and every alternative under it,
+// and sees the weighted share of every alternative and the best choice after every edit.
+//
+// Everything is rebuilt from the current problem at every show; the ranks live in the rows of
+// the grid until the page is left, and leaving it (back, or closing the window) writes them in
+// one file replacement.
+class TFormSol2010 : public TForm {
+    Q_OBJECT
+
+public:
+    // Counts of a problem file changed by other means are brought into this range before the
+    // matrix is built from them.
+    static constexpr int32_t MaxCount = 9;
+
+    explicit TFormSol2010(QWidget* parent = nullptr);
+    ~TFormSol2010() override;
+
+    // Links.Prev: the page that the backward command shows (the criteria page).
+    TPageLinks Links;
+
+    TStGCollect* StGSol = nullptr;
+    QFrame* PMove = nullptr;
+    TBitBtn* ButPrev = nullptr;
+    TBitBtn* ButNext = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* MemoInfo = nullptr;
+
+    int32_t AlternativesCount() const { return LocalACount; }
+    int32_t CriteriaCount() const { return LocalQCount; }
+
+protected:
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+
+private:
+    void CreateControls();
+    void SetUpGrid();
+    void SetColumnWidths();
+    void BuildRows();
+    void FillHeader();
+
+    QString StGSolAsStringXE(int ACol, int ARow) const;
+    TColor StGSolAsColorBkXE(int ACol, int ARow) const;
+    bool StGSolTestEdit(int ACol, int ARow) const;
+    void StGSolInGrid(int ACol, int ARow, const QString& St);
+    void ButPrevClick();
+
+    std::vector<TSolElem*> Rows() const;
+    void LoadRanks();
+    void SaveRanks();
+    void ShowResult();
+
+    int32_t LocalACount = 0;
+    int32_t LocalQCount = 0;
+};
+
+} // namespace vorsinta
