@@ -5,7 +5,10 @@
 namespace vorsinta {
 
 class TFormInit;
+class TFormListAlt;
 class TFormListProblem;
+class TFormListQuality;
+class TFormSol2010;
 
 // Every page of the program, created once in the order of start-up and kept until the end,
 // and the one place that says which page follows which:
@@ -24,7 +27,10 @@ public:
     TPages& operator=(const TPages&) = delete;
 
     std::unique_ptr<TFormInit> FormInit;  // the main window, shown first
+    std::unique_ptr<TFormListAlt> FormListAlt;
     std::unique_ptr<TFormListProblem> FormListProblem;
+    std::unique_ptr<TFormSol2010> FormSol2010;
+    std::unique_ptr<TFormListQuality> FormListQuality;
 
 private:
     void LinkPages();
