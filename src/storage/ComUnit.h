@@ -18,6 +18,10 @@ extern std::filesystem::path CurrentProblemPath;
 // The document open on CurrentProblemPath; empty until OpenCurrentProblem first runs.
 extern std::unique_ptr<TIniDocument> CurrentProblem;
 
+// Sets DataFolder to currentDirectory/DAT and CurrentProblemPath to "Задача.vrz" in it, as
+// the program does at start-up.
+void SetStartFolder(const std::filesystem::path& currentDirectory);
+
 // Opens a new document on CurrentProblemPath and releases the one it replaces.
 void OpenCurrentProblem();
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "storage/AtomicFile.h"
+#include "storage/TextEncoding.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,7 +23,19 @@ public:
 // The document keeps nothing but the file's path: every read parses the file as it is
 // now, and every write replaces the file atomically before it returns. A TWriteBatch
 // gathers the writes of one operation into a single replacement.
+//
+// Texts are UTF-8. The file keeps the encoding it has (code page 1251 for a new file);
+// see TextEncoding.h for when a write turns it into UTF-8.
 class TIniDocument {
+private:
+    // The file's text as the writes of one operation see it.
+    struct TContent {
+        TFileState File;           // the file as it was read
+        ETextEncoding Encoding;    // the encoding it is written back in
+        std::string OriginalText;  // its text, UTF-8, before the writes
+        std::string Text;          // its text with the writes made so far
+    };
+
 public:
     explicit TIniDocument(std::filesystem::path path);  // records the path; touches nothing
 
@@ -31,11 +47,15 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
     void EraseSection(std::string_view section);
+    // Does nothing: a write outside a batch is in the file when it returns, and the writes
+    // of a batch reach it with the batch's Commit().
     void UpdateFile();
 
     // Gathers the writes made through the document while it lives: reads see them at once,
     // Commit() puts them into the file in one atomic replacement. A batch destroyed without
     // Commit() (an exception on the way) drops them and leaves the file as it was.
+    // Batches nest: an inner Commit() hands its writes to the enclosing batch, an inner
+    // batch dropped without Commit() drops only its own writes.
     class TWriteBatch {
     public:
         explicit TWriteBatch(TIniDocument& document);
@@ -45,13 +65,25 @@ public:
         void Commit();
 
     private:
+        void Finish();
+
         TIniDocument& FDocument;
+        bool FOutermost;
+        bool FFinished = false;
+        std::optional<TContent> FBefore;  // what the enclosing batch held when this began
     };
 
 private:
+    TContent LoadContent() const;
+    void StoreContent(const TContent& content);
+    // Runs one edit of the text: straight into the file, or into the open batch.
+    template <typename TEdit> void Edit(TEdit edit);
+    // The raw value of the key as the document sees it now, decoded; nothing when missing.
+    std::optional<std::string> FindValue(std::string_view section, std::string_view key) const;
+
     std::filesystem::path FFileName;
-    // Implementation state (the pending content of an open batch) is the implementer's:
-    // add what is needed below.
+    int FOpenBatches = 0;
+    std::optional<TContent> FPending;  // what the open batches have gathered
 };
 
 }  // namespace vorsinta

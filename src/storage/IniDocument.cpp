@@ -1,0 +1,240 @@
+#include "storage/IniDocument.h"
+
+#include "model/Utf8Cut.h"
+#include "storage/IniEdit.h"
+#include "storage/IniNumber.h"
+#include "storage/IniText.h"
+
+#include <system_error>
+#include <utility>
+
+namespace vorsinta {
+
+namespace {
+
+constexpr size_t kLongestValue = 2047;  // characters that a read returns at most
+// A reading buffer this large is given back after the read instead of being kept.
+constexpr size_t kLargestKeptBuffer = 1 << 20;
+
+// A section or key name as the file holds it: one line, no surrounding blanks, valid UTF-8.
+std::string NameOf(std::string_view name)
+{
+    return std::string(TrimIniBlanks(FlattenLineBreaks(ToValidUtf8(name))));
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// The value as a read gives it: without a pair of enclosing quotes, at most 2047 characters.
+std::string TidyValue(std::string value)
+{
+    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value.size() > kLongestValue ? CutToCharacters(value, kLongestValue) : value;
+}
+
+// The name in the bytes of a file of that encoding; nothing when the file cannot hold it.
+std::optional<std::string> EncodeName(const std::string& name, ETextEncoding encoding)
+{
+    if (encoding != ETextEncoding::Cp1251 || IsAscii(name)) {
+        return name;
+    }
+    return EncodeCp1251(name);
+}
+
+std::string DecodeValue(std::string_view raw, ETextEncoding encoding)
+{
+    if (encoding == ETextEncoding::Cp1251) {
+        return IsAscii(raw) ? std::string(raw) : DecodeCp1251(raw);
+    }
+    return ToValidUtf8(raw);
+}
+
+// Finds a value in the file's bytes without decoding the whole file: every byte that gives
+// a line its meaning is ASCII in both encodings, so only the names and the value found need
+// converting. Telling the encoding costs a pass over the file, made only when a non-ASCII
+// name or value needs it.
+std::optional<std::string> FindInBytes(std::string_view bytes, const std::string& section,
+                                       const std::string& key)
+{
+    std::optional<ETextEncoding> encoding;
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        encoding = ETextEncoding::Utf8WithBom;
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    }
+    const auto knownEncoding = [&] {
+        if (!encoding) {
+            encoding = DetectEncoding(bytes);
+        }
+        return *encoding;
+    };
+    std::optional<std::string> fileSection = section;
+    std::optional<std::string> fileKey = key;
+    if (!IsAscii(section) || !IsAscii(key)) {
+        fileSection = EncodeName(section, knownEncoding());
+        fileKey = EncodeName(key, knownEncoding());
+        if (!fileSection || !fileKey) {
+            return std::nullopt;
+        }
+    }
+    const std::optional<std::string_view> raw = FindIniValue(bytes, *fileSection, *fileKey);
+    if (!raw) {
+        return std::nullopt;
+    }
+    if (IsAscii(*raw)) {
+        return std::string(*raw);
+    }
+    return DecodeValue(*raw, knownEncoding());
+}
+
+}  // namespace
+
+EIniWriteError::EIniWriteError(const std::filesystem::path& path)
+    : std::runtime_error("Unable to write to " + path.string())
+{
+}
+
+TIniDocument::TIniDocument(std::filesystem::path path) : FFileName(std::move(path)) {}
+
+const std::filesystem::path& TIniDocument::FileName() const { return FFileName; }
+
+std::optional<std::string> TIniDocument::FindValue(std::string_view section,
+                                                   std::string_view key) const
+{
+    const std::string sectionName = NameOf(section);
+    const std::string keyName = NameOf(key);
+    if (FPending) {
+        const std::optional<std::string_view> raw =
+            FindIniValue(FPending->Text, sectionName, keyName);
+        return raw ? std::optional<std::string>(*raw) : std::nullopt;
+    }
+    thread_local std::string buffer;
+    std::optional<std::string> value;
+    if (const std::optional<std::string_view> bytes = ReadFileBytes(FFileName, buffer)) {
+        value = FindInBytes(*bytes, sectionName, keyName);
+    }
+    if (buffer.size() > kLargestKeptBuffer) {
+        std::string().swap(buffer);
+    }
+    return value;
+}
+
+std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
+                                     std::string_view def) const
+{
+    std::optional<std::string> value = FindValue(section, key);
+    return value ? TidyValue(std::move(*value)) : std::string(def);
+}
+
+int32_t TIniDocument::ReadInteger(std::string_view section, std::string_view key,
+                                  int32_t def) const
+{
+    return ParseIniInteger(ReadString(section, key, "")).value_or(def);
+}
+
+TIniDocument::TContent TIniDocument::LoadContent() const
+{
+    TContent content;
+    try {
+        content.File = ReadFileState(FFileName);
+    } catch (const std::system_error&) {
+        throw EIniWriteError(FFileName);  // what cannot be read cannot be rewritten safely
+    }
+    content.Encoding =
+        content.File.Exists ? DetectEncoding(content.File.Bytes) : ETextEncoding::Cp1251;
+    content.OriginalText = DecodeText(content.File.Bytes, content.Encoding);
+    content.Text = content.OriginalText;
+    return content;
+}
+
+void TIniDocument::StoreContent(const TContent& content)
+{
+    try {
+        if (content.Text == content.OriginalText) {
+            if (!content.File.Exists) {
+                CheckFolderWritable(FFileName);  // fails as a write would, creates nothing
+            }
+            return;
+        }
+        const TEncodedText encoded = EncodeText(content.Text, content.Encoding);
+        ReplaceFile(FFileName, encoded.Bytes, content.File);
+    } catch (const std::system_error&) {
+        throw EIniWriteError(FFileName);
+    }
+}
+
+template <typename TEdit> void TIniDocument::Edit(TEdit edit)
+{
+    if (FOpenBatches > 0) {
+        if (!FPending) {
+            FPending = LoadContent();
+        }
+        FPending->Text = edit(FPending->Text);
+        return;
+    }
+    TContent content = LoadContent();
+    content.Text = edit(content.Text);
+    StoreContent(content);
+}
+
+void TIniDocument::WriteString(std::string_view section, std::string_view key,
+                               std::string_view value)
+{
+    const std::string sectionName = NameOf(section);
+    const std::string keyName = NameOf(key);
+    const std::string validValue = ToValidUtf8(value);
+    Edit([&](const std::string& text) {
+        return SetIniEntry(text, sectionName, keyName, validValue);
+    });
+}
+
+void TIniDocument::WriteInteger(std::string_view section, std::string_view key, int32_t value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniDocument::EraseSection(std::string_view section)
+{
+    const std::string sectionName = NameOf(section);
+    Edit([&](const std::string& text) { return EraseIniSection(text, sectionName); });
+}
+
+void TIniDocument::UpdateFile() {}
+
+TIniDocument::TWriteBatch::TWriteBatch(TIniDocument& document)
+    : FDocument(document), FOutermost(document.FOpenBatches == 0)
+{
+    if (!FOutermost) {
+        FBefore = document.FPending;
+    }
+    ++FDocument.FOpenBatches;
+}
+
+TIniDocument::TWriteBatch::~TWriteBatch()
+{
+    if (!FFinished) {
+        FDocument.FPending = std::move(FBefore);  // empty for the outermost batch
+        Finish();
+    }
+}
+
+void TIniDocument::TWriteBatch::Finish()
+{
+    FFinished = true;
+    --FDocument.FOpenBatches;
+}
+
+void TIniDocument::TWriteBatch::Commit()
+{
+    if (FFinished) {
+        return;
+    }
+    Finish();
+    if (!FOutermost || !FDocument.FPending) {
+        return;
+    }
+    std::optional<TContent> content = std::exchange(FDocument.FPending, std::nullopt);
+    FDocument.StoreContent(*content);
+}
+
+}  // namespace vorsinta

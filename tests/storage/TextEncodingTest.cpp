@@ -1,0 +1,171 @@
+#include "storage/IniDocument.h"
+#include "storage/TextEncoding.h"
+
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vorsinta {
+namespace {
+
+using testkit::ReadBytes;
+using testkit::TTempFolder;
+using testkit::WriteBytes;
+
+struct TDetectCase {
+    const char* Name;
+    std::string Bytes;
+    ETextEncoding Expected;
+};
+
+class DetectEncodingTable : public ::testing::TestWithParam<TDetectCase> {};
+
+TEST_P(DetectEncodingTable, TellsTheEncoding)
+{
+    EXPECT_EQ(DetectEncoding(GetParam().Bytes), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DetectEncodingTable,
+    ::testing::Values(
+        TDetectCase{"empty", "", ETextEncoding::Cp1251},
+        TDetectCase{"ascii", "[Alt]\r\nCount=2\r\n", ETextEncoding::Cp1251},
+        TDetectCase{"byte_order_mark", "\xEF\xBB\xBF[Alt]", ETextEncoding::Utf8WithBom},
+        TDetectCase{"mark_before_invalid_bytes", "\xEF\xBB\xBF\xC4\xEE\xEC",
+                    ETextEncoding::Utf8WithBom},
+        TDetectCase{"valid_utf8", "A_0=Дом", ETextEncoding::Utf8},
+        TDetectCase{"code_page_1251", "A_0=\xC4\xEE\xEC", ETextEncoding::Cp1251},
+        TDetectCase{"mixed", "A_0=Дом\r\nA_1=\xC4\xEE\xEC", ETextEncoding::Cp1251},
+        TDetectCase{"overlong_form", "\xC0\xAF", ETextEncoding::Cp1251},
+        TDetectCase{"surrogate", "\xED\xA0\x80", ETextEncoding::Cp1251},
+        TDetectCase{"beyond_unicode", "\xF4\x90\x80\x80", ETextEncoding::Cp1251},
+        TDetectCase{"cut_sequence_at_end", "Д\xD0", ETextEncoding::Cp1251},
+        TDetectCase{"utf16_little_endian", std::string("\xFF\xFE[\0A\0]\0", 8),
+                    ETextEncoding::Cp1251}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
+
+TEST(CodePage1251, EveryByteSurvivesARoundTrip)
+{
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes += static_cast<char>(b);
+    }
+    const std::string text = DecodeCp1251(bytes);
+    EXPECT_TRUE(IsValidUtf8(text));
+    EXPECT_EQ(DecodeCp1251("\xC0\xFF\xA8\xB8\x88"), "АяЁё€");
+    EXPECT_EQ(EncodeCp1251(text), bytes);
+}
+
+TEST(CodePage1251, CannotHoldOtherScripts)
+{
+    EXPECT_EQ(EncodeCp1251("Дом"), "\xC4\xEE\xEC");
+    EXPECT_EQ(EncodeCp1251("Ωmega"), std::nullopt);
+    EXPECT_EQ(EncodeCp1251("дом 🏠"), std::nullopt);
+}
+
+TEST(ToValidUtf8, ReadsStrayBytesAsCodePage1251)
+{
+    EXPECT_EQ(ToValidUtf8("Дом \xC4\xEE\xEC"), "Дом Дом");
+    EXPECT_EQ(ToValidUtf8("\xD0"), "Р");
+}
+
+struct TEncodeCase {
+    const char* Name;
+    std::string Text;
+    ETextEncoding Wanted;
+    ETextEncoding Written;
+};
+
+class EncodeTextTable : public ::testing::TestWithParam<TEncodeCase> {};
+
+TEST_P(EncodeTextTable, WritesAnEncodingThatReadsBackTheSame)
+{
+    const TEncodeCase& c = GetParam();
+    const TEncodedText encoded = EncodeText(c.Text, c.Wanted);
+    EXPECT_EQ(encoded.Encoding, c.Written);
+    EXPECT_EQ(DetectEncoding(encoded.Bytes), c.Written);
+    EXPECT_EQ(DecodeText(encoded.Bytes, DetectEncoding(encoded.Bytes)), c.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EncodeTextTable,
+    ::testing::Values(
+        TEncodeCase{"ascii_stays_code_page", "k=v\r\n", ETextEncoding::Cp1251,
+                    ETextEncoding::Cp1251},
+        TEncodeCase{"cyrillic_in_code_page", "k=Дом\r\n", ETextEncoding::Cp1251,
+                    ETextEncoding::Cp1251},
+        TEncodeCase{"greek_turns_utf8", "k=Ωmega\r\n", ETextEncoding::Cp1251,
+                    ETextEncoding::Utf8WithBom},
+        TEncodeCase{"emoji_turns_utf8", "k=🏠\r\n", ETextEncoding::Cp1251,
+                    ETextEncoding::Utf8WithBom},
+        // Р and ѕ are D0 BE in code page 1251: the UTF-8 form of "о".
+        TEncodeCase{"code_page_bytes_that_look_like_utf8", "k=Рѕ\r\n", ETextEncoding::Cp1251,
+                    ETextEncoding::Utf8WithBom},
+        TEncodeCase{"unassigned_byte_kept", "k=\xC2\x98\r\n", ETextEncoding::Cp1251,
+                    ETextEncoding::Cp1251},
+        TEncodeCase{"utf8_stays_utf8", "k=Дом 🏠\r\n", ETextEncoding::Utf8, ETextEncoding::Utf8},
+        TEncodeCase{"mark_kept", "k=Дом\r\n", ETextEncoding::Utf8WithBom,
+                    ETextEncoding::Utf8WithBom}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
+
+// Files through the document: the encoding a file has is kept, lines not written keep
+// their bytes, and a text the code page cannot hold turns the whole file into UTF-8.
+struct TFileCase {
+    const char* Name;
+    std::string Before;
+    std::string Value;  // written to S/new
+    std::string After;
+};
+
+class FileEncodingTable : public ::testing::TestWithParam<TFileCase> {};
+
+TEST_P(FileEncodingTable, KeepsOrChangesTheEncoding)
+{
+    const TFileCase& c = GetParam();
+    TTempFolder folder;
+    const auto path = folder / "p.vrz";
+    if (!c.Before.empty()) {
+        WriteBytes(path, c.Before);
+    }
+    TIniDocument doc(path);
+    const std::string oldValue = doc.ReadString("S", "old", "");
+    doc.WriteString("S", "new", c.Value);
+    EXPECT_EQ(ReadBytes(path), c.After);
+    EXPECT_EQ(doc.ReadString("S", "new", ""), c.Value);
+    EXPECT_EQ(doc.ReadString("S", "old", ""), oldValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileEncodingTable,
+    ::testing::Values(
+        TFileCase{"new_file_in_code_page", "", "Дом", "[S]\r\nnew=\xC4\xEE\xEC\r\n"},
+        TFileCase{"code_page_kept", "[S]\r\nold=\xEC\r\n", "Дом",
+                  "[S]\r\nold=\xEC\r\nnew=\xC4\xEE\xEC\r\n"},
+        TFileCase{"utf8_kept", "[S]\r\nold=м\r\n", "Дом", "[S]\r\nold=м\r\nnew=Дом\r\n"},
+        TFileCase{"byte_order_mark_kept", "\xEF\xBB\xBF[S]\r\nold=x\r\n", "Дом",
+                  "\xEF\xBB\xBF[S]\r\nold=x\r\nnew=Дом\r\n"},
+        TFileCase{"code_page_turns_utf8_for_greek", "[S]\r\nold=\xEC\r\n", "Ω",
+                  "\xEF\xBB\xBF[S]\r\nold=м\r\nnew=Ω\r\n"},
+        // "Рѕ" in code page 1251 is D0 BE, which alone reads back as UTF-8 "о"...
+        TFileCase{"code_page_turns_utf8_when_misreadable", "[S]\r\nold=x\r\n", "Рѕ",
+                  "\xEF\xBB\xBF[S]\r\nold=x\r\nnew=Рѕ\r\n"},
+        // ...but not beside a byte that breaks UTF-8: the whole file still reads as 1251.
+        TFileCase{"code_page_kept_when_other_bytes_break_utf8", "[S]\r\nold=\xEC\r\n", "Рѕ",
+                  "[S]\r\nold=\xEC\r\nnew=\xD0\xBE\r\n"},
+        TFileCase{"ascii_file_written_in_code_page", "[S]\r\nold=x\r\n", "м",
+                  "[S]\r\nold=x\r\nnew=\xEC\r\n"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
+
+TEST(FileEncoding, ValueInTheEditorsCodePageIsReadAsCyrillic)
+{
+    TTempFolder folder;
+    TIniDocument doc(folder / "p.vrz");
+    doc.WriteString("S", "k", "\xC4\xEE\xEC");  // not UTF-8: taken as code page 1251
+    EXPECT_EQ(doc.ReadString("S", "k", ""), "Дом");
+    EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nk=\xC4\xEE\xEC\r\n");
+}
+
+}  // namespace
+}  // namespace vorsinta
