@@ -1,0 +1,223 @@
+#include "storage/AtomicFile.h"
+#include "storage/IniDocument.h"
+#include "storage/SystemCalls.h"
+
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace vorsinta {
+namespace {
+
+using testkit::ReadBytes;
+using testkit::TTempFolder;
+using testkit::WriteBytes;
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t PermissionsOf(const std::filesystem::path& path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return status.st_mode & 07777;
+}
+
+// Counts the renames, that is the replacements of the file, while it lives.
+class TRenameCounter {
+public:
+    TRenameCounter() : FSaved(SystemCalls())
+    {
+        Count = 0;
+        SystemCalls().Rename = [](const char* from, const char* to) {
+            ++Count;
+            return RealSystemCalls().Rename(from, to);
+        };
+    }
+    ~TRenameCounter() { SystemCalls() = FSaved; }
+
+    static inline int Count = 0;
+
+private:
+    TSystemCalls FSaved;
+};
+
+// The writes of saving a list and rebuilding judgements, as later operations make them.
+void SaveSomething(TIniDocument& doc)
+{
+    doc.EraseSection("Alt");
+    doc.WriteString("Alt", "A_0", "Дом");
+    doc.WriteString("Alt", "A_1", "Дача");
+    doc.WriteInteger("Alt", "Count", 2);
+    doc.EraseSection("QualM");
+    doc.WriteInteger("QualM", "A_0*A_1&Q_0", 1);
+    doc.WriteString("Alt", "A_1", "Квартира");  // a key written twice in one operation
+}
+
+const std::string kBefore = "; kept\r\n[Alt]\r\nA_0=x\r\nA_5=old\r\n\r\n[QualM]\r\nq=1\r\n";
+
+// --- Batches ----------------------------------------------------------------------------
+
+TEST(WriteBatch, GathersTheWritesIntoOneReplacementThatReadsAsTheSingleWrites)
+{
+    TTempFolder folder;
+    WriteBytes(folder / "single.vrz", kBefore);
+    WriteBytes(folder / "batch.vrz", kBefore);
+    TIniDocument single(folder / "single.vrz");
+    SaveSomething(single);
+
+    TIniDocument doc(folder / "batch.vrz");
+    TRenameCounter renames;
+    {
+        TIniDocument::TWriteBatch batch(doc);
+        SaveSomething(doc);
+        EXPECT_EQ(doc.ReadString("Alt", "A_1", ""), "Квартира");  // reads see the batch
+        EXPECT_EQ(doc.ReadString("Alt", "A_5", "gone"), "gone");
+        EXPECT_EQ(ReadBytes(folder / "batch.vrz"), kBefore);      // the file does not yet
+        batch.Commit();
+    }
+    EXPECT_EQ(TRenameCounter::Count, 1);
+    EXPECT_EQ(ReadBytes(folder / "batch.vrz"), ReadBytes(folder / "single.vrz"));
+}
+
+TEST(WriteBatch, DroppedWithoutCommitLeavesTheFileAsItWas)
+{
+    TTempFolder folder;
+    WriteBytes(folder / "p.vrz", kBefore);
+    TIniDocument doc(folder / "p.vrz");
+    try {
+        TIniDocument::TWriteBatch batch(doc);
+        SaveSomething(doc);
+        throw std::runtime_error("the operation stops");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(ReadBytes(folder / "p.vrz"), kBefore);
+    EXPECT_EQ(doc.ReadString("Alt", "A_5", ""), "old");  // the document reads the file again
+    doc.WriteString("Alt", "A_0", "y");                   // and writes it straight away
+    EXPECT_EQ(ReadBytes(folder / "p.vrz"),
+              "; kept\r\n[Alt]\r\nA_0=y\r\nA_5=old\r\n\r\n[QualM]\r\nq=1\r\n");
+}
+
+TEST(WriteBatch, InnerBatchesHandTheirWritesOnOrDropOnlyTheirOwn)
+{
+    TTempFolder folder;
+    TIniDocument doc(folder / "p.vrz");
+    TIniDocument::TWriteBatch outer(doc);
+    doc.WriteString("S", "outer", "1");
+    {
+        TIniDocument::TWriteBatch kept(doc);
+        doc.WriteString("S", "kept", "2");
+        kept.Commit();
+    }
+    {
+        TIniDocument::TWriteBatch dropped(doc);
+        doc.WriteString("S", "dropped", "3");
+        doc.WriteString("S", "outer", "changed");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "p.vrz"));  // only the outermost writes
+    outer.Commit();
+    EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nouter=1\r\nkept=2\r\n");
+}
+
+TEST(WriteBatch, ThatChangesNothingDoesNotTouchTheFile)
+{
+    TTempFolder folder;
+    WriteBytes(folder / "p.vrz", "[S]\r\nk=v\r\n");
+    TIniDocument doc(folder / "p.vrz");
+    TRenameCounter renames;
+    TIniDocument::TWriteBatch batch(doc);
+    doc.WriteString("S", "k", "other");
+    doc.WriteString("S", "k", "v");
+    doc.EraseSection("Missing");
+    batch.Commit();
+    EXPECT_EQ(TRenameCounter::Count, 0);
+}
+
+TEST(WriteBatch, CommitThatFailsThrowsTheWriteError)
+{
+    TTempFolder folder;
+    const auto path = folder / "none" / "p.vrz";
+    TIniDocument doc(path);
+    TIniDocument::TWriteBatch batch(doc);
+    doc.WriteString("S", "k", "v");  // gathered: nothing is tried yet
+    try {
+        batch.Commit();
+        ADD_FAILURE() << "the commit did not fail";
+    } catch (const EIniWriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.string());
+    }
+}
+
+// --- The replacement on the disk --------------------------------------------------------
+
+TEST(Replacement, KeepsThePermissionBitsAndGivesANewFileTheUsualOnes)
+{
+    TTempFolder folder;
+    WriteBytes(folder / "p.vrz", "[S]\r\n");
+    std::filesystem::permissions(folder / "p.vrz", std::filesystem::perms(0640));
+    TIniDocument(folder / "p.vrz").WriteString("S", "k", "v");
+    EXPECT_EQ(PermissionsOf(folder / "p.vrz"), 0640u);
+
+    const mode_t mask = ::umask(022);
+    TIniDocument(folder / "new.vrz").WriteString("S", "k", "v");
+    ::umask(mask);
+    EXPECT_EQ(PermissionsOf(folder / "new.vrz"), 0644u);
+}
+
+TEST(Replacement, LeavesNoTemporaryFileAndClearsOneLeftByAKill)
+{
+    TTempFolder folder;
+    TIniDocument doc(folder / "p.vrz");
+    doc.WriteString("S", "k", "1");
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"p.vrz"});
+
+    WriteBytes(TemporaryFileFor(folder / "p.vrz"), "[S]\r\nk=torn");
+    EXPECT_EQ(doc.ReadString("S", "k", ""), "1");  // a left-over is never read
+    doc.WriteString("S", "k", "2");
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"p.vrz"});
+    EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nk=2\r\n");
+}
+
+TEST(Replacement, TemporaryNameIsHiddenFromListingsAndFitsTheFileSystem)
+{
+    std::string longName(130, 'a');
+    for (int i = 0; i < 60; ++i) {
+        longName += "я";
+    }
+    longName += ".vrz";  // 254 bytes: its temporary's name would pass 255
+    for (const std::string& name : {std::string("Задача.vrz"), std::string("t.vrt"), longName}) {
+        const std::filesystem::path temporary = TemporaryFileFor("/data/DAT/" + name);
+        const std::string temporaryName = temporary.filename().string();
+        EXPECT_EQ(temporary.parent_path(), "/data/DAT");
+        EXPECT_EQ(temporaryName.front(), '.') << temporaryName;
+        EXPECT_FALSE(temporaryName.ends_with(".vrz") || temporaryName.ends_with(".vrt"));
+        EXPECT_LE(temporaryName.size(), 255u);
+    }
+    // Two long names alike in their first 200 bytes still get temporaries of their own.
+    EXPECT_NE(TemporaryFileFor("/d/" + longName), TemporaryFileFor("/d/" + longName + "x"));
+}
+
+TEST(Replacement, WritesThroughALinkIntoTheFileItNames)
+{
+    TTempFolder folder;
+    WriteBytes(folder / "real.vrz", "[S]\r\nk=1\r\n");
+    std::filesystem::create_symlink(folder / "real.vrz", folder / "link.vrz");
+    TIniDocument(folder / "link.vrz").WriteString("S", "k", "2");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.vrz"));
+    EXPECT_EQ(ReadBytes(folder / "real.vrz"), "[S]\r\nk=2\r\n");
+}
+
+}  // namespace
+}  // namespace vorsinta
