@@ -199,6 +199,8 @@ protected:
     TInPlaceEditor* GE = nullptr;
 
 private:
+    friend class TInPlaceEditor;
+
     int Compare(TObject* Key1, TObject* Key2);
     bool HasCompare() const;
     void CheckIndex(int Index, int Limit) const;
@@ -207,6 +209,7 @@ private:
     TColor AskColor(const TAsColorEvent& Event, const TAsColorEventXE& EventXE, int ACol,
                     int ARow);
     bool MayEditCurrentCell();
+    static bool StartsEdit(QChar Key);
     void PlaceEditor();
     void CloseEditor();
 

@@ -1,0 +1,65 @@
+#include "grid/InPlaceEditor.h"
+
+#include "grid/StGColl.h"
+#include "platform/Application.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace vorsinta {
+
+namespace {
+
+// The character a key gives, as the grid's character handler sees it: a printable character,
+// or the carriage return for both Enter keys; null for the keys that give none.
+QChar CharacterOf(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return u'\r';
+    const QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return {};
+    return text.at(0);
+}
+
+}  // namespace
+
+TInPlaceEditor::TInPlaceEditor(TStGCollect* grid) : QLineEdit(grid), FGrid(grid) {}
+
+void TInPlaceEditor::Detach() { FGrid = nullptr; }
+
+void TInPlaceEditor::keyPressEvent(QKeyEvent* event)
+{
+    QChar character = CharacterOf(*event);
+    if (FGrid && !character.isNull()) {
+        const QChar typed = character;
+        Guarded([&] { FGrid->GEKeyPress(this, character); });
+        if (character.isNull()) {
+            event->accept();
+            return;
+        }
+        if (character != typed) {
+            insert(QString(character));
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+    // Keys the edit box has no use for (Esc, the vertical arrows, paging) stop here: the grid
+    // must not move its current cell under an open edit.
+    event->accept();
+}
+
+void TInPlaceEditor::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Switching to another window, or a pop-up menu taking the focus for a moment, leaves the
+    // edit open; only the focus moving to another control of the window ends it.
+    const Qt::FocusReason reason = event->reason();
+    if (!FGrid || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    TStGCollect* grid = FGrid;
+    Guarded([&] { grid->GEExit(this); });
+}
+
+}  // namespace vorsinta
