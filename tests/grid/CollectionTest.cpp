@@ -8,12 +8,12 @@
 namespace vorsinta {
 namespace {
 
-using testing::AsItem;
-using testing::CompareByNumber;
-using testing::CompareByNumberNeverEqual;
-using testing::IdsOf;
-using testing::TLedger;
-using testing::TTestItem;
+using gridtest::AsItem;
+using gridtest::CompareByNumber;
+using gridtest::CompareByNumberNeverEqual;
+using gridtest::IdsOf;
+using gridtest::TLedger;
+using gridtest::TTestItem;
 
 class CollectionTest : public ::testing::Test {
 protected:

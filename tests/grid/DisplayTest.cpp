@@ -10,9 +10,9 @@
 namespace vorsinta {
 namespace {
 
-using testing::AsItem;
-using testing::TLedger;
-using testing::TTestItem;
+using gridtest::AsItem;
+using gridtest::TLedger;
+using gridtest::TTestItem;
 
 // A list grid as the pages lay it out: a number column and a name column, rows of 15 pixels,
 // about ten rows in view. The text event records every cell it is asked for.
@@ -303,7 +303,7 @@ TEST_F(ColourTest, TheBlankRowOfAnEmptyListKeepsTheStandardColours)
     Grid->SetAsColorSelXE([&](TStGCollect*, int, int) { return ++asked, clYellow; });
     Grid->FreeAll();
     Grid->GridRefresh();
-    Grid->SetCol(0 + 1);
+    Grid->SetCol(1);
     EXPECT_EQ(ColourOf(1, 1), Highlight());
     EXPECT_EQ(asked, 0);
 }

@@ -15,9 +15,9 @@
 namespace vorsinta {
 namespace {
 
-using testing::AsItem;
-using testing::TLedger;
-using testing::TTestItem;
+using gridtest::AsItem;
+using gridtest::TLedger;
+using gridtest::TTestItem;
 
 struct TInGridCall {
     QLineEdit* Sender;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vorsinta::testing {
+namespace vorsinta::gridtest {
 
 // Counts how often each test item is destroyed, so that a test sees every item freed once.
 class TLedger {
@@ -76,4 +76,4 @@ inline int CompareByNumber(TStGCollect*, TObject* Key1, TObject* Key2)
     return AsItem(Key1)->N < AsItem(Key2)->N ? -1 : AsItem(Key1)->N > AsItem(Key2)->N ? 1 : 0;
 }
 
-}  // namespace vorsinta::testing
+}  // namespace vorsinta::gridtest
