@@ -13,7 +13,7 @@ namespace vorsinta {
 
 namespace {
 
-constexpr size_t kLongestFileName = 255;  // bytes, on every file system the program meets
+constexpr size_t kLongestFileName = 255; // bytes, on every file system the program meets
 constexpr size_t kFirstReadSize = 16 * 1024;
 
 [[noreturn]] void ThrowErrno(int error, const char* what)
@@ -61,7 +61,13 @@ ssize_t ReadToEnd(int fd, std::string& buffer, size_t expectedSize)
         if (count == 0) {
             return static_cast<ssize_t>(total);
         }
+        const bool shortRead = static_cast<size_t>(count) < buffer.size() - total;
         total += static_cast<size_t>(count);
+        // A regular file that gave fewer bytes than asked, and all that it held when it was
+        // opened, is at its end: no further call is needed to hear so.
+        if (shortRead && total >= expectedSize) {
+            return static_cast<ssize_t>(total);
+        }
     }
 }
 
@@ -181,7 +187,7 @@ void PutBack(const std::filesystem::path& path, const TFileState& previous)
     }
 }
 
-}  // namespace
+} // namespace
 
 TFileState ReadFileState(const std::filesystem::path& path)
 {
@@ -218,7 +224,7 @@ std::optional<std::string_view> ReadFileBytes(const std::filesystem::path& path,
         return std::nullopt;
     }
     const ssize_t size = ReadToEnd(fd, buffer, static_cast<size_t>(status.st_size));
-    SystemCalls().Close(fd);  // a read-only descriptor has nothing left to lose
+    SystemCalls().Close(fd); // a read-only descriptor has nothing left to lose
     if (size < 0) {
         return std::nullopt;
     }
@@ -263,4 +269,4 @@ std::filesystem::path TemporaryFileFor(const std::filesystem::path& path)
     return FolderOf(path) / temporaryName;
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

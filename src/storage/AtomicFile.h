@@ -19,7 +19,7 @@ namespace vorsinta {
 struct TFileState {
     bool Exists = false;
     std::string Bytes;
-    mode_t Mode = 0;  // permission bits, when the file exists
+    mode_t Mode = 0; // permission bits, when the file exists
 };
 
 // Reads the whole file. A missing file (or a missing folder on the way) gives Exists false;
@@ -46,4 +46,4 @@ void CheckFolderWritable(const std::filesystem::path& path);
 // next write of that file.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -39,7 +39,7 @@ int32_t ReadCount(std::string_view section)
     return CurrentProblem ? CurrentProblem->ReadInteger(section, "Count", 0) : 0;
 }
 
-}  // namespace
+} // namespace
 
 void SetStartFolder(const std::filesystem::path& currentDirectory)
 {
@@ -52,12 +52,24 @@ void OpenCurrentProblem()
     CurrentProblem = std::make_unique<TIniDocument>(CurrentProblemPath);
 }
 
-std::string ReadCriterionName(int32_t i) { return ReadName("Qual", "Q_", i); }
+std::string ReadCriterionName(int32_t i)
+{
+    return ReadName("Qual", "Q_", i);
+}
 
-int32_t ReadCriteriaCount() { return ReadCount("Qual"); }
+int32_t ReadCriteriaCount()
+{
+    return ReadCount("Qual");
+}
 
-std::string ReadAlternativeName(int32_t i) { return ReadName("Alt", "A_", i); }
+std::string ReadAlternativeName(int32_t i)
+{
+    return ReadName("Alt", "A_", i);
+}
 
-int32_t ReadAlternativesCount() { return ReadCount("Alt"); }
+int32_t ReadAlternativesCount()
+{
+    return ReadCount("Alt");
+}
 
-}  // namespace vorsinta
+} // namespace vorsinta

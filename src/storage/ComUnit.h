@@ -32,4 +32,4 @@ int32_t ReadCriteriaCount();
 std::string ReadAlternativeName(int32_t i);
 int32_t ReadAlternativesCount();
 
-}  // namespace vorsinta
+} // namespace vorsinta

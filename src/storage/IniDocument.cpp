@@ -12,7 +12,7 @@ namespace vorsinta {
 
 namespace {
 
-constexpr size_t kLongestValue = 2047;  // characters that a read returns at most
+constexpr size_t kLongestValue = 2047; // characters that a read returns at most
 // A reading buffer this large is given back after the read instead of being kept.
 constexpr size_t kLargestKeptBuffer = 1 << 20;
 
@@ -22,7 +22,10 @@ std::string NameOf(std::string_view name)
     return std::string(TrimIniBlanks(FlattenLineBreaks(ToValidUtf8(name))));
 }
 
-bool IsQuote(char c) { return c == '"' || c == '\''; }
+bool IsQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
 
 // The value as a read gives it: without a pair of enclosing quotes, at most 2047 characters.
 std::string TidyValue(std::string value)
@@ -33,8 +36,8 @@ std::string TidyValue(std::string value)
     return value.size() > kLongestValue ? CutToCharacters(value, kLongestValue) : value;
 }
 
-// The name in the bytes of a file of that encoding; nothing when the file cannot hold it.
-std::optional<std::string> EncodeName(const std::string& name, ETextEncoding encoding)
+// A name or value in the bytes of a file of that encoding; nothing when the file cannot hold it.
+std::optional<std::string> EncodeForFile(const std::string& name, ETextEncoding encoding)
 {
     if (encoding != ETextEncoding::Cp1251 || IsAscii(name)) {
         return name;
@@ -54,11 +57,11 @@ std::string DecodeValue(std::string_view raw, ETextEncoding encoding)
 // a line its meaning is ASCII in both encodings, so only the names and the value found need
 // converting. Telling the encoding costs a pass over the file, made only when a non-ASCII
 // name or value needs it.
-std::optional<std::string> FindInBytes(std::string_view bytes, const std::string& section,
-                                       const std::string& key)
+std::optional<std::string> FindInBytes(std::string_view bytes,
+                                       std::optional<ETextEncoding> encoding,
+                                       const std::string& section, const std::string& key)
 {
-    std::optional<ETextEncoding> encoding;
-    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+    if (!encoding && bytes.starts_with(kUtf8ByteOrderMark)) {
         encoding = ETextEncoding::Utf8WithBom;
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
     }
@@ -71,8 +74,15 @@ std::optional<std::string> FindInBytes(std::string_view bytes, const std::string
     std::optional<std::string> fileSection = section;
     std::optional<std::string> fileKey = key;
     if (!IsAscii(section) || !IsAscii(key)) {
-        fileSection = EncodeName(section, knownEncoding());
-        fileKey = EncodeName(key, knownEncoding());
+        if (knownEncoding() == ETextEncoding::Utf8WithBom && !IsValidUtf8(bytes)) {
+            // Stray bytes of another encoding in a marked file read as code page 1251 and
+            // may spell the name: look in the text as a write would see it.
+            const std::string text = ToValidUtf8(bytes);
+            const std::optional<std::string_view> raw = FindIniValue(text, section, key);
+            return raw ? std::optional<std::string>(*raw) : std::nullopt;
+        }
+        fileSection = EncodeForFile(section, knownEncoding());
+        fileKey = EncodeForFile(key, knownEncoding());
         if (!fileSection || !fileKey) {
             return std::nullopt;
         }
@@ -87,7 +97,7 @@ std::optional<std::string> FindInBytes(std::string_view bytes, const std::string
     return DecodeValue(*raw, knownEncoding());
 }
 
-}  // namespace
+} // namespace
 
 EIniWriteError::EIniWriteError(const std::filesystem::path& path)
     : std::runtime_error("Unable to write to " + path.string())
@@ -96,7 +106,10 @@ EIniWriteError::EIniWriteError(const std::filesystem::path& path)
 
 TIniDocument::TIniDocument(std::filesystem::path path) : FFileName(std::move(path)) {}
 
-const std::filesystem::path& TIniDocument::FileName() const { return FFileName; }
+const std::filesystem::path& TIniDocument::FileName() const
+{
+    return FFileName;
+}
 
 std::optional<std::string> TIniDocument::FindValue(std::string_view section,
                                                    std::string_view key) const
@@ -104,14 +117,12 @@ std::optional<std::string> TIniDocument::FindValue(std::string_view section,
     const std::string sectionName = NameOf(section);
     const std::string keyName = NameOf(key);
     if (FPending) {
-        const std::optional<std::string_view> raw =
-            FindIniValue(FPending->Text, sectionName, keyName);
-        return raw ? std::optional<std::string>(*raw) : std::nullopt;
+        return FindInBytes(FPending->Text, FPending->Encoding, sectionName, keyName);
     }
     thread_local std::string buffer;
     std::optional<std::string> value;
     if (const std::optional<std::string_view> bytes = ReadFileBytes(FFileName, buffer)) {
-        value = FindInBytes(*bytes, sectionName, keyName);
+        value = FindInBytes(*bytes, std::nullopt, sectionName, keyName);
     }
     if (buffer.size() > kLargestKeptBuffer) {
         std::string().swap(buffer);
@@ -126,8 +137,7 @@ std::string TIniDocument::ReadString(std::string_view section, std::string_view 
     return value ? TidyValue(std::move(*value)) : std::string(def);
 }
 
-int32_t TIniDocument::ReadInteger(std::string_view section, std::string_view key,
-                                  int32_t def) const
+int32_t TIniDocument::ReadInteger(std::string_view section, std::string_view key, int32_t def) const
 {
     return ParseIniInteger(ReadString(section, key, "")).value_or(def);
 }
@@ -138,54 +148,111 @@ TIniDocument::TContent TIniDocument::LoadContent() const
     try {
         content.File = ReadFileState(FFileName);
     } catch (const std::system_error&) {
-        throw EIniWriteError(FFileName);  // what cannot be read cannot be rewritten safely
+        throw EIniWriteError(FFileName); // what cannot be read cannot be rewritten safely
     }
     content.Encoding =
         content.File.Exists ? DetectEncoding(content.File.Bytes) : ETextEncoding::Cp1251;
-    content.OriginalText = DecodeText(content.File.Bytes, content.Encoding);
+    std::string_view body = content.File.Bytes;
+    if (content.Encoding == ETextEncoding::Utf8WithBom) {
+        body.remove_prefix(kUtf8ByteOrderMark.size());
+    }
+    // Stray bytes of another encoding in a marked file are edited as the UTF-8 a read sees.
+    const bool strayBytes = content.Encoding == ETextEncoding::Utf8WithBom && !IsValidUtf8(body);
+    content.OriginalText = strayBytes ? ToValidUtf8(body) : std::string(body);
     content.Text = content.OriginalText;
     return content;
 }
+
+namespace {
+
+// From code page 1251 to UTF-8 with its mark, the encoding that holds every text.
+void TurnIntoUtf8(std::string& text)
+{
+    text = DecodeCp1251(text);
+}
+
+// The names and value of an edit in the bytes of the content's encoding; turns the content
+// into UTF-8 when code page 1251 cannot hold one of them.
+std::vector<std::string> InContentEncoding(std::vector<std::string> arguments,
+                                           ETextEncoding& encoding, std::string& originalText,
+                                           std::string& text)
+{
+    if (encoding != ETextEncoding::Cp1251) {
+        return arguments;
+    }
+    std::vector<std::string> encoded;
+    for (const std::string& argument : arguments) {
+        std::optional<std::string> bytes = EncodeForFile(argument, encoding);
+        if (!bytes) {
+            TurnIntoUtf8(originalText);
+            TurnIntoUtf8(text);
+            encoding = ETextEncoding::Utf8WithBom;
+            return arguments;
+        }
+        encoded.push_back(std::move(*bytes));
+    }
+    return encoded;
+}
+
+} // namespace
 
 void TIniDocument::StoreContent(const TContent& content)
 {
     try {
         if (content.Text == content.OriginalText) {
             if (!content.File.Exists) {
-                CheckFolderWritable(FFileName);  // fails as a write would, creates nothing
+                CheckFolderWritable(FFileName); // fails as a write would, creates nothing
             }
             return;
         }
-        const TEncodedText encoded = EncodeText(content.Text, content.Encoding);
-        ReplaceFile(FFileName, encoded.Bytes, content.File);
+        std::string bytes;
+        if (content.Encoding == ETextEncoding::Cp1251) {
+            // Code page 1251 bytes that would read back as UTF-8 are written as UTF-8.
+            if (!IsAscii(content.Text) && IsValidUtf8(content.Text)) {
+                bytes.append(kUtf8ByteOrderMark).append(DecodeCp1251(content.Text));
+            } else {
+                bytes = content.Text;
+            }
+        } else {
+            if (content.Encoding == ETextEncoding::Utf8WithBom) {
+                bytes.append(kUtf8ByteOrderMark);
+            }
+            bytes.append(content.Text);
+        }
+        ReplaceFile(FFileName, bytes, content.File);
     } catch (const std::system_error&) {
         throw EIniWriteError(FFileName);
     }
 }
 
-template <typename TEdit> void TIniDocument::Edit(TEdit edit)
+template <typename TEdit> void TIniDocument::Edit(std::vector<std::string> arguments, TEdit edit)
 {
+    std::optional<TContent> single;
+    TContent* content = nullptr;
     if (FOpenBatches > 0) {
         if (!FPending) {
             FPending = LoadContent();
         }
-        FPending->Text = edit(FPending->Text);
-        return;
+        content = &*FPending;
+    } else {
+        single = LoadContent();
+        content = &*single;
     }
-    TContent content = LoadContent();
-    content.Text = edit(content.Text);
-    StoreContent(content);
+    const std::vector<std::string> encoded = InContentEncoding(
+        std::move(arguments), content->Encoding, content->OriginalText, content->Text);
+    content->Text = edit(content->Text, encoded);
+    if (single) {
+        StoreContent(*single);
+    }
 }
 
 void TIniDocument::WriteString(std::string_view section, std::string_view key,
                                std::string_view value)
 {
-    const std::string sectionName = NameOf(section);
-    const std::string keyName = NameOf(key);
-    const std::string validValue = ToValidUtf8(value);
-    Edit([&](const std::string& text) {
-        return SetIniEntry(text, sectionName, keyName, validValue);
-    });
+    Edit({NameOf(section), NameOf(key), ToValidUtf8(value)},
+         [](const std::string& text, const std::vector<std::string>& names) {
+             return SetIniEntry(text, names[0], names[1], names[2]);
+         });
 }
 
 void TIniDocument::WriteInteger(std::string_view section, std::string_view key, int32_t value)
@@ -195,8 +262,9 @@ void TIniDocument::WriteInteger(std::string_view section, std::string_view key, 
 
 void TIniDocument::EraseSection(std::string_view section)
 {
-    const std::string sectionName = NameOf(section);
-    Edit([&](const std::string& text) { return EraseIniSection(text, sectionName); });
+    Edit({NameOf(section)}, [](const std::string& text, const std::vector<std::string>& names) {
+        return EraseIniSection(text, names[0]);
+    });
 }
 
 void TIniDocument::UpdateFile() {}
@@ -213,7 +281,7 @@ TIniDocument::TWriteBatch::TWriteBatch(TIniDocument& document)
 TIniDocument::TWriteBatch::~TWriteBatch()
 {
     if (!FFinished) {
-        FDocument.FPending = std::move(FBefore);  // empty for the outermost batch
+        FDocument.FPending = std::move(FBefore); // empty for the outermost batch
         Finish();
     }
 }
@@ -237,4 +305,4 @@ void TIniDocument::TWriteBatch::Commit()
     FDocument.StoreContent(*content);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorsinta {
 
@@ -29,15 +30,18 @@ public:
 class TIniDocument {
 private:
     // The file's text as the writes of one operation see it.
+    // The text is kept in the file's own bytes, without a byte-order mark, so that a write
+    // converts nothing but its own names and value; it turns into UTF-8 only when the file
+    // must (see TextEncoding.h).
     struct TContent {
-        TFileState File;           // the file as it was read
-        ETextEncoding Encoding;    // the encoding it is written back in
-        std::string OriginalText;  // its text, UTF-8, before the writes
-        std::string Text;          // its text with the writes made so far
+        TFileState File;          // the file as it was read
+        ETextEncoding Encoding;   // the encoding of the texts below
+        std::string OriginalText; // the text before the writes
+        std::string Text;         // the text with the writes made so far
     };
 
 public:
-    explicit TIniDocument(std::filesystem::path path);  // records the path; touches nothing
+    explicit TIniDocument(std::filesystem::path path); // records the path; touches nothing
 
     const std::filesystem::path& FileName() const;
 
@@ -70,20 +74,21 @@ public:
         TIniDocument& FDocument;
         bool FOutermost;
         bool FFinished = false;
-        std::optional<TContent> FBefore;  // what the enclosing batch held when this began
+        std::optional<TContent> FBefore; // what the enclosing batch held when this began
     };
 
 private:
     TContent LoadContent() const;
     void StoreContent(const TContent& content);
-    // Runs one edit of the text: straight into the file, or into the open batch.
-    template <typename TEdit> void Edit(TEdit edit);
+    // Runs one edit of the text with the names and value it takes (UTF-8): straight into
+    // the file, or into the open batch.
+    template <typename TEdit> void Edit(std::vector<std::string> arguments, TEdit edit);
     // The raw value of the key as the document sees it now, decoded; nothing when missing.
     std::optional<std::string> FindValue(std::string_view section, std::string_view key) const;
 
     std::filesystem::path FFileName;
     int FOpenBatches = 0;
-    std::optional<TContent> FPending;  // what the open batches have gathered
+    std::optional<TContent> FPending; // what the open batches have gathered
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta

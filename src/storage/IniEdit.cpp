@@ -44,9 +44,9 @@ std::string ReplaceValue(std::string_view content, std::string_view value)
 
 // Where the first section of a name lies, and what it holds of one key.
 struct TSectionPlace {
-    size_t AppendAt;                     // just after the section's last non-blank line
-    bool AppendNeedsLineBreak;           // that line is the text's last and has no break
-    std::optional<TIniLine> KeyLine;     // the key's first line in the section
+    size_t AppendAt;                 // just after the section's last non-blank line
+    bool AppendNeedsLineBreak;       // that line is the text's last and has no break
+    std::optional<TIniLine> KeyLine; // the key's first line in the section
 };
 
 std::optional<TSectionPlace> FindSectionPlace(std::string_view text, std::string_view section,
@@ -59,7 +59,7 @@ std::optional<TSectionPlace> FindSectionPlace(std::string_view text, std::string
         const TIniLineParts parts = ParseIniLine(cursor.Content(line));
         if (parts.Kind == EIniLineKind::Header) {
             if (place) {
-                break;  // the first section of the name has ended
+                break; // the first section of the name has ended
             }
             if (SameIniName(parts.Name, section)) {
                 place = TSectionPlace{line.End, !line.HasLineBreak(), std::nullopt};
@@ -78,7 +78,7 @@ std::optional<TSectionPlace> FindSectionPlace(std::string_view text, std::string
     return place;
 }
 
-}  // namespace
+} // namespace
 
 std::string FlattenLineBreaks(std::string_view text)
 {
@@ -113,7 +113,7 @@ std::string SetIniEntry(std::string_view text, std::string_view section, std::st
         const std::string_view oldLine = text.substr(line.Begin, line.ContentEnd - line.Begin);
         const TIniLineParts oldParts = ParseIniLine(oldLine);
         if (oldParts.Kind == EIniLineKind::Entry && oldParts.Value == TrimIniBlanks(flatValue)) {
-            return std::string(text);  // the value it already reads as: not a byte changes
+            return std::string(text); // the value it already reads as: not a byte changes
         }
         const std::string newLine = ReplaceValue(oldLine, flatValue);
         result.append(text.substr(0, line.Begin));
@@ -155,4 +155,4 @@ std::string EraseIniSection(std::string_view text, std::string_view section)
     return result;
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -25,4 +25,4 @@ std::string EraseIniSection(std::string_view text, std::string_view section);
 // value always stays on its own line.
 std::string FlattenLineBreaks(std::string_view text);
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -4,7 +4,7 @@ namespace vorsinta {
 
 namespace {
 
-constexpr int64_t kNegativeLimit = int64_t{1} << 31;  // the magnitude of INT32_MIN
+constexpr int64_t kNegativeLimit = int64_t{1} << 31; // the magnitude of INT32_MIN
 
 int DigitValue(char c)
 {
@@ -17,7 +17,7 @@ int DigitValue(char c)
     if (c >= 'A' && c <= 'F') {
         return c - 'A' + 10;
     }
-    return 99;  // no digit in any base
+    return 99; // no digit in any base
 }
 
 int TakeBase(std::string_view& text)
@@ -31,7 +31,7 @@ int TakeBase(std::string_view& text)
     return 10;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<int32_t> ParseIniInteger(std::string_view text)
 {
@@ -55,7 +55,7 @@ std::optional<int32_t> ParseIniInteger(std::string_view text)
         }
         magnitude = magnitude * base + digit;
         if (magnitude > kNegativeLimit) {
-            return std::nullopt;  // stops long texts before they overflow
+            return std::nullopt; // stops long texts before they overflow
         }
     }
     if (!negative && magnitude == kNegativeLimit) {
@@ -64,4 +64,4 @@ std::optional<int32_t> ParseIniInteger(std::string_view text)
     return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

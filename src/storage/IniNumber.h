@@ -11,4 +11,4 @@ namespace vorsinta {
 // after the digits. Empty when the text is no such number or lies beyond the 32-bit range.
 std::optional<int32_t> ParseIniInteger(std::string_view text);
 
-}  // namespace vorsinta
+} // namespace vorsinta

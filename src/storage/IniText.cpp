@@ -38,9 +38,43 @@ size_t SkipBlanks(std::string_view text, size_t pos)
     return pos;
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-}  // namespace
+// Where the line after the first header of that name begins.
+//
+// Outside the section only headers matter, and a header begins with "[": the search jumps
+// from one "[" to the next instead of walking every line, and looks closer only at a "["
+// that has nothing but blanks before it on its line.
+std::optional<size_t> FindSectionBody(std::string_view text, std::string_view section)
+{
+    size_t pos = 0;
+    for (;;) {
+        const size_t bracket = text.find('[', pos);
+        if (bracket == std::string_view::npos) {
+            return std::nullopt;
+        }
+        size_t lineBegin = bracket;
+        while (lineBegin > 0 && IsIniBlank(text[lineBegin - 1])) {
+            --lineBegin;
+        }
+        const size_t lineEnd = FindLineBreak(text, bracket);
+        if (lineBegin == 0 || text[lineBegin - 1] == '\n' || text[lineBegin - 1] == '\r') {
+            const TIniLineParts parts = ParseIniLine(text.substr(lineBegin, lineEnd - lineBegin));
+            if (parts.Kind == EIniLineKind::Header && SameIniName(parts.Name, section)) {
+                TIniLineCursor cursor(text, lineBegin);
+                TIniLine line;
+                cursor.Next(line);
+                return line.End;
+            }
+        }
+        pos = lineEnd;
+    }
+}
+
+} // namespace
 
 bool TIniLineCursor::Next(TIniLine& line)
 {
@@ -51,15 +85,18 @@ bool TIniLineCursor::Next(TIniLine& line)
     line.ContentEnd = FindLineBreak(FText, FPosition);
     line.End = line.ContentEnd;
     if (line.End < FText.size()) {
-        const bool crLf = FText[line.End] == '\r' && line.End + 1 < FText.size() &&
-                          FText[line.End + 1] == '\n';
+        const bool crLf =
+            FText[line.End] == '\r' && line.End + 1 < FText.size() && FText[line.End + 1] == '\n';
         line.End += crLf ? 2 : 1;
     }
     FPosition = line.End;
     return true;
 }
 
-bool IsIniBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsIniBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view TrimIniBlanks(std::string_view text)
 {
@@ -109,24 +146,16 @@ TIniLineParts ParseIniLine(std::string_view content)
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key)
 {
-    TIniLineCursor cursor(text);
+    const std::optional<size_t> body = FindSectionBody(text, section);
+    if (!body) {
+        return std::nullopt;
+    }
+    TIniLineCursor cursor(text, *body);
     TIniLine line;
-    bool inSection = false;
     while (cursor.Next(line)) {
-        const std::string_view content = cursor.Content(line);
-        if (!inSection) {
-            // Outside the section only headers matter: look no further than the first
-            // character unless the line is one.
-            const size_t start = SkipBlanks(content, 0);
-            if (start < content.size() && content[start] == '[') {
-                const TIniLineParts parts = ParseIniLine(content);
-                inSection = parts.Kind == EIniLineKind::Header && SameIniName(parts.Name, section);
-            }
-            continue;
-        }
-        const TIniLineParts parts = ParseIniLine(content);
+        const TIniLineParts parts = ParseIniLine(cursor.Content(line));
         if (parts.Kind == EIniLineKind::Header) {
-            return std::nullopt;  // the first section of that name ended without the key
+            return std::nullopt; // the first section of that name ended without the key
         }
         if (parts.Kind != EIniLineKind::Blank && SameIniName(parts.Name, key)) {
             if (parts.Kind == EIniLineKind::Entry) {
@@ -138,4 +167,4 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
     return std::nullopt;
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -15,9 +15,9 @@ namespace vorsinta {
 
 // Where one line lies in its text.
 struct TIniLine {
-    size_t Begin;       // the first byte of the line
-    size_t ContentEnd;  // its line break, or the end of the text
-    size_t End;         // the first byte of the next line
+    size_t Begin;      // the first byte of the line
+    size_t ContentEnd; // its line break, or the end of the text
+    size_t End;        // the first byte of the next line
 
     bool HasLineBreak() const { return ContentEnd != End; }
 };
@@ -25,7 +25,9 @@ struct TIniLine {
 // Walks the lines of a text; CR LF, LF and CR alone each end a line.
 class TIniLineCursor {
 public:
-    explicit TIniLineCursor(std::string_view text) : FText(text) {}
+    explicit TIniLineCursor(std::string_view text, size_t start = 0) : FText(text), FPosition(start)
+    {
+    }
 
     // The next line, or false at the end of the text.
     bool Next(TIniLine& line);
@@ -37,20 +39,20 @@ public:
 
 private:
     std::string_view FText;
-    size_t FPosition = 0;
+    size_t FPosition;
 };
 
 enum class EIniLineKind {
-    Blank,    // nothing but blanks
-    Header,   // "[name]", anything after the last "]" ignored
-    Entry,    // "key=value"
-    KeyOnly,  // a key without "=": reads as missing, but hides later lines of that key
+    Blank,   // nothing but blanks
+    Header,  // "[name]", anything after the last "]" ignored
+    Entry,   // "key=value"
+    KeyOnly, // a key without "=": reads as missing, but hides later lines of that key
 };
 
 struct TIniLineParts {
     EIniLineKind Kind;
-    std::string_view Name;   // the section of a header, the key of an entry; trimmed
-    std::string_view Value;  // everything after the first "=", trimmed
+    std::string_view Name;  // the section of a header, the key of an entry; trimmed
+    std::string_view Value; // everything after the first "=", trimmed
 };
 
 TIniLineParts ParseIniLine(std::string_view content);
@@ -67,4 +69,4 @@ bool SameIniName(std::string_view left, std::string_view right);
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key);
 
-}  // namespace vorsinta
+} // namespace vorsinta

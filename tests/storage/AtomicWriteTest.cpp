@@ -63,7 +63,7 @@ void SaveSomething(TIniDocument& doc)
     doc.WriteInteger("Alt", "Count", 2);
     doc.EraseSection("QualM");
     doc.WriteInteger("QualM", "A_0*A_1&Q_0", 1);
-    doc.WriteString("Alt", "A_1", "Квартира");  // a key written twice in one operation
+    doc.WriteString("Alt", "A_1", "Квартира"); // a key written twice in one operation
 }
 
 const std::string kBefore = "; kept\r\n[Alt]\r\nA_0=x\r\nA_5=old\r\n\r\n[QualM]\r\nq=1\r\n";
@@ -83,9 +83,9 @@ TEST(WriteBatch, GathersTheWritesIntoOneReplacementThatReadsAsTheSingleWrites)
     {
         TIniDocument::TWriteBatch batch(doc);
         SaveSomething(doc);
-        EXPECT_EQ(doc.ReadString("Alt", "A_1", ""), "Квартира");  // reads see the batch
+        EXPECT_EQ(doc.ReadString("Alt", "A_1", ""), "Квартира"); // reads see the batch
         EXPECT_EQ(doc.ReadString("Alt", "A_5", "gone"), "gone");
-        EXPECT_EQ(ReadBytes(folder / "batch.vrz"), kBefore);      // the file does not yet
+        EXPECT_EQ(ReadBytes(folder / "batch.vrz"), kBefore); // the file does not yet
         batch.Commit();
     }
     EXPECT_EQ(TRenameCounter::Count, 1);
@@ -104,8 +104,8 @@ TEST(WriteBatch, DroppedWithoutCommitLeavesTheFileAsItWas)
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(ReadBytes(folder / "p.vrz"), kBefore);
-    EXPECT_EQ(doc.ReadString("Alt", "A_5", ""), "old");  // the document reads the file again
-    doc.WriteString("Alt", "A_0", "y");                   // and writes it straight away
+    EXPECT_EQ(doc.ReadString("Alt", "A_5", ""), "old"); // the document reads the file again
+    doc.WriteString("Alt", "A_0", "y");                 // and writes it straight away
     EXPECT_EQ(ReadBytes(folder / "p.vrz"),
               "; kept\r\n[Alt]\r\nA_0=y\r\nA_5=old\r\n\r\n[QualM]\r\nq=1\r\n");
 }
@@ -126,7 +126,7 @@ TEST(WriteBatch, InnerBatchesHandTheirWritesOnOrDropOnlyTheirOwn)
         doc.WriteString("S", "dropped", "3");
         doc.WriteString("S", "outer", "changed");
     }
-    EXPECT_FALSE(std::filesystem::exists(folder / "p.vrz"));  // only the outermost writes
+    EXPECT_FALSE(std::filesystem::exists(folder / "p.vrz")); // only the outermost writes
     outer.Commit();
     EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nouter=1\r\nkept=2\r\n");
 }
@@ -151,7 +151,7 @@ TEST(WriteBatch, CommitThatFailsThrowsTheWriteError)
     const auto path = folder / "none" / "p.vrz";
     TIniDocument doc(path);
     TIniDocument::TWriteBatch batch(doc);
-    doc.WriteString("S", "k", "v");  // gathered: nothing is tried yet
+    doc.WriteString("S", "k", "v"); // gathered: nothing is tried yet
     try {
         batch.Commit();
         ADD_FAILURE() << "the commit did not fail";
@@ -184,7 +184,7 @@ TEST(Replacement, LeavesNoTemporaryFileAndClearsOneLeftByAKill)
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"p.vrz"});
 
     WriteBytes(TemporaryFileFor(folder / "p.vrz"), "[S]\r\nk=torn");
-    EXPECT_EQ(doc.ReadString("S", "k", ""), "1");  // a left-over is never read
+    EXPECT_EQ(doc.ReadString("S", "k", ""), "1"); // a left-over is never read
     doc.WriteString("S", "k", "2");
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"p.vrz"});
     EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nk=2\r\n");
@@ -196,7 +196,7 @@ TEST(Replacement, TemporaryNameIsHiddenFromListingsAndFitsTheFileSystem)
     for (int i = 0; i < 60; ++i) {
         longName += "я";
     }
-    longName += ".vrz";  // 254 bytes: its temporary's name would pass 255
+    longName += ".vrz"; // 254 bytes: its temporary's name would pass 255
     for (const std::string& name : {std::string("Задача.vrz"), std::string("t.vrt"), longName}) {
         const std::filesystem::path temporary = TemporaryFileFor("/data/DAT/" + name);
         const std::string temporaryName = temporary.filename().string();
@@ -219,5 +219,5 @@ TEST(Replacement, WritesThroughALinkIntoTheFileItNames)
     EXPECT_EQ(ReadBytes(folder / "real.vrz"), "[S]\r\nk=2\r\n");
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -100,7 +100,7 @@ TEST(BadInput, WriteIntoAHostileFileKeepsEveryOtherByte)
         // lie within one line, so that no other line lost or changed a byte.
         std::string after = ReadBytes(path);
         if (!before.ends_with('\n') && !before.ends_with('\r') && after.ends_with("\r\n")) {
-            after.resize(after.size() - 2);  // the line break a written file ends with
+            after.resize(after.size() - 2); // the line break a written file ends with
         }
         size_t prefix = 0;
         while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) {
@@ -130,6 +130,12 @@ TEST(BadInput, WriteIntoAMarkedFileWithStrayBytesKeepsWhatItReads)
     doc.WriteString("Alt", "A_1", "y");
     EXPECT_EQ(doc.ReadString("Alt", "A_0", ""), "Дом я");
     EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF[Alt]\r\nA_0=Дом я\r\nA_1=y\r\n");
+
+    // A name in such bytes is found before the write as after it.
+    WriteBytes(path, "\xEF\xBB\xBF[\xD1]\r\n\xE4=\xFF\r\n");
+    EXPECT_EQ(doc.ReadString("С", "д", ""), "я");
+    doc.WriteString("С", "k", "1");
+    EXPECT_EQ(doc.ReadString("С", "д", ""), "я");
 }
 
 TEST(BadInput, MegabyteLinesAndAFolderInThePlaceOfTheFile)
@@ -147,5 +153,5 @@ TEST(BadInput, MegabyteLinesAndAFolderInThePlaceOfTheFile)
     EXPECT_EQ(ReadTheWholeFormat(onFolder), ReadTheWholeFormat(TIniDocument(folder / "no.vrz")));
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -93,8 +93,7 @@ TEST_F(CurrentProblemTest, ProgramsWritesGiveTheGoldenFile)
             const std::string q = std::to_string(i);
             doc.WriteInteger("Index", "Ind_Q_" + q, ranks[i][0]);
             for (int j = 0; j < 2; ++j) {
-                doc.WriteInteger("Index", "Ind_A_" + q + "*" + std::to_string(j),
-                                 ranks[i][j + 1]);
+                doc.WriteInteger("Index", "Ind_A_" + q + "*" + std::to_string(j), ranks[i][j + 1]);
             }
         }
     };
@@ -151,8 +150,8 @@ TEST_F(CurrentProblemTest, OpeningAnotherProblemReplacesTheDocument)
     OpenOn(FFolder / "b.vrz");
     EXPECT_EQ(CurrentProblem->FileName(), FFolder / "b.vrz");
     EXPECT_EQ(ReadAlternativesCount(), 5);
-    EXPECT_EQ(ReadBytes(FFolder / "a.vrz"), "[Alt]\r\nCount=2\r\n");  // released untouched
+    EXPECT_EQ(ReadBytes(FFolder / "a.vrz"), "[Alt]\r\nCount=2\r\n"); // released untouched
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

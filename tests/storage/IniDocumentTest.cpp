@@ -16,7 +16,10 @@ using testkit::TTempFolder;
 using testkit::WriteBytes;
 
 // A literal's bytes, NUL bytes included.
-template <size_t N> std::string Raw(const char (&text)[N]) { return std::string(text, N - 1); }
+template <size_t N> std::string Raw(const char (&text)[N])
+{
+    return std::string(text, N - 1);
+}
 
 // --- Reading ----------------------------------------------------------------------------
 
@@ -25,7 +28,7 @@ struct TReadCase {
     std::string File;
     const char* Section;
     const char* Key;
-    std::string Expected;  // with the default "<default>"
+    std::string Expected; // with the default "<default>"
 };
 
 class ReadStringTable : public ::testing::TestWithParam<TReadCase> {};
@@ -60,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"inner_blanks_must_match", "[A B]\r\nk=1\r\n", "A  B", "k", kDefault},
         TReadCase{"header_blanks_and_tail", "  [ S ] tail\r\nk=1\r\n", "S", "k", "1"},
         TReadCase{"header_up_to_last_bracket", "[a]b] x\r\nk=1\r\n", "a]b", "k", "1"},
+        TReadCase{"header_after_tab", "\t[S]\r\nk=1\r\n", "S", "k", "1"},
+        TReadCase{"bracket_inside_a_line_is_no_header", "[A]\r\nk=[S]\r\nx [S]\r\n[S]\r\nk=1\r\n",
+                  "S", "k", "1"},
         TReadCase{"bracket_without_close_is_no_header", "[S]\r\n[B\r\nk=1\r\n", "S", "k", "1"},
         TReadCase{"lines_before_first_header_unused", "k=1\r\n[S]\r\n", "", "k", kDefault},
         TReadCase{"key_without_equals_gives_default", "[S]\r\nk\r\n", "S", "k", kDefault},
@@ -78,10 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"utf8_without_mark", "[S]\r\nk=Дом\r\n", "S", "k", "Дом"},
         TReadCase{"code_page_1251", "[S]\r\nk=\xC4\xEE\xEC\r\n", "S", "k", "Дом"},
         TReadCase{"cyrillic_key_in_code_page_1251", "[S]\r\n\xEA=\xEC\r\n", "S", "к", "м"},
-        TReadCase{"binary_before_the_section",
-                  Raw("\x00\xFF\xFE[\x01]\x00=\r\n[S]\r\nk=1\r\n"), "S", "k", "1"},
-        TReadCase{"nul_inside_value_kept", Raw("[S]\r\nk=a\0b\r\n"), "S", "k",
-                  Raw("a\0b")}),
+        TReadCase{"binary_before_the_section", Raw("\x00\xFF\xFE[\x01]\x00=\r\n[S]\r\nk=1\r\n"),
+                  "S", "k", "1"},
+        TReadCase{"nul_inside_value_kept", Raw("[S]\r\nk=a\0b\r\n"), "S", "k", Raw("a\0b")}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(ReadString, ReturnsAtMost2047Characters)
@@ -113,7 +118,7 @@ TEST(ReadString, SeesChangesMadeByOthers)
     TIniDocument writer(folder / "p.vrz");
     writer.WriteString("S", "k", "1");
     EXPECT_EQ(reader.ReadString("S", "k", ""), "1");
-    WriteBytes(folder / "p.vrz", "[S]\r\nk=copied\r\n");  // a file copied over it
+    WriteBytes(folder / "p.vrz", "[S]\r\nk=copied\r\n"); // a file copied over it
     EXPECT_EQ(reader.ReadString("S", "k", ""), "copied");
 }
 
@@ -139,7 +144,7 @@ using TOperation = std::function<void(TIniDocument&)>;
 
 struct TWriteCase {
     const char* Name;
-    std::optional<std::string> Before;  // nothing: the file does not exist
+    std::optional<std::string> Before; // nothing: the file does not exist
     TOperation Operation;
     std::string After;
 };
@@ -175,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"empty_file", "", Write("S", "k", "v"), "[S]\r\nk=v\r\n"},
         TWriteCase{"value_replaced_in_place", "[S]\r\na=1\r\nk=old\r\nb=2\r\n",
                    Write("S", "k", "new"), "[S]\r\na=1\r\nk=new\r\nb=2\r\n"},
-        TWriteCase{"key_spelling_and_spacing_kept", "[s]\r\n  K = old \r\n",
-                   Write("S", "k", "new"), "[s]\r\n  K = new\r\n"},
+        TWriteCase{"key_spelling_and_spacing_kept", "[s]\r\n  K = old \r\n", Write("S", "k", "new"),
+                   "[s]\r\n  K = new\r\n"},
         TWriteCase{"new_key_after_last_non_blank_line", "[S]\r\na=1\r\n\r\n[T]\r\n",
                    Write("S", "k", "v"), "[S]\r\na=1\r\nk=v\r\n\r\n[T]\r\n"},
         TWriteCase{"new_key_in_empty_section", "[S]\r\n[T]\r\n", Write("S", "k", "v"),
@@ -190,14 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"lf_file_keeps_lf", "[S]\na=1\n", Write("S", "k", "v"), "[S]\na=1\nk=v\n"},
         TWriteCase{"mixed_file_gets_cr_lf", "[S]\na=1\r\n", Write("S", "k", "v"),
                    "[S]\na=1\r\nk=v\r\n"},
-        TWriteCase{"cr_file_gets_cr_lf", "[S]\ra=1\r", Write("S", "k", "v"),
-                   "[S]\ra=1\rk=v\r\n"},
+        TWriteCase{"cr_file_gets_cr_lf", "[S]\ra=1\r", Write("S", "k", "v"), "[S]\ra=1\rk=v\r\n"},
         TWriteCase{"key_without_equals_filled_in", "[S]\r\nk \r\nk=2\r\n", Write("S", "k", "v"),
                    "[S]\r\nk=v\r\nk=2\r\n"},
         TWriteCase{"first_of_two_keys_replaced", "[S]\r\nk=1\r\nk=2\r\n", Write("S", "k", "v"),
                    "[S]\r\nk=v\r\nk=2\r\n"},
-        TWriteCase{"first_of_two_sections_written", "[S]\r\na=1\r\n[s]\r\n",
-                   Write("s", "k", "v"), "[S]\r\na=1\r\nk=v\r\n[s]\r\n"},
+        TWriteCase{"first_of_two_sections_written", "[S]\r\na=1\r\n[s]\r\n", Write("s", "k", "v"),
+                   "[S]\r\na=1\r\nk=v\r\n[s]\r\n"},
         TWriteCase{"comments_and_blank_lines_kept", "; top\r\n\r\n[S]\r\n# c\r\na=1\r\n\r\n",
                    Write("S", "k", "v"), "; top\r\n\r\n[S]\r\n# c\r\na=1\r\nk=v\r\n\r\n"},
         TWriteCase{"line_breaks_in_value_become_blanks", std::nullopt,
@@ -210,11 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "k=1\r\n[S]\r\nk=v\r\n"},
         TWriteCase{"section_erased_to_next_header", "[A]\r\na=1\r\n[S]\r\nk=1\r\n\r\n[B]\r\n",
                    Erase("S"), "[A]\r\na=1\r\n[B]\r\n"},
-        TWriteCase{"every_copy_erased", "[S]\r\nk=1\r\n[A]\r\na=1\r\n[s]\r\nk=2\r\n",
-                   Erase(" s "), "[A]\r\na=1\r\n"},
+        TWriteCase{"every_copy_erased", "[S]\r\nk=1\r\n[A]\r\na=1\r\n[s]\r\nk=2\r\n", Erase(" s "),
+                   "[A]\r\na=1\r\n"},
         TWriteCase{"only_section_erased_leaves_empty_file", "[S]\r\nk=1\r\n", Erase("S"), ""},
-        TWriteCase{"erased_section_rewritten_holds_no_stale_key",
-                   "[S]\r\nk=1\r\nold=2\r\n[A]\r\n",
+        TWriteCase{"erased_section_rewritten_holds_no_stale_key", "[S]\r\nk=1\r\nold=2\r\n[A]\r\n",
                    [](TIniDocument& doc) {
                        doc.EraseSection("S");
                        doc.WriteString("S", "k", "3");
@@ -238,7 +241,7 @@ ino_t InodeOf(const std::filesystem::path& path)
 TEST(Write, ThatChangesNothingLeavesTheFileAlone)
 {
     TTempFolder folder;
-    const std::string before = "[S]\r\nk = v \n[T]";  // odd spacing, mixed breaks, no final break
+    const std::string before = "[S]\r\nk = v \n[T]"; // odd spacing, mixed breaks, no final break
     WriteBytes(folder / "p.vrz", before);
     const ino_t inode = InodeOf(folder / "p.vrz");
     TIniDocument doc(folder / "p.vrz");
@@ -246,7 +249,7 @@ TEST(Write, ThatChangesNothingLeavesTheFileAlone)
     doc.EraseSection("Missing");
     doc.UpdateFile();
     EXPECT_EQ(ReadBytes(folder / "p.vrz"), before);
-    EXPECT_EQ(InodeOf(folder / "p.vrz"), inode);  // not even rewritten with the same bytes
+    EXPECT_EQ(InodeOf(folder / "p.vrz"), inode); // not even rewritten with the same bytes
 }
 
 TEST(Write, EraseInMissingFileCreatesNothing)
@@ -289,5 +292,5 @@ TEST(Write, ErrorIsARuntimeError)
     EXPECT_THROW(doc.WriteInteger("S", "k", 1), std::runtime_error);
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         TNumberCase{"inner_space", "1 2", kNone}, TNumberCase{"fraction", "1.5", kNone},
         TNumberCase{"marker_only", "$", kNone}, TNumberCase{"zero_x_only", "0x", kNone},
         TNumberCase{"hex_digits_without_marker", "1A", kNone},
-        TNumberCase{"marker_after_digits", "1x1", kNone},
-        TNumberCase{"two_markers", "0x$1", kNone}, TNumberCase{"tab_is_no_space", "\t5", kNone},
+        TNumberCase{"marker_after_digits", "1x1", kNone}, TNumberCase{"two_markers", "0x$1", kNone},
+        TNumberCase{"tab_is_no_space", "\t5", kNone},
         TNumberCase{"nul_after_digits", std::string("5\0", 2), kNone}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

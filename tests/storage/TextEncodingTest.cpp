@@ -1,5 +1,5 @@
-#include "storage/IniDocument.h"
 #include "storage/TextEncoding.h"
+#include "storage/IniDocument.h"
 
 #include "testkit/TestKit.h"
 
@@ -29,21 +29,21 @@ TEST_P(DetectEncodingTable, TellsTheEncoding)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DetectEncodingTable,
-    ::testing::Values(
-        TDetectCase{"empty", "", ETextEncoding::Cp1251},
-        TDetectCase{"ascii", "[Alt]\r\nCount=2\r\n", ETextEncoding::Cp1251},
-        TDetectCase{"byte_order_mark", "\xEF\xBB\xBF[Alt]", ETextEncoding::Utf8WithBom},
-        TDetectCase{"mark_before_invalid_bytes", "\xEF\xBB\xBF\xC4\xEE\xEC",
-                    ETextEncoding::Utf8WithBom},
-        TDetectCase{"valid_utf8", "A_0=Дом", ETextEncoding::Utf8},
-        TDetectCase{"code_page_1251", "A_0=\xC4\xEE\xEC", ETextEncoding::Cp1251},
-        TDetectCase{"mixed", "A_0=Дом\r\nA_1=\xC4\xEE\xEC", ETextEncoding::Cp1251},
-        TDetectCase{"overlong_form", "\xC0\xAF", ETextEncoding::Cp1251},
-        TDetectCase{"surrogate", "\xED\xA0\x80", ETextEncoding::Cp1251},
-        TDetectCase{"beyond_unicode", "\xF4\x90\x80\x80", ETextEncoding::Cp1251},
-        TDetectCase{"cut_sequence_at_end", "Д\xD0", ETextEncoding::Cp1251},
-        TDetectCase{"utf16_little_endian", std::string("\xFF\xFE[\0A\0]\0", 8),
-                    ETextEncoding::Cp1251}),
+    ::testing::Values(TDetectCase{"empty", "", ETextEncoding::Cp1251},
+                      TDetectCase{"ascii", "[Alt]\r\nCount=2\r\n", ETextEncoding::Cp1251},
+                      TDetectCase{"byte_order_mark", "\xEF\xBB\xBF[Alt]",
+                                  ETextEncoding::Utf8WithBom},
+                      TDetectCase{"mark_before_invalid_bytes", "\xEF\xBB\xBF\xC4\xEE\xEC",
+                                  ETextEncoding::Utf8WithBom},
+                      TDetectCase{"valid_utf8", "A_0=Дом", ETextEncoding::Utf8},
+                      TDetectCase{"code_page_1251", "A_0=\xC4\xEE\xEC", ETextEncoding::Cp1251},
+                      TDetectCase{"mixed", "A_0=Дом\r\nA_1=\xC4\xEE\xEC", ETextEncoding::Cp1251},
+                      TDetectCase{"overlong_form", "\xC0\xAF", ETextEncoding::Cp1251},
+                      TDetectCase{"surrogate", "\xED\xA0\x80", ETextEncoding::Cp1251},
+                      TDetectCase{"beyond_unicode", "\xF4\x90\x80\x80", ETextEncoding::Cp1251},
+                      TDetectCase{"cut_sequence_at_end", "Д\xD0", ETextEncoding::Cp1251},
+                      TDetectCase{"utf16_little_endian", std::string("\xFF\xFE[\0A\0]\0", 8),
+                                  ETextEncoding::Cp1251}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(CodePage1251, EveryByteSurvivesARoundTrip)
@@ -91,23 +91,23 @@ TEST_P(EncodeTextTable, WritesAnEncodingThatReadsBackTheSame)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, EncodeTextTable,
-    ::testing::Values(
-        TEncodeCase{"ascii_stays_code_page", "k=v\r\n", ETextEncoding::Cp1251,
-                    ETextEncoding::Cp1251},
-        TEncodeCase{"cyrillic_in_code_page", "k=Дом\r\n", ETextEncoding::Cp1251,
-                    ETextEncoding::Cp1251},
-        TEncodeCase{"greek_turns_utf8", "k=Ωmega\r\n", ETextEncoding::Cp1251,
-                    ETextEncoding::Utf8WithBom},
-        TEncodeCase{"emoji_turns_utf8", "k=🏠\r\n", ETextEncoding::Cp1251,
-                    ETextEncoding::Utf8WithBom},
-        // Р and ѕ are D0 BE in code page 1251: the UTF-8 form of "о".
-        TEncodeCase{"code_page_bytes_that_look_like_utf8", "k=Рѕ\r\n", ETextEncoding::Cp1251,
-                    ETextEncoding::Utf8WithBom},
-        TEncodeCase{"unassigned_byte_kept", "k=\xC2\x98\r\n", ETextEncoding::Cp1251,
-                    ETextEncoding::Cp1251},
-        TEncodeCase{"utf8_stays_utf8", "k=Дом 🏠\r\n", ETextEncoding::Utf8, ETextEncoding::Utf8},
-        TEncodeCase{"mark_kept", "k=Дом\r\n", ETextEncoding::Utf8WithBom,
-                    ETextEncoding::Utf8WithBom}),
+    ::testing::Values(TEncodeCase{"ascii_stays_code_page", "k=v\r\n", ETextEncoding::Cp1251,
+                                  ETextEncoding::Cp1251},
+                      TEncodeCase{"cyrillic_in_code_page", "k=Дом\r\n", ETextEncoding::Cp1251,
+                                  ETextEncoding::Cp1251},
+                      TEncodeCase{"greek_turns_utf8", "k=Ωmega\r\n", ETextEncoding::Cp1251,
+                                  ETextEncoding::Utf8WithBom},
+                      TEncodeCase{"emoji_turns_utf8", "k=🏠\r\n", ETextEncoding::Cp1251,
+                                  ETextEncoding::Utf8WithBom},
+                      // Р and ѕ are D0 BE in code page 1251: the UTF-8 form of "о".
+                      TEncodeCase{"code_page_bytes_that_look_like_utf8", "k=Рѕ\r\n",
+                                  ETextEncoding::Cp1251, ETextEncoding::Utf8WithBom},
+                      TEncodeCase{"unassigned_byte_kept", "k=\xC2\x98\r\n", ETextEncoding::Cp1251,
+                                  ETextEncoding::Cp1251},
+                      TEncodeCase{"utf8_stays_utf8", "k=Дом 🏠\r\n", ETextEncoding::Utf8,
+                                  ETextEncoding::Utf8},
+                      TEncodeCase{"mark_kept", "k=Дом\r\n", ETextEncoding::Utf8WithBom,
+                                  ETextEncoding::Utf8WithBom}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 // Files through the document: the encoding a file has is kept, lines not written keep
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TFileCase {
     const char* Name;
     std::string Before;
-    std::string Value;  // written to S/new
+    std::string Value; // written to S/new
     std::string After;
 };
 
@@ -162,10 +162,10 @@ TEST(FileEncoding, ValueInTheEditorsCodePageIsReadAsCyrillic)
 {
     TTempFolder folder;
     TIniDocument doc(folder / "p.vrz");
-    doc.WriteString("S", "k", "\xC4\xEE\xEC");  // not UTF-8: taken as code page 1251
+    doc.WriteString("S", "k", "\xC4\xEE\xEC"); // not UTF-8: taken as code page 1251
     EXPECT_EQ(doc.ReadString("S", "k", ""), "Дом");
     EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nk=\xC4\xEE\xEC\r\n");
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta
