@@ -24,7 +24,9 @@ QChar CharacterOf(const QKeyEvent& event)
 
 }  // namespace
 
-TInPlaceEditor::TInPlaceEditor(TStGCollect* grid) : QLineEdit(grid), FGrid(grid) {}
+// The editor lives on the grid's cell area, like the cells: it is clipped where they are and
+// moves with them when the grid scrolls, so that it always covers the cell it edits.
+TInPlaceEditor::TInPlaceEditor(TStGCollect* grid) : QLineEdit(grid->viewport()), FGrid(grid) {}
 
 void TInPlaceEditor::Detach() { FGrid = nullptr; }
 

@@ -6,7 +6,8 @@ namespace vorsinta {
 
 class TStGCollect;
 
-// The borderless edit box that TStGCollect lays over its current cell while a cell is edited.
+// The borderless edit box that TStGCollect lays over its current cell while a cell is edited;
+// it sits on the grid's cell area (its viewport).
 //
 // It keeps every key to itself, so that the grid receives none while an edit runs, and hands
 // its characters and its loss of focus to the grid (GEKeyPress, GEExit). Once the grid has taken

@@ -428,8 +428,9 @@ void TStGCollect::PlaceEditor()
 {
     const QRect cell = CellRect(Col(), Row());
     const int line = GridLineWidth();
-    GE->setGeometry(cell.left() + line - 1, cell.top() - line + 1, cell.width() - line + 1,
-                    cell.height() - line + 1);
+    const QRect over(cell.left() + line - 1, cell.top() - line + 1, cell.width() - line + 1,
+                     cell.height() - line + 1);
+    GE->setGeometry(over.translated(-viewport()->geometry().topLeft()));
 }
 
 void TStGCollect::GEKeyPress(QLineEdit*, QChar& Key)

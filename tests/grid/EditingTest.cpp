@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -178,11 +179,30 @@ TEST_F(EditingTest, TheEditorCoversTheCurrentCellExactlyWithoutABorder)
     QTest::keyClick(Grid, Qt::Key_F2);
     QLineEdit* editor = Grid->Editor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->parentWidget(), Grid);
-    EXPECT_EQ(editor->geometry(), Grid->CellRect(1, 5));
+    EXPECT_EQ(QRect(editor->mapTo(Grid, QPoint()), editor->size()), Grid->CellRect(1, 5));
     EXPECT_FALSE(editor->hasFrame());
     EXPECT_EQ(editor->font(), Grid->font());
     EXPECT_TRUE(editor->isVisible());
+}
+
+// The wheel scrolls the cells under an open edit; the editor goes with its cell.
+TEST_F(EditingTest, TheEditorStaysOverItsCellWhenTheGridScrolls)
+{
+    for (int i = 5; i < 40; ++i)
+        Grid->AtInsert(i, new TTestItem(Ledger, i, i));
+    Grid->GridRefresh();
+    Grid->GoToInd(3);
+    QTest::keyClick(Grid, Qt::Key_F2);
+    QLineEdit* editor = Grid->Editor();
+    ASSERT_NE(editor, nullptr);
+    const QPoint overCells = Grid->viewport()->rect().center();
+    QWheelEvent wheel(overCells, Grid->viewport()->mapToGlobal(overCells), {}, {0, -120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Grid->viewport(), &wheel);
+    ASSERT_GT(Grid->TopRow(), 1);
+    EXPECT_EQ(QRect(editor->mapTo(Grid, QPoint()), editor->size()), Grid->CellRect(1, 4));
+    EXPECT_EQ(Grid->Editor(), editor);
+    EXPECT_TRUE(editor->hasFocus());
 }
 
 TEST_F(EditingTest, WithoutTestEditOnlyThePageOpensTheEditor)
