@@ -22,13 +22,16 @@ QChar CharacterOf(const QKeyEvent& event)
     return text.at(0);
 }
 
-}  // namespace
+} // namespace
 
 // The editor lives on the grid's cell area, like the cells: it is clipped where they are and
 // moves with them when the grid scrolls, so that it always covers the cell it edits.
 TInPlaceEditor::TInPlaceEditor(TStGCollect* grid) : QLineEdit(grid->viewport()), FGrid(grid) {}
 
-void TInPlaceEditor::Detach() { FGrid = nullptr; }
+void TInPlaceEditor::Detach()
+{
+    FGrid = nullptr;
+}
 
 void TInPlaceEditor::keyPressEvent(QKeyEvent* event)
 {
@@ -64,4 +67,4 @@ void TInPlaceEditor::focusOutEvent(QFocusEvent* event)
     Guarded([&] { grid->GEExit(this); });
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

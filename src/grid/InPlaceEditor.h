@@ -30,4 +30,4 @@ private:
     TStGCollect* FGrid;
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta

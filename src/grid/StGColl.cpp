@@ -32,7 +32,10 @@ TStGCollect::~TStGCollect()
 
 // ---- The collection --------------------------------------------------------------------------
 
-int TStGCollect::Count() const { return static_cast<int>(List.size()); }
+int TStGCollect::Count() const
+{
+    return static_cast<int>(List.size());
+}
 
 TObject* TStGCollect::At(int Index) const
 {
@@ -68,7 +71,10 @@ void TStGCollect::AtFree(int Index)
     AtDelete(Index);
 }
 
-void TStGCollect::Delete(TObject* Item) { AtDelete(IndexOf(Item)); }
+void TStGCollect::Delete(TObject* Item)
+{
+    AtDelete(IndexOf(Item));
+}
 
 void TStGCollect::Free(TObject* Item)
 {
@@ -76,7 +82,10 @@ void TStGCollect::Free(TObject* Item)
     FreeItem(Item);
 }
 
-void TStGCollect::DeleteAll() { List.clear(); }
+void TStGCollect::DeleteAll()
+{
+    List.clear();
+}
 
 void TStGCollect::FreeAll()
 {
@@ -98,7 +107,10 @@ void TStGCollect::FreeNil()
     }
 }
 
-void TStGCollect::FreeItem(TObject* Item) { delete Item; }
+void TStGCollect::FreeItem(TObject* Item)
+{
+    delete Item;
+}
 
 int TStGCollect::IndexOf(TObject* Item) const
 {
@@ -171,7 +183,10 @@ void TStGCollect::ForEach(const TItemAction& Action) const
         Action(List[static_cast<size_t>(index)]);
 }
 
-void TStGCollect::Pack() { List.erase(std::remove(List.begin(), List.end(), nullptr), List.end()); }
+void TStGCollect::Pack()
+{
+    List.erase(std::remove(List.begin(), List.end(), nullptr), List.end());
+}
 
 void TStGCollect::SetCapacity(int NewCapacity)
 {
@@ -187,7 +202,10 @@ void TStGCollect::Exchange(int Ind1, int Ind2)
     std::swap(List[static_cast<size_t>(Ind1)], List[static_cast<size_t>(Ind2)]);
 }
 
-int TStGCollect::IndLastIns() const { return IndLastInsert; }
+int TStGCollect::IndLastIns() const
+{
+    return IndLastInsert;
+}
 
 void TStGCollect::Error(int Code, int)
 {
@@ -229,7 +247,10 @@ int TStGCollect::Compare(TObject* Key1, TObject* Key2)
     return FCompareXE(this, Key1, Key2);
 }
 
-bool TStGCollect::HasCompare() const { return FCompare || FCompareXE; }
+bool TStGCollect::HasCompare() const
+{
+    return FCompare || FCompareXE;
+}
 
 void TStGCollect::CheckIndex(int Index, int Limit) const
 {
@@ -284,17 +305,35 @@ void TStGCollect::LastRowRefresh()
         FetchRow(RowCount() - 1);
 }
 
-void TStGCollect::SelStRefresh() { FetchRow(Row()); }
+void TStGCollect::SelStRefresh()
+{
+    FetchRow(Row());
+}
 
-void TStGCollect::GoToInd(int Ind) { SetRow(Ind + FixedRows()); }
+void TStGCollect::GoToInd(int Ind)
+{
+    SetRow(Ind + FixedRows());
+}
 
-void TStGCollect::GoToEnd() { SetRow(RowCount() - 1); }
+void TStGCollect::GoToEnd()
+{
+    SetRow(RowCount() - 1);
+}
 
-void TStGCollect::GoToHome() { SetRow(FixedRows()); }
+void TStGCollect::GoToHome()
+{
+    SetRow(FixedRows());
+}
 
-TObject* TStGCollect::SelItem() const { return At(SelInd()); }
+TObject* TStGCollect::SelItem() const
+{
+    return At(SelInd());
+}
 
-int TStGCollect::SelInd() const { return Row() - FixedRows(); }
+int TStGCollect::SelInd() const
+{
+    return Row() - FixedRows();
+}
 
 int TStGCollect::IndexRow(int ARow) const
 {
@@ -341,13 +380,13 @@ void TStGCollect::DrawCell(int ACol, int ARow, const QRect& Rect, TGridDrawState
     QPainter& canvas = *Canvas();
     if (colouredNormal) {
         if (FAsColorBk || FAsColorBkXE)
-            canvas.fillRect(Rect, ColorToQColor(AskColor(FAsColorBk, FAsColorBkXE, ACol, index),
-                                                palette()));
+            canvas.fillRect(
+                Rect, ColorToQColor(AskColor(FAsColorBk, FAsColorBkXE, ACol, index), palette()));
         if (FAsColor || FAsColorXE)
             canvas.setPen(ColorToQColor(AskColor(FAsColor, FAsColorXE, ACol, index), palette()));
     } else {
-        canvas.fillRect(Rect, ColorToQColor(AskColor(FAsColorSel, FAsColorSelXE, ACol, index),
-                                            palette()));
+        canvas.fillRect(
+            Rect, ColorToQColor(AskColor(FAsColorSel, FAsColorSelXE, ACol, index), palette()));
     }
     TextRect(Rect, Rect.left() + 2, Rect.top() + 2, Cells(ACol, ARow));
 }
@@ -386,7 +425,10 @@ void TStGCollect::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
     BeginEdit(Cells(Col(), Row()));
 }
 
-bool TStGCollect::MayEditCurrentCell() { return FTestEdit(this, Col(), Row() - FixedRows()); }
+bool TStGCollect::MayEditCurrentCell()
+{
+    return FTestEdit(this, Col(), Row() - FixedRows());
+}
 
 bool TStGCollect::StartsEdit(QChar Key)
 {
@@ -422,7 +464,10 @@ void TStGCollect::BeginEdit(const QString& St)
     GE->setFocus(Qt::OtherFocusReason);
 }
 
-QLineEdit* TStGCollect::Editor() const { return GE; }
+QLineEdit* TStGCollect::Editor() const
+{
+    return GE;
+}
 
 void TStGCollect::PlaceEditor()
 {
@@ -475,4 +520,4 @@ void TStGCollect::CloseEditor()
     editor->deleteLater();
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -26,8 +26,7 @@ using TAsStringEventXE = std::function<QString(TStGCollect* Sender, int ACol, in
 using TAsColorEvent = std::function<void(TStGCollect* Sender, int ACol, int ARow, TColor& Res)>;
 using TAsColorEventXE = std::function<TColor(TStGCollect* Sender, int ACol, int ARow)>;
 // Takes an edited text (at most 255 characters). Sender is the in-place editor.
-using TInGridEvent =
-    std::function<void(QLineEdit* Sender, int ACol, int ARow, const QString& St)>;
+using TInGridEvent = std::function<void(QLineEdit* Sender, int ACol, int ARow, const QString& St)>;
 // May this cell be edited?
 using TTestEditEvent = std::function<bool(TStGCollect* Sender, int ACol, int ARow)>;
 // Is the item to be removed by FreeNil?
@@ -206,8 +205,7 @@ private:
     void CheckIndex(int Index, int Limit) const;
     void FetchRow(int ARow);
     void Blank();
-    TColor AskColor(const TAsColorEvent& Event, const TAsColorEventXE& EventXE, int ACol,
-                    int ARow);
+    TColor AskColor(const TAsColorEvent& Event, const TAsColorEventXE& EventXE, int ACol, int ARow);
     bool MayEditCurrentCell();
     static bool StartsEdit(QChar Key);
     void PlaceEditor();
@@ -229,4 +227,4 @@ private:
     bool FNotFree = false;
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -12,7 +12,7 @@ QString& StoredTitle()
     return title;
 }
 
-}  // namespace
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -33,13 +33,25 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
-int TApplication::Run() { return exec(); }
+int TApplication::Run()
+{
+    return exec();
+}
 
-void TApplication::Terminate() { QCoreApplication::exit(0); }
+void TApplication::Terminate()
+{
+    QCoreApplication::exit(0);
+}
 
-QString TApplication::Title() { return StoredTitle(); }
+QString TApplication::Title()
+{
+    return StoredTitle();
+}
 
-void TApplication::SetTitle(const QString& title) { StoredTitle() = title; }
+void TApplication::SetTitle(const QString& title)
+{
+    StoredTitle() = title;
+}
 
 void TApplication::ShowException(std::exception_ptr error)
 {
@@ -55,8 +67,8 @@ void TApplication::ShowException(std::exception_ptr error)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    MessageDlg(QApplication::activeWindow(), ErrorBoxText(QString::fromUtf8(error.what())),
-               Title(), TMsgIcon::Error, TMsgButtons::Ok);
+    MessageDlg(QApplication::activeWindow(), ErrorBoxText(QString::fromUtf8(error.what())), Title(),
+               TMsgIcon::Error, TMsgButtons::Ok);
 }
 
 QString ErrorBoxText(const QString& text)
@@ -66,4 +78,4 @@ QString ErrorBoxText(const QString& text)
     return text;
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

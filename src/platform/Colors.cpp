@@ -24,9 +24,12 @@ QPalette::ColorRole RoleOf(TColor color)
     }
 }
 
-}  // namespace
+} // namespace
 
-QColor ColorToQColor(TColor color) { return ColorToQColor(color, QGuiApplication::palette()); }
+QColor ColorToQColor(TColor color)
+{
+    return ColorToQColor(color, QGuiApplication::palette());
+}
 
 QColor ColorToQColor(TColor color, const QPalette& palette)
 {
@@ -41,4 +44,4 @@ TColor QColorToColor(const QColor& color)
     return RGBColor(color.red(), color.green(), color.blue());
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -17,4 +17,4 @@ void RaiseListCapacityError(int capacity)
     throw EListError("List capacity out of bounds (" + std::to_string(capacity) + ")");
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

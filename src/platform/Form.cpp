@@ -15,9 +15,15 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 
 TForm::~TForm() = default;
 
-QString TForm::Caption() const { return windowTitle(); }
+QString TForm::Caption() const
+{
+    return windowTitle();
+}
 
-void TForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
+void TForm::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
 
 void TForm::SetFixedClientSize(int width, int height)
 {
@@ -33,7 +39,10 @@ void TForm::SetResizableClientSize(int width, int height)
     FFixedSize = false;
 }
 
-bool TForm::IsFixedSize() const { return FFixedSize; }
+bool TForm::IsFixedSize() const
+{
+    return FFixedSize;
+}
 
 void TForm::Show()
 {
@@ -42,9 +51,15 @@ void TForm::Show()
     activateWindow();
 }
 
-void TForm::Hide() { hide(); }
+void TForm::Hide()
+{
+    hide();
+}
 
-bool TForm::Visible() const { return isVisible(); }
+bool TForm::Visible() const
+{
+    return isVisible();
+}
 
 void TForm::RunFormCreate()
 {
@@ -70,7 +85,10 @@ void TForm::setVisible(bool visible)
 
 void TForm::FormClose(TCloseAction&) {}
 
-void TForm::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+}
 
 void TForm::closeEvent(QCloseEvent* event)
 {
@@ -105,4 +123,4 @@ void TForm::PlaceInCentre()
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -12,7 +12,7 @@ QChar& PinnedSeparator()
     return separator;
 }
 
-}  // namespace
+} // namespace
 
 QChar DecimalSeparator()
 {
@@ -24,6 +24,9 @@ QChar DecimalSeparator()
     return separator.isEmpty() ? QChar(u'.') : separator.at(0);
 }
 
-void SetDecimalSeparator(QChar separator) { PinnedSeparator() = separator; }
+void SetDecimalSeparator(QChar separator)
+{
+    PinnedSeparator() = separator;
+}
 
-}  // namespace vorsinta
+} // namespace vorsinta

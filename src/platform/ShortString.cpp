@@ -13,4 +13,4 @@ QString ToShortString(const QString& text)
     return text.left(units);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

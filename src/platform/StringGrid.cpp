@@ -247,7 +247,10 @@ TStringGrid::TStringGrid(QWidget* parent)
 
 TStringGrid::~TStringGrid() = default;
 
-int TStringGrid::ColCount() const { return FModel->Cols(); }
+int TStringGrid::ColCount() const
+{
+    return FModel->Cols();
+}
 
 void TStringGrid::SetColCount(int count)
 {
@@ -258,7 +261,10 @@ void TStringGrid::SetColCount(int count)
     KeepCurrentCell(std::min(oldCol, count - 1), Row());
 }
 
-int TStringGrid::RowCount() const { return FModel->Rows(); }
+int TStringGrid::RowCount() const
+{
+    return FModel->Rows();
+}
 
 void TStringGrid::SetRowCount(int count)
 {
@@ -271,7 +277,10 @@ void TStringGrid::SetRowCount(int count)
     updateGeometries();
 }
 
-int TStringGrid::FixedCols() const { return FModel->FixedCols(); }
+int TStringGrid::FixedCols() const
+{
+    return FModel->FixedCols();
+}
 
 void TStringGrid::SetFixedCols(int count)
 {
@@ -287,7 +296,10 @@ void TStringGrid::SetFixedCols(int count)
     KeepCurrentCell(std::max(count, 0), Row());
 }
 
-int TStringGrid::FixedRows() const { return FModel->FixedRows(); }
+int TStringGrid::FixedRows() const
+{
+    return FModel->FixedRows();
+}
 
 void TStringGrid::SetFixedRows(int count)
 {
@@ -363,7 +375,10 @@ int TStringGrid::VisibleRowCount() const
     return std::max(viewport()->height() / std::max(step, 1), 0);
 }
 
-int TStringGrid::DefaultColWidth() const { return FDefaultColWidth; }
+int TStringGrid::DefaultColWidth() const
+{
+    return FDefaultColWidth;
+}
 
 void TStringGrid::SetDefaultColWidth(int width)
 {
@@ -396,7 +411,10 @@ void TStringGrid::SetColWidths(int ACol, int width)
     }
 }
 
-int TStringGrid::DefaultRowHeight() const { return FDefaultRowHeight; }
+int TStringGrid::DefaultRowHeight() const
+{
+    return FDefaultRowHeight;
+}
 
 void TStringGrid::SetDefaultRowHeight(int height)
 {
@@ -419,7 +437,10 @@ QRect TStringGrid::CellRect(int ACol, int ARow) const
     return {left, top, ColWidths(ACol), FDefaultRowHeight};
 }
 
-int TStringGrid::GridLineWidth() const { return FGridLineWidth; }
+int TStringGrid::GridLineWidth() const
+{
+    return FGridLineWidth;
+}
 
 void TStringGrid::SetGridLineWidth(int width)
 {
@@ -434,7 +455,10 @@ void TStringGrid::SetGridLineWidth(int width)
     SetDefaultRowHeight(FDefaultRowHeight);
 }
 
-TColor TStringGrid::FixedColor() const { return FFixedColor; }
+TColor TStringGrid::FixedColor() const
+{
+    return FFixedColor;
+}
 
 void TStringGrid::SetFixedColor(TColor color)
 {
@@ -444,7 +468,10 @@ void TStringGrid::SetFixedColor(TColor color)
     FCorner->update();
 }
 
-TColor TStringGrid::Color() const { return FColor; }
+TColor TStringGrid::Color() const
+{
+    return FColor;
+}
 
 void TStringGrid::SetColor(TColor color)
 {
@@ -452,18 +479,24 @@ void TStringGrid::SetColor(TColor color)
     viewport()->update();
 }
 
-TGridOptions TStringGrid::Options() const { return FOptions; }
+TGridOptions TStringGrid::Options() const
+{
+    return FOptions;
+}
 
 void TStringGrid::SetOptions(TGridOptions options)
 {
     FOptions = options;
     FColumnHeader->setSectionResizeMode(options.testFlag(goColSizing) ? QHeaderView::Interactive
-                                                                       : QHeaderView::Fixed);
+                                                                      : QHeaderView::Fixed);
     setTabKeyNavigation(options.testFlag(goTabs));
     viewport()->update();
 }
 
-TScrollStyle TStringGrid::ScrollBars() const { return FScrollBars; }
+TScrollStyle TStringGrid::ScrollBars() const
+{
+    return FScrollBars;
+}
 
 void TStringGrid::SetScrollBars(TScrollStyle style)
 {
@@ -491,11 +524,20 @@ void TStringGrid::SetPopupMenu(QMenu* menu)
     }
 }
 
-QMenu* TStringGrid::PopupMenu() const { return FPopupMenu; }
+QMenu* TStringGrid::PopupMenu() const
+{
+    return FPopupMenu;
+}
 
-QPainter* TStringGrid::Canvas() const { return FCanvas; }
+QPainter* TStringGrid::Canvas() const
+{
+    return FCanvas;
+}
 
-void TStringGrid::PaintCellsForTest(QPainter& painter) { render(&painter); }
+void TStringGrid::PaintCellsForTest(QPainter& painter)
+{
+    render(&painter);
+}
 
 void TStringGrid::DrawCell(int ACol, int ARow, const QRect& Rect, TGridDrawState)
 {
@@ -651,7 +693,10 @@ void TStringGrid::KeepCurrentCell(int ACol, int ARow)
         setCurrentIndex(wanted);
 }
 
-void TStringGrid::KeepCurrentCell() { KeepCurrentCell(Col(), Row()); }
+void TStringGrid::KeepCurrentCell()
+{
+    KeepCurrentCell(Col(), Row());
+}
 
 std::vector<int> TStringGrid::AllColWidths() const
 {
@@ -681,6 +726,9 @@ void TStringGrid::ShowPopupMenu(const QPoint& position)
         FPopupMenu->popup(viewport()->mapToGlobal(position));
 }
 
-QPoint TStringGrid::ViewportOrigin() const { return viewport()->geometry().topLeft(); }
+QPoint TStringGrid::ViewportOrigin() const
+{
+    return viewport()->geometry().topLeft();
+}
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -20,18 +20,18 @@ class TGridCellDelegate;
 
 // The kind of a cell being drawn.
 enum TGridDrawStateFlag {
-    gdSelected = 0x1,  // the cell is selected (the current cell always is)
-    gdFocused = 0x2,   // the cell is the current cell and the grid has the keyboard focus
-    gdFixed = 0x4      // the cell is in a fixed row or column
+    gdSelected = 0x1, // the cell is selected (the current cell always is)
+    gdFocused = 0x2,  // the cell is the current cell and the grid has the keyboard focus
+    gdFixed = 0x4     // the cell is in a fixed row or column
 };
 Q_DECLARE_FLAGS(TGridDrawState, TGridDrawStateFlag)
 
 // Grid behaviour that differs between the grids of the program. Grid lines are always drawn
 // between all cells, fixed ones included, and the current cell is always drawn as selected.
 enum TGridOption {
-    goColSizing = 0x1,  // the user may drag the borders between data columns
-    goRowSelect = 0x2,  // the whole current row is selected
-    goTabs = 0x4        // Tab moves the current cell instead of the keyboard focus
+    goColSizing = 0x1, // the user may drag the borders between data columns
+    goRowSelect = 0x2, // the whole current row is selected
+    goTabs = 0x4       // Tab moves the current cell instead of the keyboard focus
 };
 Q_DECLARE_FLAGS(TGridOptions, TGridOption)
 
@@ -183,7 +183,7 @@ private:
     TScrollStyle FScrollBars = ssBoth;
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(vorsinta::TGridDrawState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(vorsinta::TGridOptions)

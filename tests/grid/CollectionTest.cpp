@@ -1,8 +1,8 @@
 #include "grid/GridFixture.h"
 #include "platform/Errors.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace vorsinta {
@@ -27,7 +27,7 @@ protected:
         Grid->FlagDelAdd = false;
     }
 
-    TLedger Ledger;  // outlives the grid, whose destructor frees into it
+    TLedger Ledger; // outlives the grid, whose destructor frees into it
     std::unique_ptr<TStGCollect> Grid = std::make_unique<TStGCollect>();
 };
 
@@ -44,7 +44,7 @@ std::string MessageOf(const std::function<void()>& action)
 TEST_F(CollectionTest, IndexErrorsNameTheIndexAndChangeNothing)
 {
     Fill({10, 11, 12});
-    Grid->AtInsert(1, Item(13));  // IndLastIns 1
+    Grid->AtInsert(1, Item(13)); // IndLastIns 1
     Grid->FlagDelAdd = false;
     TTestItem stranger(Ledger, 99, 0);
     struct Case {
@@ -73,14 +73,14 @@ TEST_F(CollectionTest, IndexErrorsNameTheIndexAndChangeNothing)
         EXPECT_EQ(Grid->IndLastIns(), 1);
         EXPECT_FALSE(Grid->FlagDelAdd);
     }
-    EXPECT_EQ(Ledger.TotalDestroyed(), 0);  // nothing freed, the stranger included
+    EXPECT_EQ(Ledger.TotalDestroyed(), 0); // nothing freed, the stranger included
 }
 
 TEST_F(CollectionTest, AnEmptyCollectionHasNoItemZero)
 {
     EXPECT_EQ(MessageOf([&] { Grid->At(0); }), "List index out of bounds (0)");
     EXPECT_EQ(Grid->IndLastIns(), 0);
-    EXPECT_TRUE(Grid->FlagDelAdd);  // true from construction
+    EXPECT_TRUE(Grid->FlagDelAdd); // true from construction
     Grid->SetCapacity(0);
 }
 
@@ -109,34 +109,44 @@ TEST_F(CollectionTest, OnlyInsertionsAndRemovalsSetFlagDelAdd)
         {"atinsert", [&] { Grid->AtInsert(0, Item(50)); }, true},
         {"insert", [&] { Grid->Insert(Item(51)); }, true},
         {"insertplus", [&] { Grid->InsertPlus(Item(52)); }, true},
-        {"atdelete", [&] {
+        {"atdelete",
+         [&] {
              takenBack.emplace_back(AsItem(Grid->At(0)));
              Grid->AtDelete(0);
-         }, true},
-        {"delete", [&] {
+         },
+         true},
+        {"delete",
+         [&] {
              takenBack.emplace_back(AsItem(Grid->At(0)));
              Grid->Delete(Grid->At(0));
-         }, true},
+         },
+         true},
         {"atfree", [&] { Grid->AtFree(0); }, true},
         {"free", [&] { Grid->Free(Grid->At(0)); }, true},
         {"reinsert", [&] { Grid->ReInsert(); }, true},
-        {"atput", [&] {
+        {"atput",
+         [&] {
              TObject* first = Grid->At(0);
              Grid->AtPut(0, Grid->At(1));
              Grid->AtPut(1, first);
-         }, false},
+         },
+         false},
         {"exchange", [&] { Grid->Exchange(0, 1); }, false},
         {"pack", [&] { Grid->Pack(); }, false},
-        {"freenil", [&] {
+        {"freenil",
+         [&] {
              Grid->SetIsDel([](TStGCollect*, TObject* item) { return AsItem(item)->Id == 1; });
              Grid->FreeNil();
-         }, false},
+         },
+         false},
         {"freeall", [&] { Grid->FreeAll(); }, false},
-        {"deleteall", [&] {
+        {"deleteall",
+         [&] {
              for (int index = 0; index < Grid->Count(); ++index)
                  takenBack.emplace_back(AsItem(Grid->At(index)));
              Grid->DeleteAll();
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,7 +197,7 @@ TEST_F(CollectionTest, InsertPlusSortsAgainAfterTheItemsChanged)
     Grid->SetCompXE(CompareByNumber);
     for (int n : {1, 2, 3})
         Grid->Insert(Item(n, n));
-    AsItem(Grid->At(0))->N = 9;  // the page renumbers item 1
+    AsItem(Grid->At(0))->N = 9; // the page renumbers item 1
     EXPECT_TRUE(Grid->InsertPlus(Item(4, 4)));
     EXPECT_EQ(IdsOf(*Grid), (std::vector<int>{2, 3, 4, 1}));
 }
@@ -195,7 +205,7 @@ TEST_F(CollectionTest, InsertPlusSortsAgainAfterTheItemsChanged)
 TEST_F(CollectionTest, ReInsertKeepsAnItemItCannotPlace)
 {
     Fill({1, 2, 3});
-    AsItem(Grid->At(2))->N = 1;  // now equal to item 1
+    AsItem(Grid->At(2))->N = 1; // now equal to item 1
     Grid->SetCompXE(CompareByNumber);
     Grid->ReInsert();
     EXPECT_EQ(IdsOf(*Grid), (std::vector<int>{1, 2, 3}));
@@ -236,7 +246,7 @@ TEST_F(CollectionTest, EveryItemIsFreedOnceAndOnlyWhenTheGridOwnsIt)
     std::unique_ptr<TTestItem> takenBack(AsItem(Grid->At(0)));
     Grid->Delete(takenBack.get());
     EXPECT_EQ(Ledger.TimesDestroyed(3), 0);
-    Grid->AtInsert(0, nullptr);  // a null pointer is skipped when freeing
+    Grid->AtInsert(0, nullptr); // a null pointer is skipped when freeing
     Grid.reset();
     EXPECT_EQ(Ledger.TimesDestroyed(4), 1);
     EXPECT_EQ(Ledger.TimesDestroyed(5), 1);
@@ -260,7 +270,7 @@ TEST_F(CollectionTest, FlagNotFreeAllHoldsOnlyForTheDestructor)
 TEST_F(CollectionTest, FreeNilAsksFromTheLastItemAndFreesWhatIsToGo)
 {
     Fill({1, 2, 3, 4});
-    Grid->FreeNil();  // no IsDel: nothing happens
+    Grid->FreeNil(); // no IsDel: nothing happens
     EXPECT_EQ(Grid->Count(), 4);
 
     std::vector<int> asked;
@@ -321,5 +331,5 @@ TEST(CollectionDeathTest, ErrorStopsTheProgramWithTheRunTimeErrorNumber)
     EXPECT_EXIT(grid.Error(8, 0), ::testing::ExitedWithCode(204), "Runtime error 204");
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

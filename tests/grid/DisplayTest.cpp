@@ -68,7 +68,7 @@ TEST_F(DisplayTest, GridRefreshOfAnEmptyCollectionLeavesOneBlankRow)
     EXPECT_EQ(Grid->RowCount(), 2);
     EXPECT_EQ(Grid->Cells(0, 1), "");
     EXPECT_EQ(Grid->Cells(1, 1), "");
-    EXPECT_EQ(Grid->Cells(1, 0), "Задачи");  // the header row is the page's
+    EXPECT_EQ(Grid->Cells(1, 0), "Задачи"); // the header row is the page's
     EXPECT_FALSE(Grid->FlagDelAdd);
     EXPECT_TRUE(Asked.empty());
 }
@@ -77,8 +77,8 @@ TEST_F(DisplayTest, GridRefreshAsksEveryCellRowByRow)
 {
     Fill(3);
     Grid->GridRefresh();
-    EXPECT_EQ(Asked, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2},
-                                                        {1, 2}}));
+    EXPECT_EQ(Asked,
+              (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}}));
     EXPECT_EQ(Grid->RowCount(), 4);
     EXPECT_EQ(Grid->Cells(0, 3), "3");
     EXPECT_EQ(Grid->Cells(1, 3), "имя 2");
@@ -127,7 +127,7 @@ TEST_F(DisplayTest, RowRefreshesFetchTheRowsInViewWhileItemsChanged)
         Asked.clear();
         Grid->SelRowRefresh();
         EXPECT_EQ(Grid->RowCount(), 32);
-        EXPECT_EQ(RowsAsked().size(), 31U);  // every row from the top: all 31 fit in 101
+        EXPECT_EQ(RowsAsked().size(), 31U); // every row from the top: all 31 fit in 101
         Asked.clear();
         Grid->LastRowRefresh();
         EXPECT_EQ(RowsAsked().size(), 31U);
@@ -151,8 +151,8 @@ TEST_F(DisplayTest, SelRefreshFetchesAtMost101RowsFromTheTopRowInView)
     Grid->SelRefresh();
     const std::set<int> rows = RowsAsked();
     ASSERT_EQ(rows.size(), 101U);
-    EXPECT_EQ(*rows.begin(), 9);  // grid row 10
-    EXPECT_EQ(*rows.rbegin(), 109);  // grid row 110
+    EXPECT_EQ(*rows.begin(), 9);    // grid row 10
+    EXPECT_EQ(*rows.rbegin(), 109); // grid row 110
 }
 
 TEST_F(DisplayTest, RemovingTheLastItemMovesTheCurrentRowUp)
@@ -269,17 +269,17 @@ TEST_F(ColourTest, TheBackgroundEventPaintsNormalCellsOnlyAndIsAskedAtDrawingTim
     });
     EXPECT_EQ(ColourOf(1, 1), QColor(255, 255, 0));   // item 0: normal
     EXPECT_EQ(ColourOf(1, 4), QColor(0, 255, 255));   // item 3
-    EXPECT_EQ(ColourOf(1, 2), Highlight());            // item 1: current, standard colours
-    EXPECT_EQ(ColourOf(0, 1), QColor(192, 192, 192));  // fixed
+    EXPECT_EQ(ColourOf(1, 2), Highlight());           // item 1: current, standard colours
+    EXPECT_EQ(ColourOf(0, 1), QColor(192, 192, 192)); // fixed
     EXPECT_EQ(ColourOf(1, 0), QColor(192, 192, 192));
-    EXPECT_FALSE(asked.count({0, 0}));  // fixed cells are not asked
-    EXPECT_FALSE(asked.count({1, 1}));  // nor the current one
+    EXPECT_FALSE(asked.count({0, 0})); // fixed cells are not asked
+    EXPECT_FALSE(asked.count({1, 1})); // nor the current one
     EXPECT_TRUE(asked.count({1, 0}));
     // The text stays in the grid's own text colour.
     EXPECT_EQ(InkOf(1, 1, QColor(255, 255, 0)), Grid->palette().color(QPalette::Text));
 
     Grid->SetAsColorBkXE([](TStGCollect*, int, int) { return clLime; });
-    EXPECT_EQ(ColourOf(1, 1), QColor(0, 255, 0));  // not stored: asked again
+    EXPECT_EQ(ColourOf(1, 1), QColor(0, 255, 0)); // not stored: asked again
 }
 
 TEST_F(ColourTest, TextAndSelectionEventsAndTheProcedureFormsWin)
@@ -288,11 +288,10 @@ TEST_F(ColourTest, TextAndSelectionEventsAndTheProcedureFormsWin)
     Grid->SetAsColorXE([](TStGCollect*, int, int) { return RGBColor(0, 0, 255); });
     Grid->SetAsColorSelXE([](TStGCollect*, int, int) { return clYellow; });
     Grid->SetAsColorSel([](TStGCollect*, int, int, TColor& Res) { Res = clLime; });
-    EXPECT_EQ(ColourOf(1, 1), Base());  // no background event: the grid's colour
+    EXPECT_EQ(ColourOf(1, 1), Base()); // no background event: the grid's colour
     EXPECT_EQ(InkOf(1, 1, Base()), QColor(255, 0, 0));
     EXPECT_EQ(ColourOf(1, 2), QColor(0, 255, 0));
-    EXPECT_EQ(InkOf(1, 2, QColor(0, 255, 0)),
-              Grid->palette().color(QPalette::HighlightedText));
+    EXPECT_EQ(InkOf(1, 2, QColor(0, 255, 0)), Grid->palette().color(QPalette::HighlightedText));
     EXPECT_EQ(ColourOf(0, 2), QColor(192, 192, 192));
 }
 
@@ -308,5 +307,5 @@ TEST_F(ColourTest, TheBlankRowOfAnEmptyListKeepsTheStandardColours)
     EXPECT_EQ(asked, 0);
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -94,7 +94,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    TLedger Ledger;  // outlives the window, whose grid frees into it
+    TLedger Ledger; // outlives the window, whose grid frees into it
     QWidget Window;
     TStGCollect* Grid = nullptr;
     QLineEdit* Other = nullptr;
@@ -159,9 +159,9 @@ TEST_F(EditingTest, ACellThatTestEditRefusesTakesTypingAndF2AsAPlainGrid)
 
 TEST_F(EditingTest, F2OpensTheEditorOnTheCellTextWithAnyModifier)
 {
-    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
-                                            Qt::KeyboardModifiers(Qt::ShiftModifier),
-                                            Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         SCOPED_TRACE(int(modifiers));
         QTest::keyClick(Grid, Qt::Key_F2, modifiers);
         QLineEdit* editor = Grid->Editor();
@@ -224,8 +224,8 @@ TEST_F(EditingTest, CommaAndFullStopBecomeTheLocalesSeparator)
         QString typed;
         QString shown;
     };
-    for (const Case& c : {Case{u',', "2.5", "2,5"}, Case{u'.', "2,5", "2.5"},
-                          Case{u',', "т.е. 1,2", "т,е, 1,2"}}) {
+    for (const Case& c :
+         {Case{u',', "2.5", "2,5"}, Case{u'.', "2,5", "2.5"}, Case{u',', "т.е. 1,2", "т,е, 1,2"}}) {
         SCOPED_TRACE(c.typed.toStdString());
         SetDecimalSeparator(c.separator);
         Grid->BeginEdit("");
@@ -270,7 +270,7 @@ TEST_F(EditingTest, EscLeavesTheEditOpenAndAClickElsewhereEndsIt)
     QTest::keyClick(Grid, Qt::Key_F2);
     QLineEdit* editor = Grid->Editor();
     QTest::keyClick(editor, Qt::Key_Escape);
-    QTest::keyClick(editor, Qt::Key_Down);  // the grid sees no key while an edit is open
+    QTest::keyClick(editor, Qt::Key_Down); // the grid sees no key while an edit is open
     EXPECT_EQ(Grid->Editor(), editor);
     EXPECT_EQ(Grid->SelInd(), 2);
     Type(editor, u'!');
@@ -356,7 +356,7 @@ TEST_F(EditingTest, AnErrorOfInGridOnTheBlankRowClosesTheEditorAndIsReported)
     EXPECT_EQ(Grid->Editor(), nullptr);
     EXPECT_TRUE(Grid->hasFocus());
     ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].Text, "List index out of bounds (0)");  // no stop after ")"
+    EXPECT_EQ(boxes[0].Text, "List index out of bounds (0)"); // no stop after ")"
     EXPECT_EQ(boxes[0].Icon, TMsgIcon::Error);
     // The grid goes on working.
     QTest::keyClick(Grid, Qt::Key_F2);
@@ -371,5 +371,5 @@ TEST_F(EditingTest, AGridDestroyedDuringAnEditHandsNothingOver)
     EXPECT_EQ(Ledger.TotalDestroyed(), 5);
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -52,7 +52,10 @@ private:
     TLedger& FLedger;
 };
 
-inline TTestItem* AsItem(TObject* item) { return static_cast<TTestItem*>(item); }
+inline TTestItem* AsItem(TObject* item)
+{
+    return static_cast<TTestItem*>(item);
+}
 
 // The ids of the grid's items in order (-1 for a null pointer).
 inline std::vector<int> IdsOf(const TStGCollect& grid)
@@ -76,4 +79,4 @@ inline int CompareByNumber(TStGCollect*, TObject* Key1, TObject* Key2)
     return AsItem(Key1)->N < AsItem(Key2)->N ? -1 : AsItem(Key1)->N > AsItem(Key2)->N ? 1 : 0;
 }
 
-}  // namespace vorsinta::gridtest
+} // namespace vorsinta::gridtest

@@ -100,5 +100,5 @@ TEST_F(FormTest, TheFirstShowPlacesTheFormInTheCentreOfTheWorkArea)
     EXPECT_TRUE(Form->IsFixedSize());
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

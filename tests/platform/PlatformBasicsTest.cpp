@@ -49,5 +49,5 @@ TEST(ShortString, CutsAt255CharactersAndNeverSplitsOne)
     EXPECT_EQ(ToShortString(mixed), QString(254, u'a') + clef);
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -76,7 +76,7 @@ TEST_F(StringGridTest, CellsOutsideTheGridRaiseTheGridIndexError)
         }
         EXPECT_THROW(Grid.Cells(col, row), EInvalidGridOperation);
     }
-    EXPECT_THROW(Grid.SetRow(0), EInvalidGridOperation);  // a fixed row never becomes current
+    EXPECT_THROW(Grid.SetRow(0), EInvalidGridOperation); // a fixed row never becomes current
     EXPECT_THROW(Grid.SetCol(0), EInvalidGridOperation);
     EXPECT_EQ(Grid.Row(), 1);
 }
@@ -139,7 +139,7 @@ TEST_F(StringGridTest, KeysMoveTheCurrentCellAsOnADesktopGrid)
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        int col, row;  // where the current cell ends, starting from (1, 5)
+        int col, row; // where the current cell ends, starting from (1, 5)
     };
     const int page = Grid.VisibleRowCount();
     ASSERT_GT(page, 3);
@@ -274,5 +274,5 @@ TEST_F(StringGridTest, CellsArePaintedByTheirKindWithTheTextTwoPixelsIn)
     EXPECT_GE(inkTop, cell.top() + 2);
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -83,11 +83,11 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterAboveIt)
     const std::vector<std::pair<QString, QString>> cases = {
         {"Нет файла", "Нет файла."},
         {"Нет файла.", "Нет файла."},
-        {"Нет файла!", "Нет файла!"},    // '!' lies below '.'
-        {"Нет файла )", "Нет файла )"},  // so do ')' and ','
+        {"Нет файла!", "Нет файла!"},   // '!' lies below '.'
+        {"Нет файла )", "Нет файла )"}, // so do ')' and ','
         {"Задача,", "Задача,"},
-        {"строка 12", "строка 12."},     // digits lie above
-        {"путь /", "путь /."},           // '/' is the first code above
+        {"строка 12", "строка 12."}, // digits lie above
+        {"путь /", "путь /."},       // '/' is the first code above
         {"", ""},
     };
     for (const auto& [text, shown] : cases)
@@ -111,8 +111,8 @@ TEST_F(ApplicationTest, TheSeamHandsOverEveryPartOfTheBoxAndReturnsTheAnswer)
     EXPECT_EQ(Boxes[0].DefaultButton, TMsgAnswer::No);
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta
 
 int main(int argc, char** argv)
 {
