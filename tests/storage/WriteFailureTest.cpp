@@ -1,0 +1,190 @@
+// Every system call of every writing operation is made to fail in turn, with a full disk and
+// with an I/O error: the operation reports the write error, the file keeps every byte and no
+// temporary file is left.
+#include "WritingOperations.h"
+
+#include "storage/IniDocument.h"
+#include "storage/SystemCalls.h"
+
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorsinta {
+namespace {
+
+using testkit::ReadBytes;
+using testkit::RunWritingStep;
+using testkit::TTempFolder;
+using testkit::WriteBytes;
+
+// Counts the calls through the seam and makes the one numbered FailAt fail with FError.
+class TFailingCalls {
+public:
+    TFailingCalls(int failAt, int error) : FSaved(SystemCalls())
+    {
+        Calls = 0;
+        FailAt = failAt;
+        Error = error;
+        FailedCall = nullptr;
+        TSystemCalls& calls = SystemCalls();
+        calls.Open = [](const char* path, int flags, mode_t mode) {
+            return Fails("open") ? -1 : RealSystemCalls().Open(path, flags, mode);
+        };
+        calls.Read = [](int fd, void* buffer, size_t size) -> ssize_t {
+            return Fails("read") ? -1 : RealSystemCalls().Read(fd, buffer, size);
+        };
+        calls.Write = [](int fd, const void* buffer, size_t size) -> ssize_t {
+            return Fails("write") ? -1 : RealSystemCalls().Write(fd, buffer, size);
+        };
+        calls.Fsync = [](int fd) { return Fails("fsync") ? -1 : RealSystemCalls().Fsync(fd); };
+        calls.Close = [](int fd) {
+            // A close that fails has still released the descriptor, as on Linux.
+            const int result = RealSystemCalls().Close(fd);
+            return Fails("close") ? -1 : result;
+        };
+        calls.Rename = [](const char* from, const char* to) {
+            return Fails("rename") ? -1 : RealSystemCalls().Rename(from, to);
+        };
+        calls.Unlink = [](const char* path) {
+            return Fails("unlink") ? -1 : RealSystemCalls().Unlink(path);
+        };
+        calls.Fchmod = [](int fd, mode_t mode) {
+            return Fails("fchmod") ? -1 : RealSystemCalls().Fchmod(fd, mode);
+        };
+        calls.Fstat = [](int fd, struct stat* status) {
+            return Fails("fstat") ? -1 : RealSystemCalls().Fstat(fd, status);
+        };
+    }
+    ~TFailingCalls() { SystemCalls() = FSaved; }
+
+    static inline int Calls = 0;
+    static inline int FailAt = 0;
+    static inline int Error = 0;
+    static inline const char* FailedCall = nullptr;
+
+    static std::string FailedCallName() { return FailedCall ? FailedCall : "none"; }
+
+private:
+    static bool Fails(const char* name)
+    {
+        if (++Calls != FailAt) {
+            return false;
+        }
+        FailedCall = name;
+        errno = Error;
+        return true;
+    }
+
+    TSystemCalls FSaved;
+};
+
+using TOperation = std::function<void(TIniDocument&)>;
+
+struct TOperationCase {
+    std::string Name;
+    bool FileExists; // false: the operation's first write creates the file
+    TOperation Run;
+};
+
+std::vector<TOperationCase> Operations()
+{
+    std::vector<TOperationCase> operations = {
+        {"write_string", true, [](TIniDocument& doc) { doc.WriteString("Alt", "A_0", "Дом"); }},
+        {"write_integer", true,
+         [](TIniDocument& doc) { doc.WriteInteger("Index", "Ind_Q_0", 10); }},
+        {"erase_section", true, [](TIniDocument& doc) { doc.EraseSection("QualM"); }},
+        {"write_emoji_turns_utf8", true,
+         [](TIniDocument& doc) { doc.WriteString("Alt", "A_0", "Дом 🏠"); }},
+        {"first_write_creates_the_file", false,
+         [](TIniDocument& doc) { doc.WriteString("Alt", "A_0", "Дом"); }},
+    };
+    for (size_t i = 0; i < testkit::WritingOperations().size(); ++i) {
+        operations.push_back({testkit::WritingOperations()[i].Name, true, [i](TIniDocument& doc) {
+                                  testkit::WritingOperations()[i].Run(doc, 5 + static_cast<int>(i));
+                              }});
+    }
+    return operations;
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(WriteFailure, EveryFailingCallOfEveryOperationLeavesTheFileAsItWas)
+{
+    TTempFolder folder;
+    const auto path = folder / "Задача.vrz";
+    {
+        WriteBytes(path, "");
+        TIniDocument doc(path);
+        for (int step = 0; step < 4; ++step) {
+            RunWritingStep(doc, step);
+        }
+    }
+    const std::string full = ReadBytes(path);
+
+    for (const TOperationCase& operation : Operations()) {
+        SCOPED_TRACE(operation.Name);
+        const auto reset = [&] {
+            std::filesystem::remove(path);
+            if (operation.FileExists) {
+                WriteBytes(path, full);
+            }
+        };
+        // The calls of a run that succeeds, and what it leaves.
+        reset();
+        int calls = 0;
+        std::string after;
+        {
+            TFailingCalls counting(0, 0);
+            TIniDocument doc(path);
+            operation.Run(doc);
+            calls = TFailingCalls::Calls;
+            after = ReadBytes(path);
+        }
+        ASSERT_GT(calls, 3);
+        ASSERT_TRUE(after != (operation.FileExists ? full : "")) << "the operation changes nothing";
+
+        for (const int error : {ENOSPC, EIO}) {
+            for (int failAt = 1; failAt <= calls; ++failAt) {
+                reset();
+                TFailingCalls failing(failAt, error);
+                TIniDocument doc(path);
+                try {
+                    operation.Run(doc);
+                    ADD_FAILURE() << "no error when call " << failAt << " ("
+                                  << TFailingCalls::FailedCallName() << ") failed with "
+                                  << std::strerror(error);
+                } catch (const EIniWriteError& e) {
+                    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
+                }
+                const std::string where = std::string("call ") + std::to_string(failAt) + " (" +
+                                          TFailingCalls::FailedCallName() + "), " +
+                                          std::strerror(error);
+                if (operation.FileExists) {
+                    EXPECT_TRUE(ReadBytes(path) == full) << where << ": the file changed";
+                    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Задача.vrz"})
+                        << where;
+                } else {
+                    EXPECT_TRUE(NamesIn(folder.Path()).empty()) << where;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vorsinta
