@@ -22,9 +22,9 @@ constexpr int ClientWidth = 784;
 constexpr int ClientHeight = 561;
 constexpr int PanelHeight = 50;
 
-QString Description()
+QStringList Description()
 {
-    const QStringList lines{
+    return {
         QStringLiteral("\"Ворсинта Трамель 2020\" - персональная система "),
         QStringLiteral("поддержки принятия решений."),
         QString(),
@@ -41,7 +41,6 @@ QString Description()
         QStringLiteral("Если перед Вами стоит подобная проблема - нажимайте кнопку "),
         QStringLiteral("\"Продолжить\".  "),
     };
-    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ TFormInit::TFormInit(QWidget* parent) : TForm(parent)
     MemoInf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoInf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoInf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MemoInf->setPlainText(Description());
+    ShowLinesInMemo(MemoInf, Description());
 
     Panel1 = MakePanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -73,14 +73,21 @@ TLElem* InsertListItem(TStGCollect* grid, int N, const std::string& name)
     return item.release();
 }
 
-// Rebuilds grid's list from the names that list gives. The old items go first, so that a
-// listing that fails leaves an empty list behind, not rows of items already freed.
+// Rebuilds grid's list from the names that list gives; the grid keeps its current row where
+// it was, moving it up only when the list has become shorter. A listing that fails leaves an
+// empty list behind.
 template <class Listing>
 void ReloadList(TStGCollect* grid, Listing list)
 {
+    std::vector<std::string> names;
+    try {
+        names = list();
+    } catch (...) {
+        grid->FreeAll();
+        grid->GridRefresh();
+        throw;
+    }
     grid->FreeAll();
-    grid->GridRefresh();
-    const std::vector<std::string> names = list();
     for (const std::string& name : names)
         InsertListItem(grid, grid->Count(), name);
     grid->GridRefresh();

@@ -1,18 +1,59 @@
 #include "pages/PageLook.h"
 
+#include <QFontMetrics>
 #include <QFrame>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStringList>
+#include <algorithm>
 
 namespace vorsinta {
 
 QFont PageFont(int pixelHeight)
 {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                                 QStringLiteral("Sans Serif")});
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"),
+                                 QStringLiteral("DejaVu Sans Condensed"),
+                                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setPixelSize(pixelHeight);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+namespace {
+
+constexpr int SmallestReadablePixelSize = 9;
+
+// The width the memo's lines have for their text: inside the frame, the scroll bar that is
+// always shown and the document's margins.
+int MemoTextWidth(const QPlainTextEdit* memo)
+{
+    int width = memo->contentsRect().width();
+    if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        width -= memo->verticalScrollBar()->sizeHint().width();
+    // The caret's width is kept free at the end of a line, as the text layout does.
+    return width - 2 * static_cast<int>(memo->document()->documentMargin()) - 1;
+}
+
+int WidestLine(const QFont& font, const QStringList& lines)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+}  // namespace
+
+void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines)
+{
+    const int textWidth = MemoTextWidth(memo);
+    QFont font = memo->font();
+    while (font.pixelSize() > SmallestReadablePixelSize && WidestLine(font, lines) > textWidth)
+        font.setPixelSize(font.pixelSize() - 1);
+    memo->setFont(font);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 QFrame* MakePanel(QWidget* parent, bool raised)

@@ -181,8 +181,10 @@ QPlainTextEdit* TFormStart::FillHelpPanel(const QStringList& lines)
     MemoInf->setGeometry(1, 1, 214, 509);
     MemoInf->setReadOnly(true);
     MemoInf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The help text fits the panel; unlike the introduction's, this memo has no scroll bars.
     MemoInf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MemoInf->setPlainText(lines.join(QLatin1Char('\n')));
+    MemoInf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ShowLinesInMemo(MemoInf, lines);
     setTabOrder(ButNext, MemoInf);
     setTabOrder(MemoInf, StGList);
     return MemoInf;
