@@ -41,7 +41,8 @@ void DrawLand(QPainter& painter)
     // Far hills, then the meadow that comes down to the viewer.
     QPainterPath hills(QPointF(0, Horizon));
     hills.cubicTo(QPointF(40, Horizon - 22), QPointF(80, Horizon - 4), QPointF(120, Horizon - 12));
-    hills.cubicTo(QPointF(160, Horizon - 22), QPointF(230, Horizon + 2), QPointF(285, Horizon - 16));
+    hills.cubicTo(QPointF(160, Horizon - 22), QPointF(230, Horizon + 2),
+                  QPointF(285, Horizon - 16));
     hills.lineTo(CrossroadsWidth, Horizon + 4);
     hills.lineTo(0, Horizon + 4);
     hills.closeSubpath();
@@ -138,13 +139,13 @@ void DrawGrass(QPainter& painter)
         const qreal x = (i * 47) % CrossroadsWidth;
         const qreal y = 280 + (i * 29) % 66;
         if (x > 84 && x < 200)
-            continue;  // not on the road
+            continue; // not on the road
         painter.drawLine(QPointF(x, y), QPointF(x - 2, y - 6));
         painter.drawLine(QPointF(x, y), QPointF(x + 2, y - 5));
     }
 }
 
-}  // namespace
+} // namespace
 
 QImage DrawCrossroads()
 {
@@ -161,4 +162,4 @@ QImage DrawCrossroads()
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

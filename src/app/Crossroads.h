@@ -11,4 +11,4 @@ constexpr int CrossroadsHeight = 347;
 // well-known inscription, under an evening sky; 285 x 347 pixels, 24-bit colour.
 QImage DrawCrossroads();
 
-}  // namespace vorsinta
+} // namespace vorsinta

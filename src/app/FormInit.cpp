@@ -43,7 +43,7 @@ QStringList Description()
     };
 }
 
-}  // namespace
+} // namespace
 
 TFormInit::TFormInit(QWidget* parent) : TForm(parent)
 {
@@ -97,6 +97,9 @@ void TFormInit::NextExecute()
     MovePage(*this, Links.Next);
 }
 
-void TFormInit::FormClose(TCloseAction& Action) { AskExitQuestion(this, Action); }
+void TFormInit::FormClose(TCloseAction& Action)
+{
+    AskExitQuestion(this, Action);
+}
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -38,4 +38,4 @@ protected:
     void FormClose(TCloseAction& Action) override;
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -32,4 +32,4 @@ void TPages::LinkPages()
     FormSol2010->Links.Prev = FormListQuality.get();
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

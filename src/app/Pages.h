@@ -26,7 +26,7 @@ public:
     TPages(const TPages&) = delete;
     TPages& operator=(const TPages&) = delete;
 
-    std::unique_ptr<TFormInit> FormInit;  // the main window, shown first
+    std::unique_ptr<TFormInit> FormInit; // the main window, shown first
     std::unique_ptr<TFormListAlt> FormListAlt;
     std::unique_ptr<TFormListProblem> FormListProblem;
     std::unique_ptr<TFormSol2010> FormSol2010;
@@ -36,4 +36,4 @@ private:
     void LinkPages();
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta

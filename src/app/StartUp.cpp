@@ -23,4 +23,4 @@ std::unique_ptr<TPages> StartUp(QApplication& app)
     return std::make_unique<TPages>();
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

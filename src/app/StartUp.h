@@ -13,4 +13,4 @@ class TPages;
 // The introduction page is then to be shown.
 std::unique_ptr<TPages> StartUp(QApplication& app);
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -32,7 +32,8 @@ QPixmap TBitBtn::ShownGlyph() const
 QSize TBitBtn::sizeHint() const
 {
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    return QSize(textWidth + GlyphSize + FSpacing + 16, qMax(GlyphSize, fontMetrics().height()) + 10);
+    return QSize(textWidth + GlyphSize + FSpacing + 16,
+                 qMax(GlyphSize, fontMetrics().height()) + 10);
 }
 
 void TBitBtn::paintEvent(QPaintEvent*)
@@ -58,8 +59,8 @@ void TBitBtn::paintEvent(QPaintEvent*)
 
     painter.drawPixmap(glyphLeft, glyphTop, ShownGlyph());
     const QRect textRect(textLeft, content.top() + shift, textWidth, content.height());
-    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
-                         text(), QPalette::ButtonText);
+    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(),
+                         QPalette::ButtonText);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -39,4 +39,4 @@ private:
     int FSpacing = 4;
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta

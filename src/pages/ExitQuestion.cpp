@@ -7,10 +7,9 @@ namespace vorsinta {
 
 void AskExitQuestion(QWidget* page, TCloseAction& Action)
 {
-    const TMsgAnswer answer =
-        MessageDlg(page, QStringLiteral("Закончить работу с программой \"Ворсинта\" ?"),
-                   QStringLiteral("Вопрос"), TMsgIcon::Question, TMsgButtons::YesNo,
-                   TMsgAnswer::No);
+    const TMsgAnswer answer = MessageDlg(
+        page, QStringLiteral("Закончить работу с программой \"Ворсинта\" ?"),
+        QStringLiteral("Вопрос"), TMsgIcon::Question, TMsgButtons::YesNo, TMsgAnswer::No);
     if (answer == TMsgAnswer::Yes) {
         TApplication::Terminate();
         return;
@@ -18,4 +17,4 @@ void AskExitQuestion(QWidget* page, TCloseAction& Action)
     Action = caNone;
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

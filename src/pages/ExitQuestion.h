@@ -8,4 +8,4 @@ namespace vorsinta {
 // application to end; No sets Action to caNone, so that the page stays as it was.
 void AskExitQuestion(QWidget* page, TCloseAction& Action);
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -21,9 +21,8 @@ void DrawArrow(QPainter& painter, const QRectF& box, qreal degrees, const QColor
 {
     const qreal w = box.width();
     const qreal h = box.height();
-    const QPolygonF arrow{{0.0, h * 0.32},      {w * 0.50, h * 0.32}, {w * 0.50, 0.0},
-                          {w, h * 0.50},        {w * 0.50, h},        {w * 0.50, h * 0.68},
-                          {0.0, h * 0.68}};
+    const QPolygonF arrow{{0.0, h * 0.32}, {w * 0.50, h * 0.32}, {w * 0.50, 0.0}, {w, h * 0.50},
+                          {w * 0.50, h},   {w * 0.50, h * 0.68}, {0.0, h * 0.68}};
     painter.save();
     painter.translate(box.center());
     painter.rotate(degrees);
@@ -121,7 +120,7 @@ void Draw(QPainter& painter, TGlyph glyph)
     }
 }
 
-}  // namespace
+} // namespace
 
 QPixmap GlyphPixmap(TGlyph glyph)
 {
@@ -158,4 +157,4 @@ QIcon GlyphIcon(TGlyph glyph)
     return icon;
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

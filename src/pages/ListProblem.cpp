@@ -61,7 +61,10 @@ std::string TrimmedName(const QString& text)
     return text.mid(first, last - first).toStdString();
 }
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // Inserts a new list item into grid, which owns it from then on.
 TLElem* InsertListItem(TStGCollect* grid, int N, const std::string& name)
@@ -69,15 +72,14 @@ TLElem* InsertListItem(TStGCollect* grid, int N, const std::string& name)
     auto item = std::make_unique<TLElem>(N, name);
     grid->Insert(item.get());
     if (grid->IndexOf(item.get()) < 0)
-        return nullptr;  // refused by the order (the list pages' order never refuses)
+        return nullptr; // refused by the order (the list pages' order never refuses)
     return item.release();
 }
 
 // Rebuilds grid's list from the names that list gives; the grid keeps its current row where
 // it was, moving it up only when the list has become shorter. A listing that fails leaves an
 // empty list behind.
-template <class Listing>
-void ReloadList(TStGCollect* grid, Listing list)
+template <class Listing> void ReloadList(TStGCollect* grid, Listing list)
 {
     std::vector<std::string> names;
     try {
@@ -134,7 +136,7 @@ QAction* MakeSeparator(QObject* parent, const char* name)
     return separator;
 }
 
-}  // namespace
+} // namespace
 
 TFormListProblem::TFormListProblem(QWidget* parent) : TFormStart(parent)
 {
@@ -166,8 +168,8 @@ void TFormListProblem::CreateTemplateControls()
     GroupBox1->setGeometry(1, 405, 103, 105);
     ButEditlPrimer = MakeButton(GroupBox1, "ButEditlPrimer", QStringLiteral("Изменить"),
                                 TGlyph::SheetAndPencil, QRect(12, 20, 85, 25));
-    ButDelPimer = MakeButton(GroupBox1, "ButDelPimer", QStringLiteral("Удалить"),
-                             TGlyph::OutOfList, QRect(12, 60, 85, 25));
+    ButDelPimer = MakeButton(GroupBox1, "ButDelPimer", QStringLiteral("Удалить"), TGlyph::OutOfList,
+                             QRect(12, 60, 85, 25));
 
     // The two buttons in the gap between the grids belong to the window, above Panel3.
     ButSavePrimer = MakeButton(this, "ButSavePrimer", QStringLiteral("Сохранить как шаблон"),
@@ -207,7 +209,8 @@ void TFormListProblem::CreateTemplateMenuAndActions()
     SaveAsPrimer = MakeAction(this, "SaveAsPrimer", QStringLiteral("Сохранить как шаблон"));
     LoadPrimer = MakeAction(this, "LoadPrimer", QStringLiteral("Добавить по шаблону"));
     DelPrimer = MakeAction(this, "DelPrimer", QStringLiteral("Удалить"));
-    ConnectGuarded(SaveAsPrimer, &QAction::triggered, this, [this](bool) { SaveAsPrimerExecute(); });
+    ConnectGuarded(SaveAsPrimer, &QAction::triggered, this,
+                   [this](bool) { SaveAsPrimerExecute(); });
     ConnectGuarded(LoadPrimer, &QAction::triggered, this, [this](bool) { LoadPrimerExecute(); });
     ConnectGuarded(DelPrimer, &QAction::triggered, this, [this](bool) { DelPrimerExecute(); });
     connect(ButSavePrimer, &QPushButton::clicked, SaveAsPrimer, &QAction::trigger);
@@ -254,8 +257,8 @@ void TFormListProblem::Refuse(const QString& text)
 
 bool TFormListProblem::Ask(const QString& text)
 {
-    return MessageDlg(this, text, QStringLiteral("Вопрос"), TMsgIcon::Question,
-                      TMsgButtons::YesNo, TMsgAnswer::No) == TMsgAnswer::Yes;
+    return MessageDlg(this, text, QStringLiteral("Вопрос"), TMsgIcon::Question, TMsgButtons::YesNo,
+                      TMsgAnswer::No) == TMsgAnswer::Yes;
 }
 
 // ---- Showing and loading ------------------------------------------------------------------
@@ -274,7 +277,10 @@ void TFormListProblem::LoadProblems()
     ReloadList(StGList, ListProblemNames);
 }
 
-void TFormListProblem::LoadTemplates() { ReloadList(StGPrimer, ListTemplateNames); }
+void TFormListProblem::LoadTemplates()
+{
+    ReloadList(StGPrimer, ListTemplateNames);
+}
 
 // ---- Problems -----------------------------------------------------------------------------
 
@@ -297,12 +303,15 @@ void TFormListProblem::ButEditClick()
     StGList->BeginEdit(ToShortString(ToQString(ListItem(StGList->SelInd())->Name)));
 }
 
-bool TFormListProblem::StGListTestEdit(TStGCollect*, int ACol, int) { return ACol == 1; }
+bool TFormListProblem::StGListTestEdit(TStGCollect*, int ACol, int)
+{
+    return ACol == 1;
+}
 
 void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& St)
 {
     if (ARow >= StGList->Count())
-        return;  // the blank row of an empty list stands for no problem
+        return; // the blank row of an empty list stands for no problem
     TLElem* item = ListItem(ARow);
     const std::string newName = TrimmedName(St);
     if (!IsSafeName(newName)) {
@@ -313,9 +322,10 @@ void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& S
         if (RenameProblemFile(item->Name, newName)) {
             LoadProblems();
         } else if (!ProblemExists(newName)) {
-            Refuse(QStringLiteral("Не удалось переименовать задачу \"%1\".").arg(ToQString(item->Name)));
+            Refuse(QStringLiteral("Не удалось переименовать задачу \"%1\".")
+                       .arg(ToQString(item->Name)));
         }
-        return;  // a name that another problem has changes nothing
+        return; // a name that another problem has changes nothing
     }
     if (ProblemExists(newName))
         return;
@@ -370,7 +380,10 @@ void TFormListProblem::LoadPrimerExecute()
     LoadProblems();
 }
 
-void TFormListProblem::PrevExecute() { MovePage(*this, Links.Prev); }
+void TFormListProblem::PrevExecute()
+{
+    MovePage(*this, Links.Prev);
+}
 
 void TFormListProblem::NextExecute()
 {
@@ -402,7 +415,10 @@ void TFormListProblem::DelPrimerExecute()
     LoadTemplates();
 }
 
-bool TFormListProblem::StGPrimerTestEdit(TStGCollect*, int ACol, int) { return ACol == 1; }
+bool TFormListProblem::StGPrimerTestEdit(TStGCollect*, int ACol, int)
+{
+    return ACol == 1;
+}
 
 void TFormListProblem::StGPrimerInGrid(QLineEdit*, int, int ARow, const QString& St)
 {
@@ -431,4 +447,4 @@ int TFormListProblem::StGPrimerCompXE(TStGCollect*, TObject* Key1, TObject* Key2
     return CompareListItems(Key1, Key2);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -58,19 +58,19 @@ public:
 
     // ---- Controls ----------------------------------------------------------------------------
 
-    QGroupBox* GroupBox1;  // "Шаблоны": ButEditlPrimer, ButDelPimer
+    QGroupBox* GroupBox1; // "Шаблоны": ButEditlPrimer, ButDelPimer
     TBitBtn* ButEditlPrimer;
     TBitBtn* ButDelPimer;
     TBitBtn* ButSavePrimer;
     TBitBtn* ButLoadPrimer;
     TStGCollect* StGPrimer;
 
-    QAction* N1;  // separator
-    QAction* N2;  // "Сохранить как шаблон"
+    QAction* N1; // separator
+    QAction* N2; // "Сохранить как шаблон"
     QMenu* PMenuPrimer;
-    QAction* MenuEditPrimer;  // F2 on the templates grid
+    QAction* MenuEditPrimer; // F2 on the templates grid
     QAction* MenuLoadPrimer;
-    QAction* N6;  // separator
+    QAction* N6; // separator
     QAction* MenuDelPrimer;
 
     QAction* SaveAsPrimer;
@@ -97,4 +97,4 @@ private:
     std::set<const TLElem*> FItemsWithoutFile;
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -12,4 +12,4 @@ void MovePage(TForm& from, TForm* to)
     to->Show();
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -15,4 +15,4 @@ struct TPageLinks {
 // to, from stays as it is.
 void MovePage(TForm& from, TForm* to);
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -44,7 +44,7 @@ int WidestLine(const QFont& font, const QStringList& lines)
     return widest;
 }
 
-}  // namespace
+} // namespace
 
 void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines)
 {
@@ -70,4 +70,4 @@ QFrame* MakePanel(QWidget* parent, bool raised)
     return panel;
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

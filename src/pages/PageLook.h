@@ -27,4 +27,4 @@ void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines);
 // A panel: a raised frame in the button-face colour, the container of the pages' controls.
 QFrame* MakePanel(QWidget* parent, bool raised = true);
 
-}  // namespace vorsinta
+} // namespace vorsinta

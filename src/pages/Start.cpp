@@ -22,8 +22,8 @@ constexpr int ClientHeight = 561;
 constexpr int MoveHeight = 50;
 constexpr int HelpWidth = 216;
 constexpr int ButtonsWidth = 105;
-constexpr int ListWidth = ClientWidth - HelpWidth - ButtonsWidth;  // 463
-constexpr int ListHeight = ClientHeight - MoveHeight;              // 511
+constexpr int ListWidth = ClientWidth - HelpWidth - ButtonsWidth; // 463
+constexpr int ListHeight = ClientHeight - MoveHeight;             // 511
 
 TBitBtn* MakeButton(QWidget* parent, const char* name, const QString& caption, TGlyph glyph,
                     const QRect& geometry)
@@ -50,7 +50,7 @@ void LinkButtonToAction(TBitBtn* button, QAction* action)
                      [button, action] { button->setEnabled(action->isEnabled()); });
 }
 
-}  // namespace
+} // namespace
 
 QString ListCellText(const TLElem& item, int ACol)
 {
@@ -190,11 +190,20 @@ QPlainTextEdit* TFormStart::FillHelpPanel(const QStringList& lines)
     return MemoInf;
 }
 
-void TFormStart::FormCreate() { SetCaption(TitlePrefix + Caption()); }
+void TFormStart::FormCreate()
+{
+    SetCaption(TitlePrefix + Caption());
+}
 
-void TFormStart::FormClose(TCloseAction& Action) { AskExitQuestion(this, Action); }
+void TFormStart::FormClose(TCloseAction& Action)
+{
+    AskExitQuestion(this, Action);
+}
 
-TLElem* TFormStart::ListItem(int Index) const { return static_cast<TLElem*>(StGList->At(Index)); }
+TLElem* TFormStart::ListItem(int Index) const
+{
+    return static_cast<TLElem*>(StGList->At(Index));
+}
 
 void TFormStart::DeleteExecute()
 {
@@ -216,4 +225,4 @@ int TFormStart::StGListCompXE(TStGCollect*, TObject* Key1, TObject* Key2)
     return CompareListItems(Key1, Key2);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -65,22 +65,22 @@ public:
 
     // ---- Controls ----------------------------------------------------------------------------
 
-    QFrame* PMove;  // bottom: ButPrev, ButNext
+    QFrame* PMove; // bottom: ButPrev, ButNext
     TBitBtn* ButPrev;
     TBitBtn* ButNext;
-    QFrame* Panel2;  // right: the derived page's help text
+    QFrame* Panel2; // right: the derived page's help text
     QPlainTextEdit* MemoInf = nullptr;
-    QFrame* Panel1;  // between list and help: ButInsert, ButEdit, ButDelete
+    QFrame* Panel1; // between list and help: ButInsert, ButEdit, ButDelete
     TBitBtn* ButInsert;
     TBitBtn* ButEdit;
     TBitBtn* ButDelete;
-    QFrame* Panel3;  // the rest: the list grid
+    QFrame* Panel3; // the rest: the list grid
     TStGCollect* StGList;
 
     QMenu* PMenuList;
     QAction* MenuIns;
-    QAction* MenuEdit;  // F2, taken before the grid or its editor sees the key
-    QAction* N4;        // separator
+    QAction* MenuEdit; // F2, taken before the grid or its editor sees the key
+    QAction* N4;       // separator
     QAction* MenuDel;
 
     // The action list AList.
@@ -111,4 +111,4 @@ QString ListCellText(const TLElem& item, int ACol);
 // The order of list items by number, never equal (see StGListCompXE).
 int CompareListItems(const TObject* Key1, const TObject* Key2);
 
-}  // namespace vorsinta
+} // namespace vorsinta
