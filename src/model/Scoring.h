@@ -24,8 +24,17 @@ void LoadRanks(const std::vector<TSolElem*>& rows, int LocalACount, const TIniDo
 // Keys beyond the present counts stay in the file.
 void SaveRanks(const std::vector<TSolElem*>& rows, int LocalACount, TIniDocument& doc);
 
-// Sum over the rows of (1/IndexQ) * (1/IndexA[IndA]).
+// Sum over the rows of (1/IndexQ) * (1/IndexA[IndA]). A rank below 1 counts as 1.
 double AltScore(const std::vector<TSolElem*>& rows, int IndA);
+
+// The rank a score is computed with: a rank below 1 has no weight that could be scored
+// (1/0, a negative share) and counts as 1.
+int32_t ScorableRank(int32_t rank);
+
+// The lines ShowResult shows, for alternatives of the given names (one per alternative).
+std::vector<std::string> ResultLines(const std::vector<TSolElem*>& rows,
+                                     const std::vector<std::string>& names,
+                                     std::string_view decimalSeparator);
 
 // Replaces lines by one line per alternative ("<name> <percent>%"), an empty line and
 // "Лучший выбор : <name of the best>". Names are read from the document's section Alt.

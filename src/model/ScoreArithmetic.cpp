@@ -1,0 +1,97 @@
+#include "model/Scoring.h"
+
+#include "model/FixedFormat.h"
+
+#include <cstddef>
+#include <limits>
+
+namespace vorsinta {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the scores are defined in the 80-bit extended format");
+
+namespace {
+
+constexpr int32_t kLowestRank = 1;
+constexpr int kPercentWidth = 10;
+constexpr int kPercentDecimals = 2;
+constexpr std::string_view kBestChoicePrefix = "Лучший выбор : ";
+
+// The extended sum of two values, rounded back to double.
+double AddExtended(double sum, long double term)
+{
+    const long double extendedSum = static_cast<long double>(sum) + term;
+    return static_cast<double>(extendedSum);
+}
+
+struct TScores {
+    std::vector<double> Score;
+    double Total = 0;
+    std::size_t BestIndex = 0;
+};
+
+TScores ScoreAlternatives(const std::vector<TSolElem*>& rows, std::size_t alternatives)
+{
+    TScores scores;
+    for (std::size_t j = 0; j < alternatives; ++j) {
+        scores.Score.push_back(AltScore(rows, static_cast<int>(j)));
+    }
+    double best = alternatives > 0 ? scores.Score[0] : 0;
+    for (std::size_t j = 0; j < alternatives; ++j) {
+        const double score = scores.Score[j];
+        scores.Total = AddExtended(scores.Total, score);
+        if (score > best) {  // strictly: of equal best scores the first one wins
+            best = score;
+            scores.BestIndex = j;
+        }
+    }
+    return scores;
+}
+
+// The share in percent. With nothing scored (no rows) the total is 0 and every share is 0
+// rather than 0/0.
+long double Percentage(double score, double total)
+{
+    if (!(total > 0)) {
+        return 0;
+    }
+    return (100.0L * static_cast<long double>(score)) / static_cast<long double>(total);
+}
+
+}  // namespace
+
+int32_t ScorableRank(int32_t rank) { return rank >= kLowestRank ? rank : kLowestRank; }
+
+double AltScore(const std::vector<TSolElem*>& rows, int IndA)
+{
+    double sum = 0;
+    for (const TSolElem* row : rows) {
+        const long double importance = 1.0L / ScorableRank(row->IndexQ);
+        const long double merit =
+            1.0L / ScorableRank(row->IndexA.at(static_cast<std::size_t>(IndA)));
+        const long double term = importance * merit;
+        sum = AddExtended(sum, term);
+    }
+    return sum;
+}
+
+std::vector<std::string> ResultLines(const std::vector<TSolElem*>& rows,
+                                     const std::vector<std::string>& names,
+                                     std::string_view decimalSeparator)
+{
+    const std::size_t alternatives = std::min(names.size(), TSolElem::MaxAlternatives);
+    const TScores scores = ScoreAlternatives(rows, alternatives);
+    std::vector<std::string> lines;
+    for (std::size_t j = 0; j < alternatives; ++j) {
+        const long double share = Percentage(scores.Score[j], scores.Total);
+        lines.push_back(names[j] + " " +
+                        FormatFixed(share, kPercentWidth, kPercentDecimals, decimalSeparator) +
+                        "%");
+    }
+    lines.emplace_back();
+    lines.push_back(std::string(kBestChoicePrefix) +
+                    (alternatives > 0 ? names[scores.BestIndex] : std::string()));
+    return lines;
+}
+
+}  // namespace vorsinta
