@@ -119,6 +119,11 @@ std::optional<std::string> TIniDocument::FindValue(std::string_view section,
     if (FPending) {
         return FindInBytes(FPending->Text, FPending->Encoding, sectionName, keyName);
     }
+    if (FSnapshotOpen) {
+        return FSnapshot ? FindInBytes(FSnapshot->Bytes, FSnapshot->Encoding, sectionName,
+                                       keyName)
+                         : std::nullopt;
+    }
     thread_local std::string buffer;
     std::optional<std::string> value;
     if (const std::optional<std::string_view> bytes = ReadFileBytes(FFileName, buffer)) {
@@ -220,6 +225,9 @@ void TIniDocument::StoreContent(const TContent& content)
             bytes.append(content.Text);
         }
         ReplaceFile(FFileName, bytes, content.File);
+        if (FSnapshotOpen) {
+            TakeSnapshot();
+        }
     } catch (const std::system_error&) {
         throw EIniWriteError(FFileName);
     }
@@ -268,6 +276,40 @@ void TIniDocument::EraseSection(std::string_view section)
 }
 
 void TIniDocument::UpdateFile() {}
+
+void TIniDocument::TakeSnapshot() const
+{
+    std::string buffer;
+    const std::optional<std::string_view> bytes = ReadFileBytes(FFileName, buffer);
+    if (!bytes) {
+        FSnapshot.reset();
+        return;
+    }
+    buffer.resize(bytes->size());  // the view is the buffer's start: the bytes stay uncopied
+    // Told once here, so that the reads need no pass over the file each.
+    const ETextEncoding encoding = DetectEncoding(buffer);
+    if (encoding == ETextEncoding::Utf8WithBom) {
+        buffer.erase(0, kUtf8ByteOrderMark.size());
+    }
+    FSnapshot = TSnapshot{std::move(buffer), encoding};
+}
+
+TIniDocument::TReadSnapshot::TReadSnapshot(const TIniDocument& document)
+    : FDocument(document), FOutermost(!document.FSnapshotOpen)
+{
+    if (FOutermost) {
+        FDocument.TakeSnapshot();
+        FDocument.FSnapshotOpen = true;
+    }
+}
+
+TIniDocument::TReadSnapshot::~TReadSnapshot()
+{
+    if (FOutermost) {
+        FDocument.FSnapshotOpen = false;
+        FDocument.FSnapshot.reset();
+    }
+}
 
 TIniDocument::TWriteBatch::TWriteBatch(TIniDocument& document)
     : FDocument(document), FOutermost(document.FOpenBatches == 0)

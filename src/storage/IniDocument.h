@@ -77,18 +77,44 @@ public:
         std::optional<TContent> FBefore; // what the enclosing batch held when this began
     };
 
+    // Keeps one read of the file while it lives: the reads of one operation that reads many
+    // keys (a result that shows every name) then parse that read instead of reading the
+    // file again for every key. Writes through the document meanwhile are seen, changes made
+    // by others are not.
+    class TReadSnapshot {
+    public:
+        explicit TReadSnapshot(const TIniDocument& document);
+        ~TReadSnapshot();
+        TReadSnapshot(const TReadSnapshot&) = delete;
+        TReadSnapshot& operator=(const TReadSnapshot&) = delete;
+
+    private:
+        const TIniDocument& FDocument;
+        bool FOutermost;
+    };
+
 private:
     TContent LoadContent() const;
     void StoreContent(const TContent& content);
     // Runs one edit of the text with the names and value it takes (UTF-8): straight into
     // the file, or into the open batch.
     template <typename TEdit> void Edit(std::vector<std::string> arguments, TEdit edit);
+    // Reads the file into the open read snapshot.
+    void TakeSnapshot() const;
     // The raw value of the key as the document sees it now, decoded; nothing when missing.
     std::optional<std::string> FindValue(std::string_view section, std::string_view key) const;
 
     std::filesystem::path FFileName;
     int FOpenBatches = 0;
     std::optional<TContent> FPending; // what the open batches have gathered
+    // The file's bytes (without a byte-order mark) and encoding as an open read snapshot took
+    // them; empty for a missing file.
+    struct TSnapshot {
+        std::string Bytes;
+        ETextEncoding Encoding;
+    };
+    mutable std::optional<TSnapshot> FSnapshot;
+    mutable bool FSnapshotOpen = false;
 };
 
 } // namespace vorsinta

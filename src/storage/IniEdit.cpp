@@ -52,27 +52,28 @@ struct TSectionPlace {
 std::optional<TSectionPlace> FindSectionPlace(std::string_view text, std::string_view section,
                                               std::string_view key)
 {
-    TIniLineCursor cursor(text);
+    // Only the section's own lines are walked: the ones before it are skipped header to header.
+    const std::optional<size_t> body = FindIniSectionBody(text, section);
+    if (!body) {
+        return std::nullopt;
+    }
+    const bool headerEndsWithBreak =
+        *body > 0 && (text[*body - 1] == '\n' || text[*body - 1] == '\r');
+    TSectionPlace place{*body, !headerEndsWithBreak, std::nullopt};
+    TIniLineCursor cursor(text, *body);
     TIniLine line;
-    std::optional<TSectionPlace> place;
     while (cursor.Next(line)) {
         const TIniLineParts parts = ParseIniLine(cursor.Content(line));
         if (parts.Kind == EIniLineKind::Header) {
-            if (place) {
-                break; // the first section of the name has ended
-            }
-            if (SameIniName(parts.Name, section)) {
-                place = TSectionPlace{line.End, !line.HasLineBreak(), std::nullopt};
-            }
+            break; // the first section of the name has ended
+        }
+        if (parts.Kind == EIniLineKind::Blank) {
             continue;
         }
-        if (!place || parts.Kind == EIniLineKind::Blank) {
-            continue;
-        }
-        place->AppendAt = line.End;
-        place->AppendNeedsLineBreak = !line.HasLineBreak();
-        if (!place->KeyLine && SameIniName(parts.Name, key)) {
-            place->KeyLine = line;
+        place.AppendAt = line.End;
+        place.AppendNeedsLineBreak = !line.HasLineBreak();
+        if (!place.KeyLine && SameIniName(parts.Name, key)) {
+            place.KeyLine = line;
         }
     }
     return place;

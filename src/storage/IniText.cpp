@@ -43,37 +43,6 @@ char LowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Where the line after the first header of that name begins.
-//
-// Outside the section only headers matter, and a header begins with "[": the search jumps
-// from one "[" to the next instead of walking every line, and looks closer only at a "["
-// that has nothing but blanks before it on its line.
-std::optional<size_t> FindSectionBody(std::string_view text, std::string_view section)
-{
-    size_t pos = 0;
-    for (;;) {
-        const size_t bracket = text.find('[', pos);
-        if (bracket == std::string_view::npos) {
-            return std::nullopt;
-        }
-        size_t lineBegin = bracket;
-        while (lineBegin > 0 && IsIniBlank(text[lineBegin - 1])) {
-            --lineBegin;
-        }
-        const size_t lineEnd = FindLineBreak(text, bracket);
-        if (lineBegin == 0 || text[lineBegin - 1] == '\n' || text[lineBegin - 1] == '\r') {
-            const TIniLineParts parts = ParseIniLine(text.substr(lineBegin, lineEnd - lineBegin));
-            if (parts.Kind == EIniLineKind::Header && SameIniName(parts.Name, section)) {
-                TIniLineCursor cursor(text, lineBegin);
-                TIniLine line;
-                cursor.Next(line);
-                return line.End;
-            }
-        }
-        pos = lineEnd;
-    }
-}
-
 } // namespace
 
 bool TIniLineCursor::Next(TIniLine& line)
@@ -143,10 +112,39 @@ TIniLineParts ParseIniLine(std::string_view content)
             TrimIniBlanks(content.substr(equals + 1))};
 }
 
+// Outside the section only headers matter, and a header begins with "[": the search jumps
+// from one "[" to the next instead of walking every line, and looks closer only at a "["
+// that has nothing but blanks before it on its line.
+std::optional<size_t> FindIniSectionBody(std::string_view text, std::string_view section)
+{
+    size_t pos = 0;
+    for (;;) {
+        const size_t bracket = text.find('[', pos);
+        if (bracket == std::string_view::npos) {
+            return std::nullopt;
+        }
+        size_t lineBegin = bracket;
+        while (lineBegin > 0 && IsIniBlank(text[lineBegin - 1])) {
+            --lineBegin;
+        }
+        const size_t lineEnd = FindLineBreak(text, bracket);
+        if (lineBegin == 0 || text[lineBegin - 1] == '\n' || text[lineBegin - 1] == '\r') {
+            const TIniLineParts parts = ParseIniLine(text.substr(lineBegin, lineEnd - lineBegin));
+            if (parts.Kind == EIniLineKind::Header && SameIniName(parts.Name, section)) {
+                TIniLineCursor cursor(text, lineBegin);
+                TIniLine line;
+                cursor.Next(line);
+                return line.End;
+            }
+        }
+        pos = lineEnd;
+    }
+}
+
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key)
 {
-    const std::optional<size_t> body = FindSectionBody(text, section);
+    const std::optional<size_t> body = FindIniSectionBody(text, section);
     if (!body) {
         return std::nullopt;
     }

@@ -64,6 +64,9 @@ std::string_view TrimIniBlanks(std::string_view text);
 // Section and key names match without regard to the case of ASCII letters.
 bool SameIniName(std::string_view left, std::string_view right);
 
+// Where the line after the first header of that name begins; nothing when no header has it.
+std::optional<size_t> FindIniSectionBody(std::string_view text, std::string_view section);
+
 // The trimmed value of the key in the first section of that name; nothing when the
 // section or the key is missing or the key's first line has no "=".
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
