@@ -1,0 +1,81 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vorsinta::bench {
+
+// A bound on the cost of one operation, as a multiple of the summed cost of its references.
+struct TRatioBound {
+    std::string Measured;
+    std::vector<std::string> References;
+    double Bound;
+};
+
+// Shows every run as the console does and keeps the fastest repetition of each benchmark:
+// the fastest one is the least disturbed by other work on the machine.
+class TFastestRunReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
+                continue;
+            }
+            const std::string& name = run.run_name.function_name;
+            const double time = run.GetAdjustedRealTime();
+            const auto found = FFastest.find(name);
+            FFastest[name] = found == FFastest.end() ? time : std::min(found->second, time);
+        }
+    }
+
+    // Prints each ratio against its bound; false when one is missing or over its bound.
+    bool CheckRatios(const std::vector<TRatioBound>& bounds) const
+    {
+        bool allWithin = true;
+        std::printf("\n");
+        for (const TRatioBound& bound : bounds) {
+            double references = 0;
+            bool complete = FFastest.count(bound.Measured) != 0;
+            std::string referenceNames;
+            for (const std::string& reference : bound.References) {
+                complete = complete && FFastest.count(reference) != 0;
+                references += complete ? FFastest.at(reference) : 0;
+                referenceNames += (referenceNames.empty() ? "" : " + ") + reference;
+            }
+            if (!complete || references <= 0) {
+                std::printf("%s / (%s): not measured\n", bound.Measured.c_str(),
+                            referenceNames.c_str());
+                allWithin = false;
+                continue;
+            }
+            const double ratio = FFastest.at(bound.Measured) / references;
+            const bool within = ratio <= bound.Bound;
+            std::printf("%s / (%s) = %.2f (at most %.2f) %s\n", bound.Measured.c_str(),
+                        referenceNames.c_str(), ratio, bound.Bound, within ? "ok" : "OVER");
+            allWithin = allWithin && within;
+        }
+        return allWithin;
+    }
+
+private:
+    std::map<std::string, double> FFastest;  // microseconds per iteration
+};
+
+// Runs the registered benchmarks and checks the bounds; the program's exit code.
+inline int RunAndCheck(int argc, char** argv, const std::vector<TRatioBound>& bounds)
+{
+    benchmark::Initialize(&argc, argv);
+    TFastestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.CheckRatios(bounds) ? 0 : 1;
+}
+
+}  // namespace vorsinta::bench
