@@ -3,7 +3,8 @@
 // - ReadString at most 2 times the reading of the file's bytes (open, read, close);
 // - WriteString at most 1.3 times one durable atomic rewrite of the file (temporary file,
 //   fsync, rename, folder fsync).
-// Prints both ratios and fails when one is beyond its bound.
+// Prints both ratios and fails when one is beyond its bound. Also shows that reads and writes
+// grow linearly with the file's size (the fitted complexity and its RMS).
 #include "storage/IniDocument.h"
 #include "storage/TextEncoding.h"
 
@@ -166,6 +167,52 @@ void WriteString(benchmark::State& state)
     }
 }
 
+// Reads and writes grow linearly with the file: a key after state.range(0) bytes of other
+// sections, one line of them a single long value.
+void GrowingFile(benchmark::State& state, bool write)
+{
+    const std::filesystem::path path = Folder() / "growing.vrz";
+    const size_t size = static_cast<size_t>(state.range(0));
+    std::string text = "[Other]\r\nlong=" + std::string(size / 2, 'z') + "\r\n";
+    for (int i = 0; text.size() < size; ++i) {
+        text += "k" + std::to_string(i) + "=value\r\n";
+    }
+    text += "[Index]\r\nInd_Q_0=1\r\n";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    TIniDocument doc(path);
+    int rank = 0;
+    for (auto _ : state) {
+        if (write) {
+            doc.WriteInteger("Index", "Ind_Q_0", 1 + rank++ % 10);
+        } else {
+            benchmark::DoNotOptimize(doc.ReadString("Index", "Ind_Q_0", ""));
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void ReadStringOfGrowingFile(benchmark::State& state)
+{
+    GrowingFile(state, false);
+}
+void WriteStringOfGrowingFile(benchmark::State& state)
+{
+    GrowingFile(state, true);
+}
+
+BENCHMARK(ReadStringOfGrowingFile)
+    ->RangeMultiplier(8)
+    ->Range(16 << 10, 16 << 20)
+    ->UseRealTime()
+    ->Complexity(benchmark::oN);
+BENCHMARK(WriteStringOfGrowingFile)
+    ->RangeMultiplier(8)
+    ->Range(16 << 10, 16 << 20)
+    ->UseRealTime()
+    ->Complexity(benchmark::oN);
+
 BENCHMARK(ReadFileBytesOnce)->UseRealTime();
 BENCHMARK(ReadString)->UseRealTime();
 BENCHMARK(DurableAtomicRewrite)->UseRealTime()->MinTime(2.0);
@@ -177,7 +224,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred &&
+                !Times.contains(run.run_name.function_name)) {
                 Times[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
