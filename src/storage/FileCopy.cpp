@@ -1,0 +1,248 @@
+#include "storage/FileCopy.h"
+
+#include "storage/AtomicFile.h"
+
+#include "storage/ProblemStore.h"
+#include "storage/StoreCalls.h"
+#include "storage/SystemCalls.h"
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vorsinta {
+
+namespace {
+
+constexpr std::size_t kCopyBlockSize = 32768;
+constexpr std::string_view kShortWriteText = "Ошибка копирования файла.";
+constexpr std::string_view kShortWriteCaption = "Ошибка !";
+
+TStoreMessageHook& MessageHook()
+{
+    static TStoreMessageHook hook;
+    return hook;
+}
+
+void ReportShortWrite()
+{
+    const std::string text(kShortWriteText);
+    const std::string caption(kShortWriteCaption);
+    if (MessageHook()) {
+        MessageHook()(text, caption);
+    } else {
+        std::cerr << caption << ' ' << text << '\n';
+    }
+}
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+// Closes a file when it goes out of scope; an error on that close is no news any more.
+class TFileHandle {
+public:
+    explicit TFileHandle(int fd) : FFd(fd) {}
+    ~TFileHandle()
+    {
+        if (FFd >= 0) {
+            SystemCalls().Close(FFd);
+        }
+    }
+    TFileHandle(const TFileHandle&) = delete;
+    TFileHandle& operator=(const TFileHandle&) = delete;
+
+    int Fd() const { return FFd; }
+    int Release() { return std::exchange(FFd, -1); }
+
+private:
+    int FFd;
+};
+
+std::filesystem::path FolderOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// The copy's own file beside the target, under the name every replacement of the target uses,
+// so that a copy left by a kill is cleared by the next write of that file.
+std::pair<std::filesystem::path, int> CreateTemporaryBeside(const std::filesystem::path& target)
+{
+    std::filesystem::path temporary = TemporaryFileFor(target);
+    if (SystemCalls().Unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        throw EStoreError(errno, "Не удалось создать файл " + Quoted(target));
+    }
+    // O_EXCL with O_NOFOLLOW: nothing that appears in its place meanwhile is written through.
+    const int fd = SystemCalls().Open(temporary.c_str(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        throw EStoreError(errno, "Не удалось создать файл " + Quoted(target));
+    }
+    return {std::move(temporary), fd};
+}
+
+int OpenSource(const std::filesystem::path& source)
+{
+    // For reading and writing, as the copy always opened its source: a source the user may not
+    // change is refused. O_NONBLOCK: a pipe in the file's place must not hang the program.
+    TFileHandle file(
+        SystemCalls().Open(source.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
+    if (file.Fd() < 0) {
+        throw EStoreError(errno, "Не удалось открыть файл " + Quoted(source));
+    }
+    struct stat status {};
+    if (SystemCalls().Fstat(file.Fd(), &status) != 0) {
+        throw EStoreError(errno, "Не удалось открыть файл " + Quoted(source));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw EStoreError(EISDIR, "Не удалось открыть файл " + Quoted(source));
+    }
+    return file.Release();
+}
+
+// Writes the whole block. A write may take only part of it; the rest is written again rather
+// than dropped, so that the copy is never shorter than its source. The user still hears of the
+// short write, as the program has always told it.
+void WriteBlock(int fd, const char* data, std::size_t size, const std::filesystem::path& target)
+{
+    bool reported = false;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t written = SystemCalls().Write(fd, data + done, size - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            throw EStoreError(written < 0 ? errno : EIO,
+                              "Не удалось записать файл " + Quoted(target));
+        }
+        done += static_cast<std::size_t>(written);
+        if (done < size && !reported) {
+            ReportShortWrite();
+            reported = true;
+        }
+    }
+}
+
+void CopyBytes(int from, int to, const std::filesystem::path& source,
+               const std::filesystem::path& target)
+{
+    std::vector<char> block(kCopyBlockSize);
+    for (;;) {
+        const ssize_t got = SystemCalls().Read(from, block.data(), block.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw EStoreError(errno, "Не удалось прочитать файл " + Quoted(source));
+        }
+        if (got == 0) {
+            return;
+        }
+        WriteBlock(to, block.data(), static_cast<std::size_t>(got), target);
+    }
+}
+
+// The time as the old file systems keep it: local time in steps of two seconds, from 1980 to
+// 2107. Nothing for a time that format cannot hold.
+std::optional<std::time_t> DosRoundedTime(std::time_t time)
+{
+    ::tzset();
+    std::tm local{};
+    if (::localtime_r(&time, &local) == nullptr) {
+        return std::nullopt;
+    }
+    if (local.tm_year < 80 || local.tm_year > 207) {
+        return std::nullopt;
+    }
+    local.tm_sec -= local.tm_sec % 2;
+    // tm_isdst stays as localtime_r gave it, so that an hour that occurs twice when the clocks
+    // go back maps to the same instant.
+    const std::time_t back = std::mktime(&local);
+    if (back == -1) {
+        return std::nullopt;
+    }
+    return back;
+}
+
+void GiveSourceTime(int sourceFd, int targetFd)
+{
+    struct stat status {};
+    if (SystemCalls().Fstat(sourceFd, &status) != 0) {
+        return;
+    }
+    const std::optional<std::time_t> rounded = DosRoundedTime(status.st_mtim.tv_sec);
+    if (!rounded) {
+        return;
+    }
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = *rounded;
+    times[1].tv_nsec = 0;
+    StoreCalls().SetFileTimes(targetFd, times);  // the Part's rule: a time not set is no error
+}
+
+}  // namespace
+
+void SetStoreMessageHook(TStoreMessageHook hook) { MessageHook() = std::move(hook); }
+
+void SyncFolderQuietly(const std::filesystem::path& folder)
+{
+    const int fd = SystemCalls().Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        return;
+    }
+    SystemCalls().Fsync(fd);
+    SystemCalls().Close(fd);
+}
+
+TStagedCopy::TStagedCopy(const std::filesystem::path& source, const std::filesystem::path& target)
+    : FTarget(target)
+{
+    TFileHandle from(OpenSource(source));
+    auto [temporaryPath, fd] = CreateTemporaryBeside(target);
+    FTemporaryPath = std::move(temporaryPath);
+    try {
+        TFileHandle to(fd);
+        CopyBytes(from.Fd(), to.Fd(), source, target);
+        GiveSourceTime(from.Fd(), to.Fd());
+        if (SystemCalls().Fsync(to.Fd()) != 0) {
+            throw EStoreError(errno, "Не удалось записать файл " + Quoted(target));
+        }
+        if (SystemCalls().Close(to.Release()) != 0) {
+            throw EStoreError(errno, "Не удалось записать файл " + Quoted(target));
+        }
+    } catch (...) {
+        // A constructor that throws runs no destructor: the half copy goes here.
+        SystemCalls().Unlink(FTemporaryPath.c_str());
+        throw;
+    }
+}
+
+TStagedCopy::~TStagedCopy()
+{
+    if (!FInPlace && !FTemporaryPath.empty()) {
+        SystemCalls().Unlink(FTemporaryPath.c_str());
+    }
+}
+
+void TStagedCopy::PutInPlace()
+{
+    if (SystemCalls().Rename(FTemporaryPath.c_str(), FTarget.c_str()) != 0) {
+        throw EStoreError(errno, "Не удалось создать файл " + Quoted(FTarget));
+    }
+    FInPlace = true;
+    SyncFolderQuietly(FolderOf(FTarget));
+}
+
+void CopyFileKeepDate(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    TStagedCopy copy(source, target);
+    copy.PutInPlace();
+}
+
+}  // namespace vorsinta

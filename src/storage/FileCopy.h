@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+namespace vorsinta {
+
+// A copy of a file made beside its target under a temporary name, and put in the target's place
+// in one move.
+//
+// Until the move the target is untouched, so a copy that fails halfway, or a program killed
+// meanwhile, never leaves a half-written target or destroys the file it was to replace. The
+// temporary file is the one every replacement of the target uses (TemporaryFileFor): its name
+// starts with a dot and ends in ".tmp", so no listing of the store ever shows it.
+class TStagedCopy {
+public:
+    // Copies the source's bytes in blocks of 32768 and gives the copy the source's modification
+    // time in steps of two seconds. Throws EStoreError when the source cannot be opened, the
+    // copy cannot be created, or a read or write fails; a failure to set the time is ignored.
+    TStagedCopy(const std::filesystem::path& source, const std::filesystem::path& target);
+    ~TStagedCopy();  // removes the temporary copy unless it was put in place
+    TStagedCopy(const TStagedCopy&) = delete;
+    TStagedCopy& operator=(const TStagedCopy&) = delete;
+
+    const std::filesystem::path& TemporaryPath() const { return FTemporaryPath; }
+
+    // Moves the copy over the target, replacing it. Throws EStoreError when the move fails.
+    void PutInPlace();
+
+private:
+    std::filesystem::path FTarget;
+    std::filesystem::path FTemporaryPath;
+    bool FInPlace = false;
+};
+
+// Makes a move or a new name in the folder durable. Best effort: the change itself has happened
+// and reads back correctly, so a failure here is not worth an error.
+void SyncFolderQuietly(const std::filesystem::path& folder);
+
+}  // namespace vorsinta

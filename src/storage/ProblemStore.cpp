@@ -1,0 +1,301 @@
+#include "storage/ProblemStore.h"
+
+#include "storage/ComUnit.h"
+#include "storage/FileCopy.h"
+#include "storage/IniDocument.h"
+#include "storage/StoreCalls.h"
+#include "storage/SystemCalls.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+
+namespace vorsinta {
+
+namespace {
+
+constexpr std::string_view kProblemExtension = ".vrz";
+constexpr std::string_view kTemplateExtension = ".vrt";
+constexpr std::string_view kTemplatePrefix = "Шаблон ";
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+// The name as it can be shown in a message: control characters become "?".
+std::string Printable(std::string_view name)
+{
+    std::string text(name);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return text;
+}
+
+bool IsControlCharacterAt(std::string_view name, std::size_t at)
+{
+    const auto byte = static_cast<unsigned char>(name[at]);
+    if (byte < 0x20 || byte == 0x7F) {
+        return true;
+    }
+    // U+0080..U+009F, the second set of control characters, in UTF-8.
+    return byte == 0xC2 && at + 1 < name.size() &&
+           static_cast<unsigned char>(name[at + 1]) >= 0x80 &&
+           static_cast<unsigned char>(name[at + 1]) <= 0x9F;
+}
+
+std::filesystem::path StoreFilePath(std::string_view name, std::string_view extension)
+{
+    if (!IsSafeName(name)) {
+        throw EUnsafeName(name);
+    }
+    std::string fileName(name);
+    fileName += extension;
+    return DataFolder / fileName;
+}
+
+bool EntryExists(const std::filesystem::path& path)
+{
+    struct stat status {};
+    return SystemCalls().Lstat(path.c_str(), &status) == 0;
+}
+
+// Closes a folder listing when it goes out of scope.
+class TFolderListing {
+public:
+    explicit TFolderListing(DIR* folder) : FFolder(folder) {}
+    ~TFolderListing()
+    {
+        if (FFolder != nullptr) {
+            StoreCalls().CloseFolder(FFolder);
+        }
+    }
+    TFolderListing(const TFolderListing&) = delete;
+    TFolderListing& operator=(const TFolderListing&) = delete;
+
+    DIR* Folder() const { return FFolder; }
+
+private:
+    DIR* FFolder;
+};
+
+// The name a file of the listing stands for: its file name up to the first occurrence of the
+// extension, when the file name ends in it.
+std::optional<std::string_view> NameOfEntry(std::string_view fileName, std::string_view extension)
+{
+    if (!fileName.ends_with(extension)) {
+        return std::nullopt;
+    }
+    return fileName.substr(0, fileName.find(extension));
+}
+
+std::vector<std::string> ListNames(std::string_view extension)
+{
+    EnsureDataFolder();
+    TFolderListing listing(StoreCalls().OpenFolder(DataFolder.c_str()));
+    if (listing.Folder() == nullptr) {
+        if (errno == ENOTDIR || errno == ENOENT) {
+            return {};  // a plain file stands where the folder should be: nothing is stored
+        }
+        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder));
+    }
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const struct dirent* entry = StoreCalls().ReadFolder(listing.Folder());
+        if (entry == nullptr) {
+            break;
+        }
+        const std::optional<std::string_view> name = NameOfEntry(entry->d_name, extension);
+        if (name && IsSafeName(*name)) {
+            names.emplace_back(*name);
+        }
+    }
+    if (errno != 0) {
+        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (from == to) {
+        return EntryExists(from);
+    }
+    if (StoreCalls().RenameNoReplace(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    SyncFolderQuietly(DataFolder);
+    return true;
+}
+
+bool RenameStoreFile(std::string_view oldName, std::string_view newName,
+                     std::string_view extension)
+{
+    if (!IsSafeName(oldName) || !IsSafeName(newName)) {
+        return false;
+    }
+    return MoveWithoutReplacing(StoreFilePath(oldName, extension),
+                                StoreFilePath(newName, extension));
+}
+
+void DeleteStoreFile(std::string_view name, std::string_view extension)
+{
+    const std::filesystem::path path = StoreFilePath(name, extension);
+    if (SystemCalls().Unlink(path.c_str()) != 0) {
+        throw EStoreError(errno, "Не удалось удалить файл " + Quoted(path));
+    }
+    SyncFolderQuietly(DataFolder);
+}
+
+// Turns the copied problem into a template: no judgements, three stock alternatives. The
+// writes go in one replacement; false when they could not be made.
+bool WriteTemplateSections(const std::filesystem::path& path)
+{
+    try {
+        TIniDocument document(path);
+        TIniDocument::TWriteBatch batch(document);
+        document.EraseSection("QualM");
+        document.EraseSection("Alt");
+        document.WriteString("Alt", "A_0", "Первый вариант");
+        document.WriteString("Alt", "A_1", "Второй вариант");
+        document.WriteString("Alt", "A_2", "Третий вариант");
+        document.WriteInteger("Alt", "Count", 3);
+        batch.Commit();
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+EStoreError::EStoreError(int errorNumber, const std::string& whatFailed)
+    : std::system_error(errorNumber, std::generic_category(), whatFailed)
+{
+}
+
+EUnsafeName::EUnsafeName(std::string_view name)
+    : std::runtime_error("Недопустимое имя \"" + Printable(name) +
+                         "\": имя не может содержать символы \"/\", \"\\\" и управляющие "
+                         "символы и не может быть \".\" или \"..\".")
+{
+}
+
+bool IsSafeName(std::string_view name)
+{
+    if (name == "." || name == "..") {
+        return false;
+    }
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (name[at] == '/' || name[at] == '\\' || IsControlCharacterAt(name, at)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::filesystem::path ProblemFilePath(std::string_view name)
+{
+    return StoreFilePath(name, kProblemExtension);
+}
+
+std::filesystem::path TemplateFilePath(std::string_view name)
+{
+    return StoreFilePath(name, kTemplateExtension);
+}
+
+void EnsureDataFolder()
+{
+    if (EntryExists(DataFolder)) {
+        return;
+    }
+    if (StoreCalls().MakeFolder(DataFolder.c_str(), 0777) != 0 && errno != EEXIST) {
+        throw EStoreError(errno, "Не удалось создать папку " + Quoted(DataFolder));
+    }
+}
+
+std::vector<std::string> ListProblemNames() { return ListNames(kProblemExtension); }
+
+std::vector<std::string> ListTemplateNames() { return ListNames(kTemplateExtension); }
+
+bool CreateProblemFile(std::string_view name)
+{
+    if (!IsSafeName(name)) {
+        return false;
+    }
+    const std::filesystem::path path = ProblemFilePath(name);
+    // O_EXCL: a file that exists after all keeps its content.
+    const int fd = SystemCalls().Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    if (SystemCalls().Close(fd) != 0) {
+        SystemCalls().Unlink(path.c_str());
+        return false;
+    }
+    SyncFolderQuietly(DataFolder);
+    return true;
+}
+
+bool RenameProblemFile(std::string_view oldName, std::string_view newName)
+{
+    return RenameStoreFile(oldName, newName, kProblemExtension);
+}
+
+bool RenameTemplateFile(std::string_view oldName, std::string_view newName)
+{
+    return RenameStoreFile(oldName, newName, kTemplateExtension);
+}
+
+void DeleteProblemFile(std::string_view name) { DeleteStoreFile(name, kProblemExtension); }
+
+void DeleteTemplateFile(std::string_view name) { DeleteStoreFile(name, kTemplateExtension); }
+
+std::string TemplateNameForProblem(std::string_view problemName)
+{
+    return std::string(kTemplatePrefix) + std::string(problemName);
+}
+
+std::string ProblemNameForTemplate(std::string_view templateName)
+{
+    std::string name(templateName);
+    const std::size_t at = name.find(kTemplatePrefix);
+    if (at != std::string::npos) {
+        name.erase(at, kTemplatePrefix.size());
+    }
+    return name;
+}
+
+bool ProblemExists(std::string_view name)
+{
+    return IsSafeName(name) && EntryExists(ProblemFilePath(name));
+}
+
+bool TemplateExists(std::string_view name)
+{
+    return IsSafeName(name) && EntryExists(TemplateFilePath(name));
+}
+
+bool SaveProblemAsTemplate(std::string_view problemName)
+{
+    const std::filesystem::path source = ProblemFilePath(problemName);
+    const std::filesystem::path target = TemplateFilePath(TemplateNameForProblem(problemName));
+    // The sections are rewritten in the copy before it takes the template's place, so the
+    // template is never seen half made.
+    TStagedCopy copy(source, target);
+    const bool sectionsWritten = WriteTemplateSections(copy.TemporaryPath());
+    copy.PutInPlace();
+    return sectionsWritten;
+}
+
+void CreateProblemFromTemplate(std::string_view templateName)
+{
+    const std::filesystem::path source = TemplateFilePath(templateName);
+    const std::filesystem::path target = ProblemFilePath(ProblemNameForTemplate(templateName));
+    CopyFileKeepDate(source, target);
+}
+
+}  // namespace vorsinta
