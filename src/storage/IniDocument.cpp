@@ -275,6 +275,75 @@ void TIniDocument::EraseSection(std::string_view section)
     });
 }
 
+std::vector<std::string> TIniDocument::ReadStrings(std::string_view section,
+                                                  const std::vector<std::string>& keys,
+                                                  std::string_view def) const
+{
+    const std::string sectionName = NameOf(section);
+    std::vector<std::string> keyNames;
+    bool asciiNames = IsAscii(sectionName);
+    for (const std::string& key : keys) {
+        keyNames.push_back(NameOf(key));
+        asciiNames = asciiNames && IsAscii(keyNames.back());
+    }
+    std::vector<std::string> values;
+    if (!asciiNames) {
+        // Names that must be put into the file's encoding first: the reads one by one.
+        for (const std::string& key : keys) {
+            values.push_back(ReadString(section, key, def));
+        }
+        return values;
+    }
+    std::string buffer;
+    std::string_view bytes;
+    std::optional<ETextEncoding> encoding;
+    if (FPending) {
+        bytes = FPending->Text;
+        encoding = FPending->Encoding;
+    } else if (FSnapshotOpen) {
+        if (FSnapshot) {
+            bytes = FSnapshot->Bytes;
+            encoding = FSnapshot->Encoding;
+        }
+    } else if (const std::optional<std::string_view> read = ReadFileBytes(FFileName, buffer)) {
+        bytes = *read;
+        if (bytes.starts_with(kUtf8ByteOrderMark)) {
+            encoding = ETextEncoding::Utf8WithBom;
+            bytes.remove_prefix(kUtf8ByteOrderMark.size());
+        }
+    }
+    for (const std::optional<std::string_view>& raw : FindIniValues(bytes, sectionName, keyNames)) {
+        if (!raw) {
+            values.emplace_back(def);
+        } else if (IsAscii(*raw)) {
+            values.push_back(TidyValue(std::string(*raw)));
+        } else {
+            if (!encoding) {
+                encoding = DetectEncoding(bytes);
+            }
+            values.push_back(TidyValue(DecodeValue(*raw, *encoding)));
+        }
+    }
+    return values;
+}
+
+void TIniDocument::WriteSection(std::string_view section,
+                                const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::vector<std::string> arguments{NameOf(section)};
+    for (const auto& [key, value] : entries) {
+        arguments.push_back(NameOf(key));
+        arguments.push_back(ToValidUtf8(value));
+    }
+    Edit(std::move(arguments), [](const std::string& text, const std::vector<std::string>& names) {
+        std::vector<std::pair<std::string_view, std::string_view>> encodedEntries;
+        for (size_t k = 1; k + 1 < names.size(); k += 2) {
+            encodedEntries.emplace_back(names[k], names[k + 1]);
+        }
+        return ReplaceIniSection(text, names[0], encodedEntries);
+    });
+}
+
 void TIniDocument::UpdateFile() {}
 
 void TIniDocument::TakeSnapshot() const

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 #include <vector>
 
 namespace vorsinta {
@@ -51,6 +53,16 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
     void EraseSection(std::string_view section);
+
+    // ReadString of many keys of one section at once, with one walk over the section: for
+    // an operation that reads a whole section of hundreds of keys.
+    std::vector<std::string> ReadStrings(std::string_view section,
+                                         const std::vector<std::string>& keys,
+                                         std::string_view def) const;
+    // EraseSection followed by WriteString of each entry in order, as one write: the file
+    // afterwards holds exactly what those single calls leave in it.
+    void WriteSection(std::string_view section,
+                      const std::vector<std::pair<std::string, std::string>>& entries);
     // Does nothing: a write outside a batch is in the file when it returns, and the writes
     // of a batch reach it with the batch's Commit().
     void UpdateFile();

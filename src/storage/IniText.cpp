@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace vorsinta {
 
@@ -163,6 +165,58 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+std::string LowerAsciiName(std::string_view name)
+{
+    std::string lower(name);
+    for (char& c : lower) {
+        c = LowerAscii(c);
+    }
+    return lower;
+}
+
+} // namespace
+
+std::vector<std::optional<std::string_view>> FindIniValues(std::string_view text,
+                                                           std::string_view section,
+                                                           const std::vector<std::string>& keys)
+{
+    std::vector<std::optional<std::string_view>> values(keys.size());
+    const std::optional<size_t> body = FindIniSectionBody(text, section);
+    if (!body) {
+        return values;
+    }
+    // The keys still open, by their name in small letters; a key leaves when its first line
+    // has been seen, as FindIniValue stops there.
+    std::unordered_map<std::string, std::vector<size_t>> open;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        open[LowerAsciiName(keys[k])].push_back(k);
+    }
+    TIniLineCursor cursor(text, *body);
+    TIniLine line;
+    while (!open.empty() && cursor.Next(line)) {
+        const TIniLineParts parts = ParseIniLine(cursor.Content(line));
+        if (parts.Kind == EIniLineKind::Header) {
+            break;
+        }
+        if (parts.Kind == EIniLineKind::Blank) {
+            continue;
+        }
+        const auto found = open.find(LowerAsciiName(parts.Name));
+        if (found == open.end()) {
+            continue;
+        }
+        if (parts.Kind == EIniLineKind::Entry) {
+            for (const size_t k : found->second) {
+                values[k] = parts.Value;
+            }
+        }
+        open.erase(found);
+    }
+    return values;
 }
 
 } // namespace vorsinta

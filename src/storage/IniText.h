@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorsinta {
 
@@ -71,5 +73,11 @@ std::optional<size_t> FindIniSectionBody(std::string_view text, std::string_view
 // section or the key is missing or the key's first line has no "=".
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key);
+
+// FindIniValue for many keys of one section in one walk over it: the result holds, key by
+// key, what FindIniValue gives for that key. Keys are matched as ASCII names are.
+std::vector<std::optional<std::string_view>> FindIniValues(std::string_view text,
+                                                           std::string_view section,
+                                                           const std::vector<std::string>& keys);
 
 } // namespace vorsinta

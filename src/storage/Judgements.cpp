@@ -1,6 +1,7 @@
 #include "storage/Judgements.h"
 
 #include "storage/ComUnit.h"
+#include "storage/IniNumber.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +21,7 @@ constexpr std::string_view kJudgementSection = "QualM";
 // rebuild write more keys than a disk holds.
 constexpr int32_t kMostItems = 9;
 
-using TJudgementList = std::vector<std::pair<std::string, int32_t>>;
+using TJudgementList = std::vector<std::pair<std::string, std::string>>;
 
 int32_t ItemCount(const TIniDocument& doc, std::string_view section)
 {
@@ -38,30 +39,39 @@ std::string AlternativesPairKey(int32_t i, int32_t j, int32_t criterion)
            std::to_string(criterion);
 }
 
-void AppendJudgement(TJudgementList& list, const TIniDocument& doc, std::string key)
-{
-    const int32_t value = doc.ReadInteger(kJudgementSection, key, 1);
-    list.emplace_back(std::move(key), value);
-}
-
 // Every pair of the present criteria, then criterion by criterion every pair of the present
-// alternatives, each with its stored judgement or 1.
-TJudgementList BuildJudgementList(const TIniDocument& doc)
+// alternatives.
+std::vector<std::string> PairKeys(const TIniDocument& doc)
 {
     const int32_t criteria = ItemCount(doc, "Qual");
     const int32_t alternatives = ItemCount(doc, "Alt");
-    TJudgementList list;
+    std::vector<std::string> keys;
     for (int32_t i = 0; i + 1 < criteria; ++i) {
         for (int32_t j = i + 1; j < criteria; ++j) {
-            AppendJudgement(list, doc, CriteriaPairKey(i, j));
+            keys.push_back(CriteriaPairKey(i, j));
         }
     }
     for (int32_t k = 0; k < criteria; ++k) {
         for (int32_t i = 0; i + 1 < alternatives; ++i) {
             for (int32_t j = i + 1; j < alternatives; ++j) {
-                AppendJudgement(list, doc, AlternativesPairKey(i, j, k));
+                keys.push_back(AlternativesPairKey(i, j, k));
             }
         }
+    }
+    return keys;
+}
+
+// Each pair with its stored judgement as the document's integer reading gives it, or 1.
+TJudgementList BuildJudgementList(const TIniDocument& doc)
+{
+    std::vector<std::string> keys = PairKeys(doc);
+    // One walk over the section for all of them: read one by one, 360 pairs would walk it
+    // 360 times.
+    const std::vector<std::string> stored = doc.ReadStrings(kJudgementSection, keys, "");
+    TJudgementList list;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const int32_t value = ParseIniInteger(stored[k]).value_or(1);
+        list.emplace_back(std::move(keys[k]), std::to_string(value));
     }
     return list;
 }
@@ -78,15 +88,14 @@ void NormaliseJudgements()
 
 void NormaliseJudgements(TIniDocument& doc)
 {
-    // One replacement for the erase and the rewrite: the section is never seen half written.
-    TIniDocument::TWriteBatch batch(doc);
-    const TJudgementList list = BuildJudgementList(doc);
-    doc.EraseSection(kJudgementSection);
-    doc.UpdateFile();
-    for (const auto& [key, value] : list) {
-        doc.WriteInteger(kJudgementSection, key, value);
+    TJudgementList list;
+    {
+        const TIniDocument::TReadSnapshot oneRead(doc);  // the counts and all pairs
+        list = BuildJudgementList(doc);
     }
-    batch.Commit();
+    // The erase and the rewrite as one write: the section is never seen half written.
+    doc.WriteSection(kJudgementSection, list);
+    doc.UpdateFile();
 }
 
 }  // namespace vorsinta
