@@ -1,9 +1,12 @@
-// A process that writes a problem file is killed at random moments; after every kill the
-// file is exactly as before or exactly as after the operation that was running.
+// A process that writes a problem is killed at random moments; after every kill the problem
+// and its template are exactly as before or exactly as after the operation that was running,
+// and the store lists nothing but them.
 #include "WritingOperations.h"
 
 #include "storage/AtomicFile.h"
+#include "storage/ComUnit.h"
 #include "storage/IniDocument.h"
+#include "storage/ProblemStore.h"
 
 #include "testkit/TestKit.h"
 
@@ -14,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/mman.h>
@@ -26,34 +30,81 @@ namespace vorsinta {
 namespace {
 
 using testkit::ReadBytes;
-using testkit::RunWritingStep;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
 
 constexpr int kKills = 300;
+constexpr std::string_view kProblem = "Задача";
 
-// The file's bytes after each step, made by running the steps one after another on a copy.
+// The operations in turn: the four writes of the problem, then saving it as a template.
+void RunStep(TIniDocument& problem, int step)
+{
+    const int operations = static_cast<int>(testkit::WritingOperations().size()) + 1;
+    if (step % operations == operations - 1) {
+        SaveProblemAsTemplate(kProblem);
+    } else {
+        testkit::WritingOperations()[static_cast<size_t>(step % operations)].Run(problem, step);
+    }
+}
+
+// What the two files hold; a missing file holds nothing.
+struct TState {
+    std::string Problem;
+    std::optional<std::string> Template;
+
+    bool operator==(const TState&) const = default;
+};
+
+// The two files in DataFolder.
+TState StateNow()
+{
+    TState state{ReadBytes(ProblemFilePath(kProblem)), std::nullopt};
+    if (std::filesystem::exists(TemplateFilePath(TemplateNameForProblem(kProblem)))) {
+        state.Template = ReadBytes(TemplateFilePath(TemplateNameForProblem(kProblem)));
+    }
+    return state;
+}
+
+// Points DataFolder at a folder while it lives.
+class TDataFolderAt {
+public:
+    explicit TDataFolderAt(const std::filesystem::path& folder) : FSaved(DataFolder)
+    {
+        DataFolder = folder;
+    }
+    ~TDataFolderAt() { DataFolder = FSaved; }
+    TDataFolderAt(const TDataFolderAt&) = delete;
+    TDataFolderAt& operator=(const TDataFolderAt&) = delete;
+
+private:
+    std::filesystem::path FSaved;
+};
+
+// The files after each step, made by running the steps one after another in another folder.
 class TExpectedStates {
 public:
-    explicit TExpectedStates(const std::filesystem::path& path) : FDocument(path)
+    explicit TExpectedStates(const std::filesystem::path& folder)
+        : FFolder(folder), FDocument(folder / (std::string(kProblem) + ".vrz"))
     {
-        WriteBytes(path, "");
-        FStates.push_back(""); // before step 0
+        WriteBytes(FDocument.FileName(), "");
+        FStates.push_back({"", std::nullopt}); // before step 0
     }
 
-    // The bytes after step (-1: before the first step).
-    const std::string& After(int step)
+    // The files after step (-1: before the first step).
+    const TState& After(int step)
     {
         while (static_cast<int>(FStates.size()) <= step + 1) {
-            RunWritingStep(FDocument, static_cast<int>(FStates.size()) - 1);
-            FStates.push_back(ReadBytes(FDocument.FileName()));
+            const TDataFolderAt reference(FFolder);
+            RunStep(FDocument, static_cast<int>(FStates.size()) - 1);
+            FStates.push_back(StateNow());
         }
         return FStates[static_cast<size_t>(step + 1)];
     }
 
 private:
+    std::filesystem::path FFolder;
     TIniDocument FDocument;
-    std::vector<std::string> FStates;
+    std::vector<TState> FStates;
 };
 
 // Shared between the test and the writing process: the step the writer last began.
@@ -72,15 +123,15 @@ TProgress* MapProgress()
 }
 
 // Runs the steps from first on in a child process, until it is killed.
-pid_t StartWriter(const std::filesystem::path& path, int first, TProgress& progress)
+pid_t StartWriter(int first, TProgress& progress)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        TIniDocument doc(path);
+        TIniDocument doc(ProblemFilePath(kProblem));
         for (int step = first;; ++step) {
             progress.Began.store(step);
             try {
-                RunWritingStep(doc, step);
+                RunStep(doc, step);
             } catch (...) {
                 std::_Exit(3);
             }
@@ -95,23 +146,28 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder)
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
     }
+    std::sort(names.begin(), names.end());
     return names;
 }
 
-TEST(Kill, LeavesTheFileBeforeOrAfterTheOperationAndNoTornTemporary)
+bool IsTemporaryName(const std::string& name)
+{
+    return name.starts_with('.') && name.ends_with(".tmp");
+}
+
+TEST(Kill, LeavesTheFilesBeforeOrAfterTheOperationAndListsNoTemporary)
 {
     TTempFolder folder;
     TTempFolder referenceFolder;
-    const auto path = folder / "Задача.vrz";
-    const std::string temporaryName = TemporaryFileFor(path).filename().string();
-    TExpectedStates expected(referenceFolder / "Задача.vrz");
-    WriteBytes(path, "");
+    const TDataFolderAt dataFolder(folder.Path());
+    TExpectedStates expected(referenceFolder.Path());
+    WriteBytes(ProblemFilePath(kProblem), "");
     TProgress* progress = MapProgress();
 
     // Kills up to twice the longest operation's time after the start land before, inside
     // and between operations, on a fast build as on a sanitizer build.
     auto longest = std::chrono::steady_clock::duration::zero();
-    for (int step = 0; step < 8; ++step) {
+    for (int step = 0; step < 10; ++step) {
         const auto start = std::chrono::steady_clock::now();
         expected.After(step);
         longest = std::max(longest, std::chrono::steady_clock::now() - start);
@@ -123,12 +179,12 @@ TEST(Kill, LeavesTheFileBeforeOrAfterTheOperationAndNoTornTemporary)
     std::mt19937 random(seed);
     std::uniform_int_distribution<long> delayMicroseconds(0, 2 * longestMicroseconds);
 
-    int next = 0; // the first step the file has not been through yet
+    int next = 0; // the first step the files have not been through yet
     int interrupted = 0;
     int leftTemporaries = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         progress->Began.store(next - 1);
-        const pid_t writer = StartWriter(path, next, *progress);
+        const pid_t writer = StartWriter(next, *progress);
         ASSERT_GT(writer, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ASSERT_EQ(::kill(writer, SIGKILL), 0);
@@ -137,36 +193,49 @@ TEST(Kill, LeavesTheFileBeforeOrAfterTheOperationAndNoTornTemporary)
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
 
         const int began = progress->Began.load();
-        const std::string bytes = ReadBytes(path);
-        if (bytes == expected.After(began)) {
+        const TState state = StateNow();
+        if (state == expected.After(began)) {
             next = began + 1;
         } else {
-            ASSERT_EQ(bytes, expected.After(began - 1))
+            ASSERT_TRUE(state == expected.After(began - 1))
                 << "kill " << kill << " during step " << began << ": neither before nor after";
             next = began;
             ++interrupted;
         }
-        // Only the file and, after a kill inside a write, its hidden temporary.
+        // The store lists the problem and, once made, its template; whatever a kill left
+        // beside them is a hidden temporary file.
+        EXPECT_EQ(ListProblemNames(), std::vector<std::string>{std::string(kProblem)});
+        const std::vector<std::string> templates = ListTemplateNames();
+        EXPECT_TRUE(templates.empty() ||
+                    templates == std::vector<std::string>{TemplateNameForProblem(kProblem)});
         for (const std::string& name : NamesIn(folder.Path())) {
-            if (name != "Задача.vrz") {
-                ASSERT_EQ(name, temporaryName);
+            if (IsTemporaryName(name)) {
                 ++leftTemporaries;
+            } else {
+                ASSERT_TRUE(name == std::string(kProblem) + ".vrz" ||
+                            name == TemplateNameForProblem(kProblem) + ".vrt")
+                    << name;
             }
         }
     }
     ::munmap(progress, sizeof(TProgress));
-    // Kills must have landed inside writes, between the temporary file and the rename, or
-    // the test proved nothing.
+    // Kills must have landed inside writes, between a temporary file and its rename, or the
+    // test proved nothing.
     EXPECT_GT(leftTemporaries, 0);
-    std::printf("%d kills: %d inside an operation, %d left a temporary file, %d steps done\n",
+    std::printf("%d kills: %d inside an operation, %d temporary files left, %d steps done\n",
                 kKills, interrupted, leftTemporaries, next);
 
-    // The next successful write clears a left-over temporary.
-    WriteBytes(TemporaryFileFor(path), "[Index]\r\nInd_Q_0=");
-    TIniDocument doc(path);
-    RunWritingStep(doc, next);
-    EXPECT_EQ(ReadBytes(path), expected.After(next));
-    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Задача.vrz"});
+    // The next successful write of each file clears what a kill left of it.
+    WriteBytes(TemporaryFileFor(ProblemFilePath(kProblem)), "[Index]\r\nInd_Q_0=");
+    const int operations = static_cast<int>(testkit::WritingOperations().size()) + 1;
+    TIniDocument doc(ProblemFilePath(kProblem));
+    for (int step = next; step < next + operations; ++step) {
+        RunStep(doc, step);
+    }
+    EXPECT_TRUE(StateNow() == expected.After(next + operations - 1));
+    EXPECT_EQ(NamesIn(folder.Path()),
+              (std::vector<std::string>{std::string(kProblem) + ".vrz",
+                                        TemplateNameForProblem(kProblem) + ".vrt"}));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // temporary file is left.
 #include "WritingOperations.h"
 
+#include "storage/ComUnit.h"
 #include "storage/IniDocument.h"
+#include "storage/ProblemStore.h"
 #include "storage/SystemCalls.h"
 
 #include "testkit/TestKit.h"
@@ -14,7 +16,9 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace vorsinta {
@@ -182,6 +186,129 @@ TEST(WriteFailure, EveryFailingCallOfEveryOperationLeavesTheFileAsItWas)
                     EXPECT_TRUE(NamesIn(folder.Path()).empty()) << where;
                 }
             }
+        }
+    }
+}
+
+// The bytes and the modification time of a file; nothing when it is missing.
+struct TFileSnapshot {
+    std::optional<std::string> Bytes;
+    struct timespec Modified {};
+
+    static TFileSnapshot Of(const std::filesystem::path& path)
+    {
+        TFileSnapshot snapshot;
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0) {
+            snapshot.Bytes = ReadBytes(path);
+            snapshot.Modified = status.st_mtim;
+        }
+        return snapshot;
+    }
+
+    bool operator==(const TFileSnapshot& other) const
+    {
+        return Bytes == other.Bytes && Modified.tv_sec == other.Modified.tv_sec &&
+               Modified.tv_nsec == other.Modified.tv_nsec;
+    }
+};
+
+// Points DataFolder at a folder while it lives.
+class TDataFolderAt {
+public:
+    explicit TDataFolderAt(const std::filesystem::path& folder) : FSaved(DataFolder)
+    {
+        DataFolder = folder;
+    }
+    ~TDataFolderAt() { DataFolder = FSaved; }
+    TDataFolderAt(const TDataFolderAt&) = delete;
+    TDataFolderAt& operator=(const TDataFolderAt&) = delete;
+
+private:
+    std::filesystem::path FSaved;
+};
+
+// A copy, and saving a problem as a template, under every failing call: the source never
+// changes, the target is the old one or the finished one, and no temporary file remains.
+TEST(WriteFailure, EveryFailingCallOfACopyLeavesTheSourceAndAWholeTarget)
+{
+    TTempFolder folder;
+    const TDataFolderAt dataFolder(folder.Path());
+    const auto source = ProblemFilePath("Задача");
+    {
+        WriteBytes(source, "");
+        TIniDocument doc(source);
+        for (int step = 0; step < 4; ++step) {
+            RunWritingStep(doc, step);
+        }
+        // Longer than one block of the copy, so that a read and a write in the middle fail too.
+        doc.WriteString("Memo", "text", std::string(40000, 'z'));
+    }
+    const auto target = folder / "copy.vrz";
+    const auto templatePath = TemplateFilePath(TemplateNameForProblem("Задача"));
+
+    struct TCopyCase {
+        std::string Name;
+        std::filesystem::path Target;
+        std::optional<std::string> TargetBefore;
+        std::function<void()> Run;
+    };
+    const std::vector<TCopyCase> cases = {
+        {"copy_to_a_new_file", target, std::nullopt, [&] { CopyFileKeepDate(source, target); }},
+        {"copy_over_a_file", target, "[Old]\r\nk=1\r\n", [&] { CopyFileKeepDate(source, target); }},
+        {"save_as_template_over_one", templatePath, "[Old]\r\nk=1\r\n",
+         [&] { SaveProblemAsTemplate("Задача"); }},
+    };
+    for (const TCopyCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto reset = [&] {
+            std::filesystem::remove(c.Target);
+            if (c.TargetBefore) {
+                WriteBytes(c.Target, *c.TargetBefore);
+            }
+        };
+        reset();
+        int calls = 0;
+        {
+            TFailingCalls counting(0, 0);
+            c.Run();
+            calls = TFailingCalls::Calls;
+        }
+        const std::string finished = ReadBytes(c.Target);
+        const TFileSnapshot sourceBefore = TFileSnapshot::Of(source);
+
+        std::set<std::string> reportedCalls;
+        for (const int error : {ENOSPC, EIO}) {
+            for (int failAt = 1; failAt <= calls; ++failAt) {
+                reset();
+                const TFileSnapshot targetBefore = TFileSnapshot::Of(c.Target);
+                {
+                    TFailingCalls failing(failAt, error);
+                    try {
+                        c.Run();
+                    } catch (const EStoreError& e) {
+                        EXPECT_EQ(e.code().value(), error) << e.what();
+                        reportedCalls.insert(TFailingCalls::FailedCallName());
+                    }
+                }
+                const std::string where = std::string("call ") + std::to_string(failAt) + " (" +
+                                          TFailingCalls::FailedCallName() + "), " +
+                                          std::strerror(error);
+                EXPECT_TRUE(TFileSnapshot::Of(source) == sourceBefore) << where;
+                const TFileSnapshot targetAfter = TFileSnapshot::Of(c.Target);
+                // Saving as a template whose sections could not be written leaves the plain
+                // copy, as the store promises.
+                EXPECT_TRUE(targetAfter == targetBefore || targetAfter.Bytes == finished ||
+                            targetAfter.Bytes == sourceBefore.Bytes)
+                    << where << ": a target neither old nor whole";
+                for (const std::string& name : NamesIn(folder.Path())) {
+                    EXPECT_FALSE(name.starts_with('.')) << where << ": " << name << " left";
+                }
+            }
+        }
+        // The calls that carry the data must each be able to fail the copy.
+        for (const char* call : {"open", "read", "write", "fsync", "rename"}) {
+            EXPECT_TRUE(reportedCalls.contains(call)) << call << " never reported";
         }
     }
 }
