@@ -1,3 +1,4 @@
+#include "model/TLElem.h"
 #include "model/TSolElem.h"
 #include "model/Utf8Cut.h"
 
@@ -42,6 +43,17 @@ TEST(TSolElem, IsFreedThroughTheCommonRoot)
 {
     std::unique_ptr<TObject> item = std::make_unique<TSolElem>(Repeat("Ж", 300));
     EXPECT_NE(dynamic_cast<TSolElem*>(item.get()), nullptr);
+}
+
+TEST(TLElem, KeepsItsNumberAndWholeNameAndIsFreedThroughTheCommonRoot)
+{
+    // A list item's name is not cut: the leak check of the sanitizer build sees a name freed
+    // through the root only when the destructor is virtual.
+    std::unique_ptr<TObject> item = std::make_unique<TLElem>(4, Repeat("Ж", 300));
+    const auto* element = dynamic_cast<TLElem*>(item.get());
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->N, 4);
+    EXPECT_EQ(element->Name, Repeat("Ж", 300));
 }
 
 struct TCutCase {
