@@ -1,0 +1,348 @@
+#include "pages/PageFixture.h"
+
+#include "grid/StGColl.h"
+#include "pages/BitBtn.h"
+#include "pages/Sol2010.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "platform/Locale.h"
+#include "storage/ComUnit.h"
+#include "storage/SystemCalls.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vorsinta::testkit {
+namespace {
+
+// A problem of a alternatives ("Альтернатива номер 1" …) and q criteria ("Критерий номер 1" …),
+// followed by extra text (an Index section, say).
+std::string MatrixProblem(int a, int q, const std::string& extra = "")
+{
+    std::string text = "[Alt]\n";
+    for (int i = 0; i < a; ++i)
+        text += "A_" + std::to_string(i) + "=Альтернатива номер " + std::to_string(i + 1) + "\n";
+    text += "Count=" + std::to_string(a) + "\n[Qual]\n";
+    for (int i = 0; i < q; ++i)
+        text += "Q_" + std::to_string(i) + "=Критерий номер " + std::to_string(i + 1) + "\n";
+    text += "Count=" + std::to_string(q) + "\n";
+    return text + extra;
+}
+
+const std::string WorkedExample = "[Alt]\nA_0=Дом\nA_1=Сад\nCount=2\n"
+                                  "[Qual]\nQ_0=Площадь\nQ_1=Цена\nCount=2\n"
+                                  "[Index]\nInd_Q_0=1\nInd_A_0*0=1\nInd_A_0*1=2\n"
+                                  "Ind_Q_1=2\nInd_A_1*0=2\nInd_A_1*1=1\n";
+
+class Sol2010Test : public TPageTest {
+protected:
+    void SetUp() override
+    {
+        TPageTest::SetUp();
+        Page = TForm::CreateForm<TFormSol2010>();
+        Page->Links.Prev = &Criteria;
+    }
+
+    void TearDown() override
+    {
+        Page.reset();
+        TPageTest::TearDown();
+    }
+
+    void ShowProblem(const std::string& text)
+    {
+        OpenProblem(text);
+        ShowAndActivate(Page.get());
+    }
+
+    QStringList ResultLines() const { return Page->MemoInfo->toPlainText().split('\n'); }
+    QString Cell(int col, int row) const { return Page->StGSol->Cells(col, row); }
+
+    // Types text on a cell of the matrix (the first character opens the editor) and Enter.
+    void TypeOnCell(int col, int row, const QString& text)
+    {
+        Page->StGSol->setFocus();
+        Page->StGSol->SetCol(col);
+        Page->StGSol->SetRow(row);
+        TypeText(text);
+        PressKey(Qt::Key_Return);
+    }
+
+    std::unique_ptr<TFormSol2010> Page;
+    TForm Criteria;
+};
+
+TEST_F(Sol2010Test, GeometryAndHeaderFollowTheCountsAtEveryShow)
+{
+    struct Case {
+        int alternatives;
+        int importanceWidth;
+        int alternativeWidth;
+    };
+    const std::vector<Case> cases = {{2, 100, 100}, {5, 100, 100}, {6, 100, 80},
+                                     {7, 100, 70},  {8, 100, 60},  {9, 80, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("alternatives: " + std::to_string(c.alternatives));
+        ShowProblem(MatrixProblem(c.alternatives, 3));
+        TStGCollect* grid = Page->StGSol;
+        EXPECT_EQ(Page->Caption(), "Ворсинта Трамель 2020   |  матрица сравнения");
+        ASSERT_EQ(grid->ColCount(), c.alternatives + 2);
+        EXPECT_EQ(grid->RowCount(), 4);
+        EXPECT_EQ(grid->FixedCols(), 1);
+        EXPECT_EQ(grid->FixedRows(), 1);
+        EXPECT_EQ(grid->ColWidths(0), 150);
+        EXPECT_EQ(grid->ColWidths(1), c.importanceWidth);
+        for (int col = 2; col < grid->ColCount(); ++col)
+            EXPECT_EQ(grid->ColWidths(col), c.alternativeWidth) << "column " << col;
+        EXPECT_EQ(grid->Cells(0, 0), "Список критериев");
+        EXPECT_EQ(grid->Cells(1, 0), "Важность критериев");
+        EXPECT_EQ(grid->Cells(c.alternatives + 1, 0),
+                  QString("Альтернатива номер %1").arg(c.alternatives));
+        EXPECT_EQ(grid->Cells(0, 3), "Критерий номер 3");
+        // A width the user dragged does not outlive the show.
+        grid->SetColWidths(2, 300);
+        Page->Hide();
+    }
+}
+
+TEST_F(Sol2010Test, GridTakesTheChangeWhenTheWindowIsResized)
+{
+    ShowProblem(MatrixProblem(3, 2));
+    EXPECT_FALSE(Page->IsFixedSize());
+    EXPECT_FALSE(Page->ButNext->isVisible());
+    EXPECT_EQ(Page->size(), QSize(784, 562));
+    EXPECT_EQ(Page->StGSol->height(), 294);
+    EXPECT_EQ(Page->Memo1->width(), 487);
+    EXPECT_EQ(Page->MemoInfo->width(), 295);
+    Page->resize(Page->width() + 100, Page->height() + 120);
+    QApplication::processEvents();
+    EXPECT_EQ(Page->StGSol->height(), 294 + 120);
+    EXPECT_EQ(Page->Panel1->height(), 218);
+    EXPECT_EQ(Page->PMove->height(), 50);
+    EXPECT_EQ(Page->Memo1->width(), 487);
+    EXPECT_EQ(Page->MemoInfo->width(), 295 + 100);
+    EXPECT_EQ(Page->ButPrev->geometry(), QRect(48, 8, 100, 25));
+
+    const QStringList help = Page->Memo1->toPlainText().split('\n');
+    ASSERT_EQ(help.size(), 7);
+    EXPECT_EQ(help[0], "В верхней части окна расположена матрица сравнения.");
+    EXPECT_TRUE(help[3].endsWith("соответствующему ")) << help[3].toStdString();
+    EXPECT_TRUE(help[4].endsWith(", а ")) << help[4].toStdString();
+    EXPECT_EQ(help[6], "Результат Вашего выбора отображается в правом нижнем углу окна.");
+}
+
+TEST_F(Sol2010Test, NewProblemShowsRankOneAndEqualShares)
+{
+    ShowProblem(MatrixProblem(3, 2));
+    for (int row = 1; row <= 2; ++row) {
+        for (int col = 1; col <= 4; ++col)
+            EXPECT_EQ(Cell(col, row), "    1") << col << "," << row;
+    }
+    EXPECT_EQ(Cell(0, 1), "Критерий номер 1");
+    EXPECT_EQ(ResultLines(),
+              QStringList({"Альтернатива номер 1      33,33%", "Альтернатива номер 2      33,33%",
+                           "Альтернатива номер 3      33,33%", "",
+                           "Лучший выбор : Альтернатива номер 1"}));
+}
+
+TEST_F(Sol2010Test, WorkedExampleInCommaAndFullStopLocales)
+{
+    ShowProblem(WorkedExample);
+    EXPECT_EQ(ResultLines(),
+              QStringList({"Дом      55,56%", "Сад      44,44%", "", "Лучший выбор : Дом"}));
+    Page->Hide();
+    SetDecimalSeparator(QChar('.'));
+    Page->Show();
+    EXPECT_EQ(ResultLines(),
+              QStringList({"Дом      55,56%", "Сад      44,44%", "", "Лучший выбор : Дом"})
+                  .replaceInStrings(",", "."));
+}
+
+TEST_F(Sol2010Test, TypedRankIsTakenOrRefused)
+{
+    struct Case {
+        QString typed;
+        bool afterF2; // F2 opens the editor on "    4" and the text replaces it
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {"1", false, "    1"},   {"10", false, "    10"}, {"0", false, "    4"},
+        {"11", false, "    4"},  {"-1", false, "    4"},  {"abc", false, "    4"},
+        {"7.5", false, "    4"}, {"5 ", false, "    4"},  {"  5", false, "    5"},
+        {"xA", false, "    10"}, {"+5", true, "    5"},   {"", true, "    4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ShowProblem(MatrixProblem(2, 2, "[Index]\nInd_Q_1=4\n"));
+        Page->StGSol->setFocus();
+        Page->StGSol->SetCol(1);
+        Page->StGSol->SetRow(2);
+        if (c.afterF2) {
+            PressKey(Qt::Key_F2);
+            for (int i = 0; i < 5; ++i)
+                PressKey(Qt::Key_Backspace);
+        }
+        TypeText(c.typed);
+        PressKey(Qt::Key_Return);
+        EXPECT_EQ(Cell(1, 2), c.shown);
+        EXPECT_EQ(QApplication::focusWidget(), Page->StGSol);
+        Page->Hide();
+    }
+}
+
+TEST_F(Sol2010Test, EditedRankAfterF2AndTheResultFollowsEveryEdit)
+{
+    ShowProblem(MatrixProblem(2, 2, "[Index]\nInd_A_0*0=7\n"));
+    Page->StGSol->setFocus();
+    Page->StGSol->SetCol(2);
+    Page->StGSol->SetRow(1);
+    PressKey(Qt::Key_F2);
+    PressKey(Qt::Key_Backspace);
+    TypeText("3");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Cell(2, 1), "    3");
+
+    // Alternative 1 ranked 10 under the first criterion: 0.1 + 1 against 1 + 1.
+    TypeOnCell(2, 1, "10");
+    EXPECT_EQ(ResultLines(),
+              QStringList({"Альтернатива номер 1      35,48%", "Альтернатива номер 2      64,52%",
+                           "", "Лучший выбор : Альтернатива номер 2"}));
+    TypeOnCell(2, 1, "11");
+    EXPECT_EQ(Cell(2, 1), "    10");
+    EXPECT_EQ(ResultLines()[0], "Альтернатива номер 1      35,48%");
+}
+
+TEST_F(Sol2010Test, BackSavesTheRanksByPositionAndShowsTheCriteriaPage)
+{
+    ShowProblem(MatrixProblem(2, 2, "[Index]\nInd_A_0*3=7\nInd_Q_5=2\n"));
+    TypeOnCell(1, 1, "2");
+    TypeOnCell(3, 2, "9");
+    QTest::mouseClick(Page->ButPrev, Qt::LeftButton);
+    EXPECT_FALSE(Page->isVisible());
+    EXPECT_TRUE(Criteria.isVisible());
+    EXPECT_TRUE(Asked.empty());
+    EXPECT_EQ(ProblemText(), MatrixProblem(2, 2,
+                                           "[Index]\nInd_A_0*3=7\nInd_Q_5=2\n"
+                                           "Ind_Q_0=2\nInd_A_0*0=1\nInd_A_0*1=1\n"
+                                           "Ind_Q_1=1\nInd_A_1*0=1\nInd_A_1*1=9\n"));
+    EXPECT_TRUE(CRLF());
+
+    Criteria.Hide();
+    Page->Show();
+    EXPECT_EQ(Cell(1, 1), "    2");
+    EXPECT_EQ(Cell(3, 2), "    9");
+}
+
+TEST_F(Sol2010Test, ClosingSavesTheRanksWhateverTheAnswer)
+{
+    ShowProblem(MatrixProblem(2, 2));
+    TypeOnCell(2, 2, "5");
+    Answer(TMsgAnswer::No);
+    Page->close();
+    ASSERT_EQ(Asked.size(), 1u);
+    EXPECT_EQ(Asked[0].Text, "Закончить работу с программой \"Ворсинта\" ?");
+    EXPECT_EQ(Asked[0].Caption, "Вопрос");
+    EXPECT_EQ(Asked[0].Icon, TMsgIcon::Question);
+    EXPECT_EQ(Asked[0].Buttons, TMsgButtons::YesNo);
+    EXPECT_EQ(Asked[0].DefaultButton, TMsgAnswer::No);
+    EXPECT_TRUE(Page->isVisible());
+    EXPECT_NE(ProblemText().find("Ind_A_1*0=5\n"), std::string::npos);
+}
+
+// The file is replaced in one step, so a failed replacement leaves it exactly as it was.
+TEST_F(Sol2010Test, FailedWriteKeepsThePageTheRanksAndTheFile)
+{
+    ShowProblem(MatrixProblem(2, 2, "[Index]\nInd_Q_0=3\n"));
+    TypeOnCell(1, 1, "6");
+    const std::string before = ReadBytes(ProblemPath());
+    const TSystemCalls saved = SystemCalls();
+    SystemCalls().Rename = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    QTest::mouseClick(Page->ButPrev, Qt::LeftButton);
+    Page->close();
+    SystemCalls() = saved;
+
+    ASSERT_EQ(Asked.size(), 2u) << "one error box each, and no exit question";
+    for (const TMessageRequest& box : Asked) {
+        EXPECT_TRUE(box.Text.startsWith("Unable to write to")) << box.Text.toStdString();
+        EXPECT_EQ(box.Icon, TMsgIcon::Error);
+    }
+    EXPECT_TRUE(Page->isVisible());
+    EXPECT_FALSE(Criteria.isVisible());
+    EXPECT_EQ(Cell(1, 1), "    6");
+    EXPECT_EQ(ReadBytes(ProblemPath()), before);
+
+    QTest::mouseClick(Page->ButPrev, Qt::LeftButton);
+    EXPECT_NE(ProblemText().find("Ind_Q_0=6\n"), std::string::npos);
+}
+
+TEST_F(Sol2010Test, ColoursOfTheRenderedMatrix)
+{
+    ShowProblem(MatrixProblem(3, 3));
+    TStGCollect* grid = Page->StGSol;
+    grid->SetCol(4);
+    grid->SetRow(3); // the current cell is drawn as selected, away from the cells looked at
+    const QImage image = grid->grab().toImage();
+    auto colourAt = [&](int col, int row) {
+        const QRect cell = grid->CellRect(col, row);
+        return QColorToColor(image.pixelColor(cell.right() - 2, cell.bottom() - 2));
+    };
+    EXPECT_EQ(colourAt(1, 1), clLime);
+    EXPECT_EQ(colourAt(1, 2), clLime);
+    EXPECT_EQ(colourAt(2, 1), clAqua);
+    EXPECT_EQ(colourAt(4, 2), clAqua);
+    EXPECT_EQ(colourAt(0, 1), clYellow);
+    EXPECT_EQ(colourAt(2, 0), clYellow);
+    EXPECT_NE(colourAt(4, 3), clAqua);
+}
+
+// Counts and ranks written by other means: the matrix stays within 1..9 and the result finite.
+TEST_F(Sol2010Test, HostileCountsAndRanksGiveASoundMatrix)
+{
+    struct Case {
+        const char* file;
+        int alternatives;
+        int criteria;
+    };
+    const std::vector<Case> cases = {
+        {"counts-0.vrz", 1, 1},          {"counts-1.vrz", 1, 1},       {"counts-12.vrz", 9, 9},
+        {"counts-2147483647.vrz", 9, 9}, {"counts-minus-5.vrz", 1, 1}, {"counts-abc.vrz", 1, 1},
+        {"ranks-0.vrz", 3, 3},           {"ranks-minus-3.vrz", 3, 3},  {"ranks-11.vrz", 3, 3},
+        {"ranks-2147483647.vrz", 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CurrentProblemPath = DataFolder / c.file;
+        std::filesystem::copy_file(std::filesystem::path(VORSINTA_TEST_DATA) / "hostile" / c.file,
+                                   CurrentProblemPath);
+        OpenCurrentProblem();
+        ShowAndActivate(Page.get());
+        EXPECT_EQ(Page->StGSol->ColCount(), c.alternatives + 2);
+        EXPECT_EQ(Page->StGSol->RowCount(), c.criteria + 1);
+        const QStringList lines = ResultLines();
+        EXPECT_EQ(lines.size(), c.alternatives + 2);
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.contains("nan", Qt::CaseInsensitive)) << line.toStdString();
+            EXPECT_FALSE(line.contains("inf", Qt::CaseInsensitive)) << line.toStdString();
+        }
+        TypeOnCell(1, 1, "2");
+        EXPECT_EQ(Cell(1, 1), "    2");
+        QTest::mouseClick(Page->ButPrev, Qt::LeftButton);
+        EXPECT_TRUE(Criteria.isVisible());
+        Criteria.Hide();
+    }
+    EXPECT_TRUE(Asked.empty());
+}
+
+} // namespace
+} // namespace vorsinta::testkit
