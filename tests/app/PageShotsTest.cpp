@@ -1,0 +1,76 @@
+// The alternatives, criteria and evaluation pages drawn at their design size on a worked
+// problem. With VORSINTA_SCREENSHOTS set to a folder (make screenshots) the pictures are also
+// written there as PNG files for the README.
+#include "app/WizardFixture.h"
+
+#include "app/FormInit.h"
+#include "grid/StGColl.h"
+#include "pages/ListAlt.h"
+#include "pages/ListQuality.h"
+#include "pages/Sol2010.h"
+#include "storage/ComUnit.h"
+#include "storage/TextEncoding.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <filesystem>
+#include <string>
+
+namespace vorsinta::testkit {
+namespace {
+
+const char* const ShotProblem = "[Alt]\r\n"
+                                "A_0=Квартира в центре\r\nA_1=Большая квартира\r\n"
+                                "A_2=Домик в деревне\r\nCount=3\r\n"
+                                "[Qual]\r\n"
+                                "Q_0=Стоимость\r\nQ_1=Дорога до работы\r\nQ_2=Тишина\r\n"
+                                "Count=3\r\n"
+                                "[Index]\r\n"
+                                "Ind_Q_0=1\r\nInd_A_0*0=3\r\nInd_A_0*1=2\r\nInd_A_0*2=1\r\n"
+                                "Ind_Q_1=2\r\nInd_A_1*0=1\r\nInd_A_1*1=3\r\nInd_A_1*2=4\r\n"
+                                "Ind_Q_2=4\r\nInd_A_2*0=5\r\nInd_A_2*1=2\r\nInd_A_2*2=1\r\n";
+
+class PageShotsTest : public TWizardTest {
+protected:
+    void SetUp() override
+    {
+        TWizardTest::SetUp();
+        std::filesystem::create_directory(DataPath());
+        CurrentProblemPath = DataPath() / "Покупка жилья.vrz";
+        WriteBytes(CurrentProblemPath, EncodeCp1251(ShotProblem).value());
+        OpenCurrentProblem();
+    }
+
+    // Draws the page as it shows now; checks the size and that more than a blank was drawn.
+    void Shoot(TForm* page, const QSize& designSize, const char* fileName)
+    {
+        page->Show();
+        ExpectShown(page);
+        const QPixmap shot = page->grab();
+        EXPECT_EQ(shot.size(), designSize);
+        const QImage image = shot.toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7) {
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
+        }
+        EXPECT_GT(colours.size(), 4) << fileName;
+        const QByteArray folder = qgetenv("VORSINTA_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            const QString path = QString::fromUtf8(folder) + "/" + fileName;
+            EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+        }
+        page->Hide();
+    }
+};
+
+TEST_F(PageShotsTest, ListPagesAndTheMatrix)
+{
+    Shoot(Pages->FormListAlt.get(), QSize(784, 561), "alternatives.png");
+    Shoot(Pages->FormListQuality.get(), QSize(784, 561), "criteria.png");
+    Shoot(Pages->FormSol2010.get(), QSize(784, 562), "matrix.png");
+}
+
+} // namespace
+} // namespace vorsinta::testkit
