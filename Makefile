@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST = ctest --output-on-failure -j$(JOBS) --timeout 900
 
-.PHONY: all build run test test-release test-sanitize bench fuzz format package clean deps-run deps-test
+.PHONY: all build run test test-release test-sanitize bench fuzz format package screenshots clean deps-run deps-test
 
 all: build
 
@@ -45,6 +45,14 @@ package: deps-test
 	cd build-package && cpack -G DEB
 	lintian --fail-on error build-package/vorsinta_*.deb
 	@ls -l build-package/vorsinta_*.deb
+
+# The pages drawn offscreen at their design size, for the README.
+screenshots: deps-test
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build-test -j$(JOBS) --target PageShotsTest
+	mkdir -p docs/screenshots
+	QT_QPA_PLATFORM=offscreen VORSINTA_SCREENSHOTS=$(CURDIR)/docs/screenshots \
+		build-test/tests/app/PageShotsTest
 
 FUZZ_SECONDS ?= 60
 fuzz: deps-test
