@@ -91,7 +91,7 @@ void TFormSol2010::CreateControls()
     Panel1->setFixedHeight(InfoPanelHeight);
     Memo1 = ReadOnlyMemo(Panel1);
     Memo1->setFixedWidth(HelpWidth);
-    Memo1->setPlainText(HelpLines.join('\n'));
+    ShowLinesInMemo(Memo1, HelpLines);
     MemoInfo = ReadOnlyMemo(Panel1);
     MemoInfo->setFont(PageFont(13));
     MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
