@@ -11,6 +11,7 @@
 #include "pages/ListProblem.h"
 #include "pages/ListQuality.h"
 #include "pages/Sol2010.h"
+#include "storage/IniDocument.h"
 #include "storage/TextEncoding.h"
 
 #include <QPlainTextEdit>
@@ -118,6 +119,14 @@ std::map<fs::path, std::string> Snapshot(const fs::path& folder, const fs::path&
     return files;
 }
 
+void ExpectFiniteResult(const TFormSol2010* matrix)
+{
+    const QString text = matrix->MemoInfo->toPlainText();
+    EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_FALSE(text.contains("inf", Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_TRUE(text.contains("Лучший выбор : ")) << text.toStdString();
+}
+
 class HostileFilesTest : public TWizardTest, public ::testing::WithParamInterface<THostileCase> {
 protected:
     void SetUp() override
@@ -158,14 +167,6 @@ protected:
         Click(page->ButNext);
     }
 
-    void ExpectFiniteResult()
-    {
-        const QString text = Pages->FormSol2010->MemoInfo->toPlainText();
-        EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive)) << text.toStdString();
-        EXPECT_FALSE(text.contains("inf", Qt::CaseInsensitive)) << text.toStdString();
-        EXPECT_TRUE(text.contains("Лучший выбор : ")) << text.toStdString();
-    }
-
     fs::path Problem;
 };
 
@@ -198,12 +199,12 @@ TEST_P(HostileFilesTest, EveryPageCopesAndNoOtherFileChanges)
     GoOn(Pages->FormListQuality.get(), "Критерий ");
     TFormSol2010* matrix = Pages->FormSol2010.get();
     ExpectShown(matrix);
-    ExpectFiniteResult();
+    ExpectFiniteResult(matrix);
     EXPECT_EQ(ResultLines().size(), matrix->AlternativesCount() + 2);
 
     TypeRank(2, 1, "2");
     EditRank(1, 2, "10");
-    ExpectFiniteResult();
+    ExpectFiniteResult(matrix);
     Click(matrix->ButPrev);
     ExpectShown(Pages->FormListQuality.get());
     Click(Pages->FormListQuality->ButPrev);
@@ -226,11 +227,42 @@ TEST_P(HostileFilesTest, EveryPageCopesAndNoOtherFileChanges)
     ExpectShown(matrix);
     EXPECT_EQ(matrix->StGSol->Cells(2, 1), "    2");
     EXPECT_EQ(matrix->StGSol->Cells(1, 2), "    10");
-    ExpectFiniteResult();
+    ExpectFiniteResult(matrix);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, HostileFilesTest, ::testing::ValuesIn(HostileCases()),
                          [](const auto& hostileCase) { return hostileCase.param.Label; });
+
+// The alternatives' count changed by other means while the user is on the criteria page: the
+// judgements and the matrix are built for at most nine alternatives, and nothing hangs.
+using CountChangedBehindThePagesTest = TWizardTest;
+
+TEST_F(CountChangedBehindThePagesTest, MatrixStaysWithinNineAlternatives)
+{
+    fs::create_directory(DataPath());
+    const fs::path problem = DataPath() / "Задача.vrz";
+    WriteBytes(problem, Cp1251(PlainProblem));
+    Pages->FormInit->Show();
+    ExpectShown(Pages->FormInit.get());
+    Click(Pages->FormInit->ButNext);
+    ExpectShown(Pages->FormListProblem.get());
+    Click(Pages->FormListProblem->ButNext);
+    ExpectShown(Pages->FormListAlt.get());
+    Click(Pages->FormListAlt->ButNext);
+    ExpectShown(Pages->FormListQuality.get());
+
+    TIniDocument other(problem);
+    other.WriteInteger("Alt", "Count", 2147483647);
+    Click(Pages->FormListQuality->ButNext);
+
+    TFormSol2010* matrix = Pages->FormSol2010.get();
+    ExpectShown(matrix);
+    EXPECT_EQ(matrix->StGSol->ColCount(), 9 + 2);
+    EXPECT_EQ(matrix->StGSol->Cells(4, 0), "Комната");
+    EXPECT_EQ(matrix->StGSol->Cells(5, 0), "");
+    ExpectFiniteResult(matrix);
+    EXPECT_TRUE(Asked.empty());
+}
 
 } // namespace
 } // namespace vorsinta::testkit
