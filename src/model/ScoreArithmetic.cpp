@@ -30,11 +30,22 @@ struct TScores {
     std::size_t BestIndex = 0;
 };
 
+// 1/rank in extended precision.
+long double Reciprocal(int32_t rank) { return 1.0L / ScorableRank(rank); }
+
+// The scores of all alternatives, row by row: each sum gets the same terms in the same order
+// as AltScore gives it, but each row's weight is divided out once instead of once per
+// alternative.
 TScores ScoreAlternatives(const std::vector<TSolElem*>& rows, std::size_t alternatives)
 {
     TScores scores;
-    for (std::size_t j = 0; j < alternatives; ++j) {
-        scores.Score.push_back(AltScore(rows, static_cast<int>(j)));
+    scores.Score.assign(alternatives, 0.0);
+    for (const TSolElem* row : rows) {
+        const long double importance = Reciprocal(row->IndexQ);
+        for (std::size_t j = 0; j < alternatives; ++j) {
+            const long double term = importance * Reciprocal(row->IndexA.at(j));
+            scores.Score[j] = AddExtended(scores.Score[j], term);
+        }
     }
     double best = alternatives > 0 ? scores.Score[0] : 0;
     for (std::size_t j = 0; j < alternatives; ++j) {
@@ -66,10 +77,8 @@ double AltScore(const std::vector<TSolElem*>& rows, int IndA)
 {
     double sum = 0;
     for (const TSolElem* row : rows) {
-        const long double importance = 1.0L / ScorableRank(row->IndexQ);
-        const long double merit =
-            1.0L / ScorableRank(row->IndexA.at(static_cast<std::size_t>(IndA)));
-        const long double term = importance * merit;
+        const long double term =
+            Reciprocal(row->IndexQ) * Reciprocal(row->IndexA.at(static_cast<std::size_t>(IndA)));
         sum = AddExtended(sum, term);
     }
     return sum;

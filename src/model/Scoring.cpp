@@ -30,10 +30,8 @@ bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // The name as the current problem's reader gives it: without characters of code 32 or less
 // around it, empty when missing.
-std::string AlternativeName(const TIniDocument& doc, std::size_t alternative)
+std::string TrimmedName(const std::string& value)
 {
-    const std::string value =
-        doc.ReadString(kAlternativesSection, "A_" + std::to_string(alternative), "");
     std::size_t first = 0;
     std::size_t last = value.size();
     while (first < last && IsControlOrBlank(value[first])) {
@@ -77,10 +75,14 @@ void ShowResult(const std::vector<TSolElem*>& rows, int LocalACount, const TIniD
                 std::vector<std::string>& lines, std::string_view decimalSeparator)
 {
     lines.clear();
-    const TIniDocument::TReadSnapshot oneRead(doc);  // every name from one read of the file
-    std::vector<std::string> names;
+    std::vector<std::string> keys;
     for (std::size_t j = 0; j < UsedSlots(LocalACount); ++j) {
-        names.push_back(AlternativeName(doc, j));
+        keys.push_back("A_" + std::to_string(j));
+    }
+    // Every name from one read of the file.
+    std::vector<std::string> names = doc.ReadStrings(kAlternativesSection, keys, "");
+    for (std::string& name : names) {
+        name = TrimmedName(name);
     }
     lines = ResultLines(rows, names, decimalSeparator);
 }

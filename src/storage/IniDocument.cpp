@@ -294,7 +294,7 @@ std::vector<std::string> TIniDocument::ReadStrings(std::string_view section,
         }
         return values;
     }
-    std::string buffer;
+    thread_local std::string buffer;  // reused from read to read, as FindValue does
     std::string_view bytes;
     std::optional<ETextEncoding> encoding;
     if (FPending) {
@@ -323,6 +323,9 @@ std::vector<std::string> TIniDocument::ReadStrings(std::string_view section,
             }
             values.push_back(TidyValue(DecodeValue(*raw, *encoding)));
         }
+    }
+    if (buffer.size() > kLargestKeptBuffer) {
+        std::string().swap(buffer);
     }
     return values;
 }
