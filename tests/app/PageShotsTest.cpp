@@ -1,4 +1,4 @@
-// The alternatives, criteria and evaluation pages drawn at their design size on a worked
+// The pages of the wizard drawn at their design size on a worked
 // problem. With VORSINTA_SCREENSHOTS set to a folder (make screenshots) the pictures are also
 // written there as PNG files for the README.
 #include "app/WizardFixture.h"
@@ -6,6 +6,7 @@
 #include "app/FormInit.h"
 #include "grid/StGColl.h"
 #include "pages/ListAlt.h"
+#include "pages/ListProblem.h"
 #include "pages/ListQuality.h"
 #include "pages/Sol2010.h"
 #include "storage/ComUnit.h"
@@ -64,6 +65,19 @@ protected:
         page->Hide();
     }
 };
+
+TEST_F(PageShotsTest, IntroductionAndProblems)
+{
+    for (const char* name : {"Выбор машины.vrz", "Выбор банка для вклада.vrz", "Отпуск.vrz",
+                             "Шаблон Покупка жилья.vrt"})
+        WriteBytes(DataPath() / name, "");
+    Shoot(Pages->FormInit.get(), QSize(784, 561), "introduction.png");
+    // The problems page as a user leaves it: the problem being worked on selected.
+    TFormListProblem* problems = Pages->FormListProblem.get();
+    problems->Show();
+    problems->StGList->GoToInd(2);
+    Shoot(problems, QSize(784, 561), "problems.png");
+}
 
 TEST_F(PageShotsTest, ListPagesAndTheMatrix)
 {

@@ -1,0 +1,21 @@
+// The program's entry: start-up, the introduction page, the message loop.
+#include "app/FormInit.h"
+#include "app/Pages.h"
+#include "app/StartUp.h"
+#include "platform/Application.h"
+
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    vorsinta::TApplication app(argc, argv);
+    std::unique_ptr<vorsinta::TPages> pages;
+    try {
+        pages = vorsinta::StartUp(app);
+    } catch (const std::exception& error) {
+        vorsinta::TApplication::ShowException(error);
+        return 1;
+    }
+    pages->FormInit->Show();
+    return app.Run();
+}
