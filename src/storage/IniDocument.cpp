@@ -120,8 +120,7 @@ std::optional<std::string> TIniDocument::FindValue(std::string_view section,
         return FindInBytes(FPending->Text, FPending->Encoding, sectionName, keyName);
     }
     if (FSnapshotOpen) {
-        return FSnapshot ? FindInBytes(FSnapshot->Bytes, FSnapshot->Encoding, sectionName,
-                                       keyName)
+        return FSnapshot ? FindInBytes(FSnapshot->Bytes, FSnapshot->Encoding, sectionName, keyName)
                          : std::nullopt;
     }
     thread_local std::string buffer;
@@ -249,6 +248,7 @@ template <typename TEdit> void TIniDocument::Edit(std::vector<std::string> argum
     const std::vector<std::string> encoded = InContentEncoding(
         std::move(arguments), content->Encoding, content->OriginalText, content->Text);
     content->Text = edit(content->Text, encoded);
+    content->Edited = true;
     if (single) {
         StoreContent(*single);
     }
@@ -276,8 +276,8 @@ void TIniDocument::EraseSection(std::string_view section)
 }
 
 std::vector<std::string> TIniDocument::ReadStrings(std::string_view section,
-                                                  const std::vector<std::string>& keys,
-                                                  std::string_view def) const
+                                                   const std::vector<std::string>& keys,
+                                                   std::string_view def) const
 {
     const std::string sectionName = NameOf(section);
     std::vector<std::string> keyNames;
@@ -357,7 +357,7 @@ void TIniDocument::TakeSnapshot() const
         FSnapshot.reset();
         return;
     }
-    buffer.resize(bytes->size());  // the view is the buffer's start: the bytes stay uncopied
+    buffer.resize(bytes->size()); // the view is the buffer's start: the bytes stay uncopied
     // Told once here, so that the reads need no pass over the file each.
     const ETextEncoding encoding = DetectEncoding(buffer);
     if (encoding == ETextEncoding::Utf8WithBom) {
@@ -386,7 +386,11 @@ TIniDocument::TReadSnapshot::~TReadSnapshot()
 TIniDocument::TWriteBatch::TWriteBatch(TIniDocument& document)
     : FDocument(document), FOutermost(document.FOpenBatches == 0)
 {
-    if (!FOutermost) {
+    if (FOutermost) {
+        // Read now, so that the reads of the operation see the file it rewrites, and a file
+        // that cannot be read fails the operation instead of giving it defaults to write.
+        document.FPending = document.LoadContent();
+    } else {
         FBefore = document.FPending;
     }
     ++FDocument.FOpenBatches;
@@ -416,7 +420,9 @@ void TIniDocument::TWriteBatch::Commit()
         return;
     }
     std::optional<TContent> content = std::exchange(FDocument.FPending, std::nullopt);
-    FDocument.StoreContent(*content);
+    if (content->Edited) {
+        FDocument.StoreContent(*content);
+    }
 }
 
 } // namespace vorsinta

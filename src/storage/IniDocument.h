@@ -11,7 +11,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-#include <vector>
 
 namespace vorsinta {
 
@@ -40,6 +39,7 @@ private:
         ETextEncoding Encoding;   // the encoding of the texts below
         std::string OriginalText; // the text before the writes
         std::string Text;         // the text with the writes made so far
+        bool Edited = false;      // a write was made, even one that changed nothing
     };
 
 public:
@@ -70,6 +70,9 @@ public:
     // Gathers the writes made through the document while it lives: reads see them at once,
     // Commit() puts them into the file in one atomic replacement. A batch destroyed without
     // Commit() (an exception on the way) drops them and leaves the file as it was.
+    // The outermost batch reads the file when it begins, and its reads see that content:
+    // an operation that reads what it rewrites acts on the file as it was, and a file that
+    // cannot be read throws EIniWriteError here rather than give the operation defaults.
     // Batches nest: an inner Commit() hands its writes to the enclosing batch, an inner
     // batch dropped without Commit() drops only its own writes.
     class TWriteBatch {

@@ -88,14 +88,14 @@ void NormaliseJudgements()
 
 void NormaliseJudgements(TIniDocument& doc)
 {
-    TJudgementList list;
-    {
-        const TIniDocument::TReadSnapshot oneRead(doc);  // the counts and all pairs
-        list = BuildJudgementList(doc);
-    }
+    // The counts and all pairs are read from the content the batch rewrites: a file that
+    // cannot be read stops the rebuild instead of having it write the section for no items.
+    TIniDocument::TWriteBatch batch(doc);
+    const TJudgementList list = BuildJudgementList(doc);
     // The erase and the rewrite as one write: the section is never seen half written.
     doc.WriteSection(kJudgementSection, list);
     doc.UpdateFile();
+    batch.Commit();
 }
 
 }  // namespace vorsinta

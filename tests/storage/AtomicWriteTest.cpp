@@ -160,6 +160,21 @@ TEST(WriteBatch, CommitThatFailsThrowsTheWriteError)
     }
 }
 
+// An operation that reads what it rewrites must not act on defaults from a file it could not
+// read: the batch reads the file when it begins and fails there.
+TEST(WriteBatch, ThatCannotReadTheFileFailsWhenItBegins)
+{
+    TTempFolder folder;
+    std::filesystem::create_directory(folder / "p.vrz");
+    TIniDocument doc(folder / "p.vrz");
+    EXPECT_THROW(TIniDocument::TWriteBatch batch(doc), EIniWriteError);
+
+    // The document is not left inside a batch: a later write goes on to the disk at once.
+    std::filesystem::remove(folder / "p.vrz");
+    doc.WriteString("S", "k", "v");
+    EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nk=v\r\n");
+}
+
 // --- The replacement on the disk --------------------------------------------------------
 
 TEST(Replacement, KeepsThePermissionBitsAndGivesANewFileTheUsualOnes)

@@ -137,6 +137,7 @@ TEST(WriteFailure, EveryFailingCallOfEveryOperationLeavesTheFileAsItWas)
         for (int step = 0; step < 4; ++step) {
             RunWritingStep(doc, step);
         }
+        doc.WriteInteger("QualM", "Q_8*Q_9", 5); // a stale pair for the rebuild to drop
     }
     const std::string full = ReadBytes(path);
 

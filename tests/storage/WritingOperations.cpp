@@ -2,6 +2,7 @@
 
 #include "model/Scoring.h"
 #include "model/TSolElem.h"
+#include "storage/Judgements.h"
 
 #include <memory>
 
@@ -27,38 +28,13 @@ void SaveTheRanks(TIniDocument& doc, int step)
     SaveRanks(rows, kCount, doc);
 }
 
-// Section QualM rewritten whole in one replacement, every pair in the program's order.
-void RebuildTheJudgements(TIniDocument& doc, int step)
-{
-    TIniDocument::TWriteBatch batch(doc);
-    doc.EraseSection("QualM");
-    doc.UpdateFile();
-    for (int i = 0; i < kCount; ++i) {
-        for (int j = i + 1; j < kCount; ++j) {
-            doc.WriteInteger("QualM", "Q_" + std::to_string(i) + "*Q_" + std::to_string(j),
-                             (step + i + j) % 3);
-        }
-    }
-    for (int k = 0; k < kCount; ++k) {
-        for (int i = 0; i < kCount; ++i) {
-            for (int j = i + 1; j < kCount; ++j) {
-                doc.WriteInteger("QualM",
-                                 "A_" + std::to_string(i) + "*A_" + std::to_string(j) + "&Q_" +
-                                     std::to_string(k),
-                                 (step + k) % 3);
-            }
-        }
-    }
-    batch.Commit();
-}
-
 // A list page's save: the section erased and written whole, names, then Count.
 void SaveAList(TIniDocument& doc, const char* section, const char* prefix, const char* name,
                int step)
 {
     TIniDocument::TWriteBatch batch(doc);
     doc.EraseSection(section);
-    const int count = 2 + step % 8;
+    const int count = 9 - step % 8;
     for (int i = 0; i < count; ++i) {
         doc.WriteString(section, prefix + std::to_string(i),
                         std::string(name) + " " + std::to_string(step) + "." + std::to_string(i));
@@ -73,12 +49,12 @@ void SaveAList(TIniDocument& doc, const char* section, const char* prefix, const
 const std::vector<TWritingOperation>& WritingOperations()
 {
     static const std::vector<TWritingOperation> operations = {
-        {"save_ranks", SaveTheRanks},
-        {"rebuild_judgements", RebuildTheJudgements},
         {"save_alternatives",
          [](TIniDocument& doc, int step) { SaveAList(doc, "Alt", "A_", "Вариант", step); }},
         {"save_criteria",
          [](TIniDocument& doc, int step) { SaveAList(doc, "Qual", "Q_", "Критерий", step); }},
+        {"rebuild_judgements", [](TIniDocument& doc, int) { NormaliseJudgements(doc); }},
+        {"save_ranks", SaveTheRanks},
     };
     return operations;
 }

@@ -16,8 +16,9 @@ struct TWritingOperation {
     std::function<void(TIniDocument& doc, int step)> Run;
 };
 
-// Saving the ranks, rebuilding the judgements, saving the list of alternatives, saving the
-// list of criteria. Steps 0 to 3 turn an empty file into a full problem.
+// Saving the list of alternatives, saving the list of criteria, rebuilding the judgements
+// for the counts the lists have, saving the ranks. Steps 0 to 3 turn an empty file into a
+// full problem of 9 alternatives and 8 criteria.
 const std::vector<TWritingOperation>& WritingOperations();
 
 // The operation of a step: the operations in turn.
