@@ -36,6 +36,12 @@ std::string TidyValue(std::string value)
     return value.size() > kLongestValue ? CutToCharacters(value, kLongestValue) : value;
 }
 
+// The default as a read gives it: at most 2047 characters as well.
+std::string DefaultAsRead(std::string_view def)
+{
+    return def.size() > kLongestValue ? CutToCharacters(def, kLongestValue) : std::string(def);
+}
+
 // A name or value in the bytes of a file of that encoding; nothing when the file cannot hold it.
 std::optional<std::string> EncodeForFile(const std::string& name, ETextEncoding encoding)
 {
@@ -138,7 +144,7 @@ std::string TIniDocument::ReadString(std::string_view section, std::string_view 
                                      std::string_view def) const
 {
     std::optional<std::string> value = FindValue(section, key);
-    return value ? TidyValue(std::move(*value)) : std::string(def);
+    return value ? TidyValue(std::move(*value)) : DefaultAsRead(def);
 }
 
 int32_t TIniDocument::ReadInteger(std::string_view section, std::string_view key, int32_t def) const
@@ -314,7 +320,7 @@ std::vector<std::string> TIniDocument::ReadStrings(std::string_view section,
     }
     for (const std::optional<std::string_view>& raw : FindIniValues(bytes, sectionName, keyNames)) {
         if (!raw) {
-            values.emplace_back(def);
+            values.push_back(DefaultAsRead(def));
         } else if (IsAscii(*raw)) {
             values.push_back(TidyValue(std::string(*raw)));
         } else {

@@ -99,6 +99,9 @@ TEST(ReadString, ReturnsAtMost2047Characters)
     WriteBytes(folder / "p.vrz", "[S]\r\nk=" + letters + "\r\n");
     const std::string value = TIniDocument(folder / "p.vrz").ReadString("S", "k", "");
     EXPECT_EQ(value, letters.substr(0, 2047 * 2));
+    // The default too, for a missing key.
+    EXPECT_EQ(TIniDocument(folder / "p.vrz").ReadString("S", "missing", letters),
+              letters.substr(0, 2047 * 2));
 }
 
 TEST(ReadString, MissingFileOrFolderGivesTheDefault)
