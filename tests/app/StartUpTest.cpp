@@ -47,6 +47,8 @@ protected:
 TEST_F(StartUpTest, PagesAreCreatedHiddenWithTitlesAndPathsFromTheCurrentDirectory)
 {
     EXPECT_EQ(TApplication::Title(), QStringLiteral("Ворсинта "));
+    // Qt's own texts (standard buttons, an edit box's menu) are Russian.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     EXPECT_EQ(Pages->FormInit->Caption(),
               QStringLiteral("Ворсинта Трамель 2020   | программа для поддержки принятия решений"));
     EXPECT_EQ(Pages->FormListProblem->Caption(),
