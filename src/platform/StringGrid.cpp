@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
@@ -157,6 +158,23 @@ public:
     }
 
 protected:
+    // The style would draw the room past the last fixed cell as an empty header; it belongs to
+    // the grid's background instead, as the room past the last data cell does.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QHeaderView::paintEvent(event);
+        const int end = length() - offset();
+        QRect room = viewport()->rect();
+        if (orientation() == Qt::Horizontal)
+            room.setLeft(std::max(end, 0));
+        else
+            room.setTop(std::max(end, 0));
+        if (room.isEmpty())
+            return;
+        QPainter painter(viewport());
+        painter.fillRect(room, FGrid->BackgroundColor());
+    }
+
     void paintSection(QPainter* painter, const QRect&, int logicalIndex) const override
     {
         painter->save();
@@ -477,6 +495,8 @@ void TStringGrid::SetColor(TColor color)
 {
     FColor = color;
     viewport()->update();
+    FColumnHeader->viewport()->update();
+    FRowHeader->viewport()->update();
 }
 
 TGridOptions TStringGrid::Options() const
@@ -560,6 +580,16 @@ void TStringGrid::TextRect(const QRect& Rect, int X, int Y, const QString& Text)
     FCanvas->restore();
 }
 
+// The room past the last row and column shows the grid's colour, like the data cells.
+void TStringGrid::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), BackgroundColor());
+    }
+    QTableView::paintEvent(event);
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent* event)
 {
     int key = event->key();
@@ -610,7 +640,7 @@ void TStringGrid::PaintCell(QPainter& painter, int ACol, int ARow)
     const QRect rect = CellRect(ACol, ARow);
     const TGridDrawState state = StateOf(ACol, ARow);
     const QPalette& colours = palette();
-    QColor background = ColorToQColor(FColor, colours);
+    QColor background = BackgroundColor();
     QColor text = colours.color(QPalette::Text);
     if (state.testFlag(gdFixed)) {
         background = ColorToQColor(FFixedColor, colours);
@@ -710,6 +740,11 @@ void TStringGrid::ApplyColWidths(const std::vector<int>& widths)
 {
     for (int ACol = 0; ACol < ColCount() && ACol < static_cast<int>(widths.size()); ++ACol)
         SetColWidths(ACol, widths[static_cast<size_t>(ACol)]);
+}
+
+QColor TStringGrid::BackgroundColor() const
+{
+    return ColorToQColor(FColor, palette());
 }
 
 QColor TStringGrid::GridLineColor() const

@@ -110,7 +110,8 @@ public:
     // Background of the fixed cells (default clBtnFace).
     TColor FixedColor() const;
     void SetFixedColor(TColor color);
-    // Background of the data cells (default clWindow).
+    // Background of the data cells and of the room past the last row and column (default
+    // clWindow).
     TColor Color() const;
     void SetColor(TColor color);
 
@@ -142,6 +143,7 @@ protected:
     // Writes text at (X, Y) on Canvas(), clipped to Rect, in the pen's colour.
     void TextRect(const QRect& Rect, int X, int Y, const QString& Text);
 
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void updateGeometries() override;
@@ -162,6 +164,8 @@ private:
     void KeepCurrentCell();
     std::vector<int> AllColWidths() const;
     void ApplyColWidths(const std::vector<int>& widths);
+    // Color resolved for painting; also fills the room outside the cells.
+    QColor BackgroundColor() const;
     QColor GridLineColor() const;
     void ShowPopupMenu(const QPoint& position);
     QPoint ViewportOrigin() const;

@@ -274,5 +274,34 @@ TEST_F(StringGridTest, CellsArePaintedByTheirKindWithTheTextTwoPixelsIn)
     EXPECT_GE(inkTop, cell.top() + 2);
 }
 
+// The room past the last row and column is the grid's own background: below the fixed column,
+// beside the fixed row and beside and below the data cells alike, while fixed cells keep theirs.
+TEST_F(StringGridTest, RoomOutsideTheCellsShowsTheGridColour)
+{
+    Grid.SetRowCount(3);
+    Grid.SetFixedColor(clYellow);
+    Grid.SetColor(clAqua);
+    const QImage image = Grid.grab().toImage();
+    const QRect lastFixed = Grid.CellRect(0, 2);
+    const QRect lastCell = Grid.CellRect(2, 2);
+    const QRect lastHeading = Grid.CellRect(2, 0);
+    ASSERT_LT(lastCell.right() + 10, Grid.viewport()->geometry().right());
+    ASSERT_LT(lastCell.bottom() + 10, Grid.viewport()->geometry().bottom());
+
+    const struct {
+        const char* where;
+        QPoint point;
+    } outside[] = {
+        {"below the fixed column", {lastFixed.center().x(), lastFixed.bottom() + 8}},
+        {"below the data cells", {lastCell.center().x(), lastCell.bottom() + 8}},
+        {"beside the fixed row", {lastHeading.right() + 8, lastHeading.center().y()}},
+        {"beside the data cells", {lastCell.right() + 8, lastCell.center().y()}},
+    };
+    for (const auto& room : outside)
+        EXPECT_EQ(image.pixelColor(room.point), QColor(0, 255, 255)) << room.where;
+    EXPECT_EQ(image.pixelColor(lastFixed.center()), QColor(255, 255, 0));
+    EXPECT_EQ(image.pixelColor(lastHeading.center()), QColor(255, 255, 0));
+}
+
 } // namespace
 } // namespace vorsinta
