@@ -3,6 +3,7 @@
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
 #include "pages/BitBtn.h"
+#include "pages/PageControls.h"
 #include "pages/PageLook.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
@@ -111,22 +112,6 @@ QString UnsafeNameText(const std::string& name)
     return QStringLiteral("Название \"%1\" недопустимо: в нём не может быть знаков / и \\ или "
                           "управляющих знаков, и оно не может быть \".\" или \"..\".")
         .arg(ToQString(name));
-}
-
-TBitBtn* MakeButton(QWidget* parent, const char* name, const QString& caption, TGlyph glyph,
-                    const QRect& geometry)
-{
-    auto* button = new TBitBtn(caption, glyph, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
-QAction* MakeAction(QObject* parent, const char* name, const QString& caption)
-{
-    auto* action = new QAction(caption, parent);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
 }
 
 QAction* MakeSeparator(QObject* parent, const char* name)

@@ -4,6 +4,7 @@
 #include "model/TLElem.h"
 #include "pages/BitBtn.h"
 #include "pages/ExitQuestion.h"
+#include "pages/PageControls.h"
 #include "pages/PageLook.h"
 #include "platform/Application.h"
 #include "platform/ShortString.h"
@@ -24,22 +25,6 @@ constexpr int HelpWidth = 216;
 constexpr int ButtonsWidth = 105;
 constexpr int ListWidth = ClientWidth - HelpWidth - ButtonsWidth; // 463
 constexpr int ListHeight = ClientHeight - MoveHeight;             // 511
-
-TBitBtn* MakeButton(QWidget* parent, const char* name, const QString& caption, TGlyph glyph,
-                    const QRect& geometry)
-{
-    auto* button = new TBitBtn(caption, glyph, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
-QAction* MakeAction(QObject* parent, const char* name, const QString& caption)
-{
-    auto* action = new QAction(caption, parent);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
 
 // A button that runs an action follows the action's enabled state, as it does on the old
 // toolkit's action links.
