@@ -26,14 +26,15 @@ public:
 // now, and every write replaces the file atomically before it returns. A TWriteBatch
 // gathers the writes of one operation into a single replacement.
 //
-// Texts are UTF-8. The file keeps the encoding it has (code page 1251 for a new file);
-// see TextEncoding.h for when a write turns it into UTF-8.
+// Texts are UTF-8. The file keeps the encoding it has (code page 1251 for a new file); a
+// file in code page 1251 is rewritten as UTF-8 with its byte-order mark when a write holds a
+// character the code page lacks, or when its bytes would be read back as UTF-8.
 class TIniDocument {
 private:
     // The file's text as the writes of one operation see it.
     // The text is kept in the file's own bytes, without a byte-order mark, so that a write
     // converts nothing but its own names and value; it turns into UTF-8 only when the file
-    // must (see TextEncoding.h).
+    // must (see above).
     struct TContent {
         TFileState File;          // the file as it was read
         ETextEncoding Encoding;   // the encoding of the texts below

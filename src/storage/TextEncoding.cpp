@@ -228,25 +228,4 @@ std::string DecodeText(std::string_view bytes, ETextEncoding encoding)
     return IsAscii(bytes) ? std::string(bytes) : DecodeCp1251(bytes);
 }
 
-TEncodedText EncodeText(std::string_view text, ETextEncoding wanted)
-{
-    if (wanted == ETextEncoding::Cp1251) {
-        if (IsAscii(text)) {
-            return {std::string(text), ETextEncoding::Cp1251};
-        }
-        std::optional<std::string> bytes = EncodeCp1251(text);
-        if (bytes && !IsValidUtf8(*bytes)) {
-            return {std::move(*bytes), ETextEncoding::Cp1251};
-        }
-        wanted = ETextEncoding::Utf8WithBom;
-    }
-    std::string bytes;
-    if (wanted == ETextEncoding::Utf8WithBom) {
-        bytes.reserve(kUtf8ByteOrderMark.size() + text.size());
-        bytes += kUtf8ByteOrderMark;
-    }
-    bytes += text;
-    return {std::move(bytes), wanted};
-}
-
 }  // namespace vorsinta

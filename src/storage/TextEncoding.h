@@ -35,13 +35,4 @@ std::optional<std::string> EncodeCp1251(std::string_view text);
 // 1251, so that a line in the other encoding keeps its letters.
 std::string ToValidUtf8(std::string_view bytes);
 
-struct TEncodedText {
-    std::string Bytes;
-    ETextEncoding Encoding;
-};
-
-// The bytes of the text in the wanted encoding, or in UTF-8 with its byte-order mark when
-// code page 1251 cannot hold the text or its bytes would be read back as UTF-8.
-TEncodedText EncodeText(std::string_view text, ETextEncoding wanted);
-
 }  // namespace vorsinta

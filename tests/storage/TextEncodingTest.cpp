@@ -71,45 +71,6 @@ TEST(ToValidUtf8, ReadsStrayBytesAsCodePage1251)
     EXPECT_EQ(ToValidUtf8("\xD0"), "Р");
 }
 
-struct TEncodeCase {
-    const char* Name;
-    std::string Text;
-    ETextEncoding Wanted;
-    ETextEncoding Written;
-};
-
-class EncodeTextTable : public ::testing::TestWithParam<TEncodeCase> {};
-
-TEST_P(EncodeTextTable, WritesAnEncodingThatReadsBackTheSame)
-{
-    const TEncodeCase& c = GetParam();
-    const TEncodedText encoded = EncodeText(c.Text, c.Wanted);
-    EXPECT_EQ(encoded.Encoding, c.Written);
-    EXPECT_EQ(DetectEncoding(encoded.Bytes), c.Written);
-    EXPECT_EQ(DecodeText(encoded.Bytes, DetectEncoding(encoded.Bytes)), c.Text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, EncodeTextTable,
-    ::testing::Values(TEncodeCase{"ascii_stays_code_page", "k=v\r\n", ETextEncoding::Cp1251,
-                                  ETextEncoding::Cp1251},
-                      TEncodeCase{"cyrillic_in_code_page", "k=Дом\r\n", ETextEncoding::Cp1251,
-                                  ETextEncoding::Cp1251},
-                      TEncodeCase{"greek_turns_utf8", "k=Ωmega\r\n", ETextEncoding::Cp1251,
-                                  ETextEncoding::Utf8WithBom},
-                      TEncodeCase{"emoji_turns_utf8", "k=🏠\r\n", ETextEncoding::Cp1251,
-                                  ETextEncoding::Utf8WithBom},
-                      // Р and ѕ are D0 BE in code page 1251: the UTF-8 form of "о".
-                      TEncodeCase{"code_page_bytes_that_look_like_utf8", "k=Рѕ\r\n",
-                                  ETextEncoding::Cp1251, ETextEncoding::Utf8WithBom},
-                      TEncodeCase{"unassigned_byte_kept", "k=\xC2\x98\r\n", ETextEncoding::Cp1251,
-                                  ETextEncoding::Cp1251},
-                      TEncodeCase{"utf8_stays_utf8", "k=Дом 🏠\r\n", ETextEncoding::Utf8,
-                                  ETextEncoding::Utf8},
-                      TEncodeCase{"mark_kept", "k=Дом\r\n", ETextEncoding::Utf8WithBom,
-                                  ETextEncoding::Utf8WithBom}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
-
 // Files through the document: the encoding a file has is kept, lines not written keep
 // their bytes, and a text the code page cannot hold turns the whole file into UTF-8.
 struct TFileCase {
