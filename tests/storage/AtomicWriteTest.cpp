@@ -14,19 +14,10 @@
 namespace vorsinta {
 namespace {
 
+using testkit::NamesIn;
 using testkit::ReadBytes;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
-
-std::vector<std::string> NamesIn(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 mode_t PermissionsOf(const std::filesystem::path& path)
 {

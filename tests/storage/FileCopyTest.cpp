@@ -20,6 +20,7 @@ namespace vorsinta {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::NamesIn;
 using testkit::ReadBytes;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
@@ -45,16 +46,6 @@ void SetModificationTime(const fs::path& path, std::time_t seconds, long nanosec
 {
     const struct timespec times[2] = {{0, UTIME_OMIT}, {seconds, nanoseconds}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-
-std::vector<std::string> NamesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Puts the real calls back after a test that swapped some.

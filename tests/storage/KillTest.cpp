@@ -8,6 +8,7 @@
 #include "storage/IniDocument.h"
 #include "storage/ProblemStore.h"
 
+#include "testkit/DataFolderAt.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,9 @@
 namespace vorsinta {
 namespace {
 
+using testkit::NamesIn;
 using testkit::ReadBytes;
+using testkit::TDataFolderAt;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
 
@@ -64,21 +67,6 @@ TState StateNow()
     }
     return state;
 }
-
-// Points DataFolder at a folder while it lives.
-class TDataFolderAt {
-public:
-    explicit TDataFolderAt(const std::filesystem::path& folder) : FSaved(DataFolder)
-    {
-        DataFolder = folder;
-    }
-    ~TDataFolderAt() { DataFolder = FSaved; }
-    TDataFolderAt(const TDataFolderAt&) = delete;
-    TDataFolderAt& operator=(const TDataFolderAt&) = delete;
-
-private:
-    std::filesystem::path FSaved;
-};
 
 // The files after each step, made by running the steps one after another in another folder.
 class TExpectedStates {
@@ -138,16 +126,6 @@ pid_t StartWriter(int first, TProgress& progress)
         }
     }
     return pid;
-}
-
-std::vector<std::string> NamesIn(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 bool IsTemporaryName(const std::string& name)

@@ -8,6 +8,7 @@
 #include "storage/ProblemStore.h"
 #include "storage/SystemCalls.h"
 
+#include "testkit/DataFolderAt.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,9 @@
 namespace vorsinta {
 namespace {
 
+using testkit::NamesIn;
 using testkit::ReadBytes;
+using testkit::TDataFolderAt;
 using testkit::RunWritingStep;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
@@ -118,15 +121,6 @@ std::vector<TOperationCase> Operations()
     return operations;
 }
 
-std::vector<std::string> NamesIn(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
-
 TEST(WriteFailure, EveryFailingCallOfEveryOperationLeavesTheFileAsItWas)
 {
     TTempFolder folder;
@@ -212,21 +206,6 @@ struct TFileSnapshot {
         return Bytes == other.Bytes && Modified.tv_sec == other.Modified.tv_sec &&
                Modified.tv_nsec == other.Modified.tv_nsec;
     }
-};
-
-// Points DataFolder at a folder while it lives.
-class TDataFolderAt {
-public:
-    explicit TDataFolderAt(const std::filesystem::path& folder) : FSaved(DataFolder)
-    {
-        DataFolder = folder;
-    }
-    ~TDataFolderAt() { DataFolder = FSaved; }
-    TDataFolderAt(const TDataFolderAt&) = delete;
-    TDataFolderAt& operator=(const TDataFolderAt&) = delete;
-
-private:
-    std::filesystem::path FSaved;
 };
 
 // A copy, and saving a problem as a template, under every failing call: the source never

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorsinta::testkit {
 
@@ -27,5 +28,8 @@ std::string ReadBytes(const std::filesystem::path& path);
 
 // Replaces a file's content with these bytes, creating it when missing.
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// The names of the entries of a folder, sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 }  // namespace vorsinta::testkit
