@@ -10,6 +10,17 @@
 
 namespace vorsinta::bench {
 
+// Registers a benchmark to be measured side by side with its references: in real time, as the
+// user waits for it, in five repetitions of which the ratio checks take the fastest.
+inline void Register(const char* name, void (*function)(benchmark::State&))
+{
+    benchmark::RegisterBenchmark(name, function)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->MinTime(0.2);
+}
+
 // A bound on the cost of one operation, as a multiple of the summed cost of its references.
 struct TRatioBound {
     std::string Measured;

@@ -84,15 +84,6 @@ void ShowResultOfNineByNine(benchmark::State& state)
     }
 }
 
-void Register(const char* name, void (*function)(benchmark::State&))
-{
-    benchmark::RegisterBenchmark(name, function)
-        ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime()
-        ->Repetitions(5)
-        ->MinTime(0.2);
-}
-
 }  // namespace
 }  // namespace vorsinta::bench
 
