@@ -142,6 +142,10 @@ TFormListProblem::TFormListProblem(QWidget* parent) : TFormStart(parent)
 
     CreateTemplateControls();
     CreateTemplateMenuAndActions();
+    // The template buttons stand in the panel of the list's buttons and are reached with them,
+    // before the buttons at the bottom.
+    setTabOrder(ButDelete, ButEditlPrimer);
+    setTabOrder(ButEditlPrimer, ButDelPimer);
 }
 
 TFormListProblem::~TFormListProblem() = default;

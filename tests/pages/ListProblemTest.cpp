@@ -197,6 +197,21 @@ TEST_F(ListProblemTest, TitleHelpTextHintsAndTemplateControls)
     EXPECT_EQ(Page->MenuEditPrimer->shortcut(), QKeySequence(Qt::Key_F2));
 }
 
+TEST_F(ListProblemTest, TabTakesTheTemplateButtonsWithTheOtherButtonsOfTheirPanel)
+{
+    ShowPage();
+    Page->ButInsert->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    const QStringList expected{"ButInsert",   "ButEdit",       "ButDelete",     "ButEditlPrimer",
+                               "ButDelPimer", "ButPrev",       "ButNext",       "MemoInf",
+                               "StGList",     "ButSavePrimer", "ButLoadPrimer", "StGPrimer"};
+    EXPECT_EQ(visited, expected);
+}
+
 TEST_F(ListProblemTest, AddOpensEditorOnDefaultNameAndEnterMakesTheEmptyFile)
 {
     Folder.Put({"А.vrz", "Б.vrz", "В.vrz"}, "[Alt]\r\n");
