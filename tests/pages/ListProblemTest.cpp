@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -296,7 +297,9 @@ TEST_F(ListProblemTest, F2RenamesSelectedProblemAndListIsReloadedInPlace)
 {
     Folder.Put({"А.vrz", "Б.vrz", "В.vrz"});
     ShowPage();
+    QSignalSpy renameCommand(Page->MenuEdit, &QAction::triggered);
     PressF2On(Page->StGList, 1);
+    EXPECT_EQ(renameCommand.count(), 1) << "the menu takes F2 before the grid sees it";
     ASSERT_NE(Page->StGList->Editor(), nullptr);
     EXPECT_EQ(Page->StGList->Editor()->text(), QStringLiteral("Б"));
     QLineEdit* editor = Page->StGList->Editor();
@@ -471,7 +474,9 @@ TEST_F(ListProblemTest, TemplatesAreRenamedByF2AndDeletedAfterTheQuestion)
 {
     Folder.Put({"Шаблон А.vrt", "Шаблон Б.vrt"});
     ShowPage();
+    QSignalSpy renameCommand(Page->MenuEditPrimer, &QAction::triggered);
     PressF2On(Page->StGPrimer, 0);
+    EXPECT_EQ(renameCommand.count(), 1) << "the menu takes F2 before the grid sees it";
     ASSERT_NE(Page->StGPrimer->Editor(), nullptr);
     EXPECT_EQ(Page->StGPrimer->Editor()->text(), QStringLiteral("Шаблон А"));
     EXPECT_EQ(Page->StGList->Editor(), nullptr);
