@@ -18,6 +18,7 @@ namespace vorsinta {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::NamesIn;
 using testkit::ReadBytes;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
@@ -173,11 +174,7 @@ TEST_F(ProblemStoreTest, TemplateOfAProblemHasItsCriteriaAndRanksAndThreeAlterna
     WriteBytes(InData("Дом.vrz"), "[Qual]\r\nCount=5\r\n");
     EXPECT_TRUE(SaveProblemAsTemplate("Дом"));
     EXPECT_EQ(made.ReadInteger("Qual", "Count", 0), 5);
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(DataFolder)) {
-        files.push_back(entry.path().filename().string());
-    }
-    EXPECT_EQ(files.size(), 2u);
+    EXPECT_EQ(NamesIn(DataFolder), (std::vector<std::string>{"Дом.vrz", "Шаблон Дом.vrt"}));
 }
 
 TEST_F(ProblemStoreTest, TemplateOfAMissingProblemIsAnErrorAndMakesNothing)
