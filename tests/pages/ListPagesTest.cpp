@@ -35,6 +35,8 @@ struct TListPageKind {
     int HelpLines;
     QString FirstHelpLine;
     QString LastHelpLine;
+    std::string OtherSection; // the other list page's section
+    bool RebuildsJudgements;  // whether going forward rebuilds section QualM
     std::function<std::unique_ptr<TFormStart>()> Create;
 };
 
@@ -46,11 +48,11 @@ const std::vector<TListPageKind>& PageKinds()
         {"alternatives", "Alt", "A_", "Альтернатива номер ",
          "Ворсинта Трамель 2020   | cписок альтернатив", "     Альтернативы",
          "Количество альтернатив должно быть в интервале от 2 до 9.", 26,
-         "В левой части окна Вы видите список ", "\"Продолжить\".",
+         "В левой части окна Вы видите список ", "\"Продолжить\".", "Qual", false,
          [] { return std::unique_ptr<TFormStart>(TForm::CreateForm<TFormListAlt>()); }},
         {"criteria", "Qual", "Q_", "Критерий номер ", "Ворсинта Трамель 2020   | список критериев",
          "   Критерии", "Количество критериев должно быть интервале от 2 до 9.", 25,
-         "В левой части окна Вы видите список ", "\"Продолжить\".",
+         "В левой части окна Вы видите список ", "\"Продолжить\".", "Alt", true,
          [] { return std::unique_ptr<TFormStart>(TForm::CreateForm<TFormListQuality>()); }},
     };
     return kinds;
@@ -172,11 +174,14 @@ TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
 {
     for (int count : {0, 1, 2, 9, 10, 11}) {
         SCOPED_TRACE("names: " + std::to_string(count));
-        // Stored with gaps and a stale Count, so that a save shows in the file.
+        // Stored with a stale Count, so that a save shows in the file; the other list holds
+        // two names, so that rebuilt judgements would show as well.
         std::vector<std::pair<int, std::string>> stored;
         for (int i = 0; i < count; ++i)
             stored.emplace_back(i, "Имя " + std::to_string(i + 1));
-        const std::string before = "[Index]\nInd_Q_0=3\n" + Section(stored, 99);
+        const std::string others =
+            "[Index]\nInd_Q_0=3\n[" + GetParam().OtherSection + "]\nCount=2\n";
+        const std::string before = others + Section(stored, 99);
         ShowProblem(before);
         const std::string bytes = ReadBytes(ProblemPath());
         Asked.clear();
@@ -185,7 +190,11 @@ TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
             EXPECT_TRUE(Asked.empty());
             EXPECT_FALSE(Page->isVisible());
             EXPECT_TRUE(After.isVisible());
-            EXPECT_NE(ProblemText().find(Saved(Numbered(count))), std::string::npos);
+            const std::string text = ProblemText();
+            EXPECT_NE(text.find(Saved(Numbered(count))), std::string::npos) << text;
+            EXPECT_NE(text.find(others), std::string::npos) << text;
+            EXPECT_EQ(text.find("[QualM]") != std::string::npos, GetParam().RebuildsJudgements)
+                << text;
             After.Hide();
         } else {
             ASSERT_EQ(Asked.size(), 1u);
