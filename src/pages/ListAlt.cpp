@@ -1,10 +1,8 @@
 #include "pages/ListAlt.h"
 
 #include "grid/StGColl.h"
-#include "model/TLElem.h"
 #include "pages/CurrentDocument.h"
 #include "pages/NameList.h"
-#include "platform/MessageBox.h"
 
 #include <QStringList>
 
@@ -43,6 +41,9 @@ const QStringList HelpLines = {
 
 constexpr std::string_view Section = "Alt";
 constexpr std::string_view KeyPrefix = "A_";
+
+// What the forward command says when the list holds fewer than 2 or more than 9 names.
+const QString CountRefusal = "Количество альтернатив должно быть в интервале от 2 до 9.";
 
 } // namespace
 
@@ -91,10 +92,8 @@ bool TFormListAlt::StGListTestEdit(TStGCollect*, int ACol, int)
 
 void TFormListAlt::StGListInGrid(QLineEdit*, int, int ARow, const QString& St)
 {
-    if (ARow >= StGList->Count())
-        return;
-    ListItem(ARow)->Name = CleanedName(St);
-    SaveAlternatives();
+    if (StoreEditedName(*StGList, ARow, St))
+        SaveAlternatives();
 }
 
 void TFormListAlt::PrevExecute()
@@ -105,12 +104,8 @@ void TFormListAlt::PrevExecute()
 
 void TFormListAlt::NextExecute()
 {
-    if (!NameCountAccepted(*StGList)) {
-        MessageDlg(this,
-                   QStringLiteral("Количество альтернатив должно быть в интервале от 2 до 9."),
-                   QStringLiteral("Ошибка"), TMsgIcon::Warning, TMsgButtons::Ok);
+    if (!NameCountAccepted(this, *StGList, CountRefusal))
         return;
-    }
     SaveAlternatives();
     MovePage(*this, Links.Next);
 }

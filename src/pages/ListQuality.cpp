@@ -1,10 +1,8 @@
 #include "pages/ListQuality.h"
 
 #include "grid/StGColl.h"
-#include "model/TLElem.h"
 #include "pages/CurrentDocument.h"
 #include "pages/NameList.h"
-#include "platform/MessageBox.h"
 #include "storage/Judgements.h"
 
 #include <QStringList>
@@ -43,6 +41,9 @@ const QStringList HelpLines = {
 
 constexpr std::string_view Section = "Qual";
 constexpr std::string_view KeyPrefix = "Q_";
+
+// What the forward command says when the list holds fewer than 2 or more than 9 names.
+const QString CountRefusal = "Количество критериев должно быть интервале от 2 до 9.";
 
 } // namespace
 
@@ -91,10 +92,8 @@ bool TFormListQuality::StGListTestEdit(TStGCollect*, int ACol, int)
 
 void TFormListQuality::StGListInGrid(QLineEdit*, int, int ARow, const QString& St)
 {
-    if (ARow >= StGList->Count())
-        return;
-    ListItem(ARow)->Name = CleanedName(St);
-    SaveCriteria();
+    if (StoreEditedName(*StGList, ARow, St))
+        SaveCriteria();
 }
 
 void TFormListQuality::PrevExecute()
@@ -105,11 +104,8 @@ void TFormListQuality::PrevExecute()
 
 void TFormListQuality::ButNextClick()
 {
-    if (!NameCountAccepted(*StGList)) {
-        MessageDlg(this, QStringLiteral("Количество критериев должно быть интервале от 2 до 9."),
-                   QStringLiteral("Ошибка"), TMsgIcon::Warning, TMsgButtons::Ok);
+    if (!NameCountAccepted(this, *StGList, CountRefusal))
         return;
-    }
     SaveCriteria();
     NormaliseJudgements(CurrentDocument());
     MovePage(*this, Links.Next);

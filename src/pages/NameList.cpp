@@ -2,6 +2,7 @@
 
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
+#include "platform/MessageBox.h"
 #include "platform/ShortString.h"
 #include "storage/IniDocument.h"
 
@@ -84,9 +85,20 @@ void EditSelectedName(TStGCollect& grid)
     grid.BeginEdit(ToShortString(QString::fromStdString(item->Name)));
 }
 
-bool NameCountAccepted(const TStGCollect& grid)
+bool StoreEditedName(TStGCollect& grid, int ARow, const QString& St)
 {
-    return grid.Count() >= 2 && grid.Count() <= 9;
+    if (ARow >= grid.Count())
+        return false;
+    ItemAt(grid, ARow)->Name = CleanedName(St);
+    return true;
+}
+
+bool NameCountAccepted(QWidget* page, const TStGCollect& grid, const QString& refusal)
+{
+    if (grid.Count() >= 2 && grid.Count() <= 9)
+        return true;
+    MessageDlg(page, refusal, QStringLiteral("Ошибка"), TMsgIcon::Warning, TMsgButtons::Ok);
+    return false;
 }
 
 } // namespace vorsinta

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class QWidget;
+
 namespace vorsinta {
 
 class TIniDocument;
@@ -35,7 +37,12 @@ void AddNamedItem(TStGCollect& grid, const QString& defaultPrefix);
 // Opens the editor on the current row's name; the collection's index error on an empty list.
 void EditSelectedName(TStGCollect& grid);
 
-// Whether the forward command may go on: 2 to 9 names.
-bool NameCountAccepted(const TStGCollect& grid);
+// Takes an edited text (see CleanedName) as the name of the item at ARow. A text typed on the
+// blank row of an empty list belongs to no item: false, and nothing changes.
+bool StoreEditedName(TStGCollect& grid, int ARow, const QString& St);
+
+// Whether the forward command may go on: 2 to 9 names. Otherwise the page shows refusal as a
+// warning with the caption "Ошибка" and an OK button, and answers false.
+bool NameCountAccepted(QWidget* page, const TStGCollect& grid, const QString& refusal);
 
 } // namespace vorsinta
