@@ -15,25 +15,6 @@
 
 namespace vorsinta::testkit {
 
-void TypeText(const QString& text)
-{
-    for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr) << "no widget has the focus";
-        if (c.unicode() >= 32 && c.unicode() < 127)
-            QTest::keyClick(target, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-void PressKey(Qt::Key key)
-{
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr) << "no widget has the focus";
-    QTest::keyClick(target, key);
-}
-
 void TWizardTest::SetUp()
 {
     SetDecimalSeparator(QChar(','));

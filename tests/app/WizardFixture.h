@@ -3,6 +3,7 @@
 #include "app/Pages.h"
 #include "platform/MessageBox.h"
 #include "testkit/TestKit.h"
+#include "testkit/gui/GuiDriver.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,9 +49,5 @@ protected:
     std::unique_ptr<TPages> Pages;
     std::vector<TMessageRequest> Asked;
 };
-
-// Typing as the user does: every character goes to the widget that has the focus then.
-void TypeText(const QString& text);
-void PressKey(Qt::Key key);
 
 } // namespace vorsinta::testkit

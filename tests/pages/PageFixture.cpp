@@ -87,25 +87,6 @@ bool TPageTest::CRLF() const
     return true;
 }
 
-void TypeText(const QString& text)
-{
-    for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr) << "no widget has the focus";
-        if (c.unicode() >= 32 && c.unicode() < 127)
-            QTest::keyClick(target, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-void PressKey(int key)
-{
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr) << "no widget has the focus";
-    QTest::keyClick(target, static_cast<Qt::Key>(key));
-}
-
 void ShowAndActivate(TForm* page)
 {
     page->Show();

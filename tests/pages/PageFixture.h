@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "testkit/TestKit.h"
+#include "testkit/gui/GuiDriver.h"
 
 #include <QString>
 #include <deque>
@@ -49,9 +50,6 @@ protected:
     std::vector<TMessageRequest> Asked;
 };
 
-// Typing as the user does: every character goes to the widget that has the focus then.
-void TypeText(const QString& text);
-void PressKey(int key);
 // Shows a page and waits until it is the active window, so that keys reach it.
 void ShowAndActivate(TForm* page);
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <deque>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace vorsinta::testkit {
@@ -107,6 +108,25 @@ inline void TypeText(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Types text as the user does: every character goes to the widget that has the keyboard focus
+// when it is typed, so that the characters after one that opens an editor go into the editor.
+inline void TypeText(const QString& text)
+{
+    for (const QChar character : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "no widget has the focus";
+        TypeText(target, QString(character));
+    }
+}
+
+// Presses and releases key on the widget that has the keyboard focus.
+inline void PressKey(int key)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no widget has the focus";
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
 }
 
 } // namespace vorsinta::testkit
