@@ -30,27 +30,37 @@ QMessageBox::Icon ToQtIcon(TMsgIcon icon)
 
 TMsgAnswer ShowRealBox(QWidget* parent, const TMessageRequest& request)
 {
-    QMessageBox box(ToQtIcon(request.Icon), request.Caption, request.Text, QMessageBox::NoButton,
-                    parent);
-    box.setWindowModality(Qt::WindowModal);
-    if (request.Buttons == TMsgButtons::Ok) {
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.exec();
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, request);
+    box->exec();
+    if (request.Buttons == TMsgButtons::Ok)
         return TMsgAnswer::Ok;
-    }
-    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-    box.setDefaultButton(request.DefaultButton == TMsgAnswer::Yes ? yes : no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes ? TMsgAnswer::Yes : TMsgAnswer::No;
+    return box->buttonRole(box->clickedButton()) == QMessageBox::YesRole ? TMsgAnswer::Yes
+                                                                         : TMsgAnswer::No;
 }
 
-}  // namespace
+} // namespace
 
-TMsgAnswer MessageDlg(QWidget* parent, const QString& text, const QString& caption,
-                      TMsgIcon icon, TMsgButtons buttons, TMsgAnswer defaultButton)
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const TMessageRequest& request)
+{
+    auto box = std::make_unique<QMessageBox>(ToQtIcon(request.Icon), request.Caption, request.Text,
+                                             QMessageBox::NoButton, parent);
+    // The text is shown as it is: an error text holding a path or a name with "<" in it must
+    // not be read as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::WindowModal);
+    if (request.Buttons == TMsgButtons::Ok) {
+        box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+        return box;
+    }
+    QPushButton* yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box->setDefaultButton(request.DefaultButton == TMsgAnswer::Yes ? yes : no);
+    box->setEscapeButton(no);
+    return box;
+}
+
+TMsgAnswer MessageDlg(QWidget* parent, const QString& text, const QString& caption, TMsgIcon icon,
+                      TMsgButtons buttons, TMsgAnswer defaultButton)
 {
     const TMessageRequest request{text, caption, icon, buttons, defaultButton};
     if (Answerer())
@@ -58,6 +68,9 @@ TMsgAnswer MessageDlg(QWidget* parent, const QString& text, const QString& capti
     return ShowRealBox(parent, request);
 }
 
-void SetMessageAnswerer(TMessageAnswerer answerer) { Answerer() = std::move(answerer); }
+void SetMessageAnswerer(TMessageAnswerer answerer)
+{
+    Answerer() = std::move(answerer);
+}
 
-}  // namespace vorsinta
+} // namespace vorsinta

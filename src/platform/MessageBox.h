@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace vorsinta {
@@ -22,13 +24,16 @@ struct TMessageRequest {
 
 // Shows a modal message box over parent (Russian button texts "Да", "Нет", "OK") and
 // returns the button the user chose. Every box of the program goes through here.
-TMsgAnswer MessageDlg(QWidget* parent, const QString& text, const QString& caption,
-                      TMsgIcon icon, TMsgButtons buttons,
-                      TMsgAnswer defaultButton = TMsgAnswer::Ok);
+TMsgAnswer MessageDlg(QWidget* parent, const QString& text, const QString& caption, TMsgIcon icon,
+                      TMsgButtons buttons, TMsgAnswer defaultButton = TMsgAnswer::Ok);
+
+// The real box of request, set up and not yet shown: MessageDlg runs it when no answerer is
+// in place.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const TMessageRequest& request);
 
 // Tests put an answerer in place of the real dialog: it receives every request and returns
 // the answer. An empty function brings the real dialog back.
 using TMessageAnswerer = std::function<TMsgAnswer(const TMessageRequest&)>;
 void SetMessageAnswerer(TMessageAnswerer answerer);
 
-}  // namespace vorsinta
+} // namespace vorsinta
