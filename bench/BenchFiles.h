@@ -40,6 +40,13 @@ private:
     std::filesystem::path FPath;
 };
 
+// The folder of the benchmark program's files, made when first used and removed at its end.
+inline const TBenchFolder& BenchFolder()
+{
+    static const TBenchFolder folder;
+    return folder;
+}
+
 // A problem of nine criteria and nine alternatives with every key of the format: the lists,
 // all 360 judgements and all 90 ranks, about 470 lines, in code page 1251 as the program
 // writes a new problem.

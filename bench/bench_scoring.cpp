@@ -13,15 +13,9 @@ namespace {
 
 constexpr int kCount = 9;
 
-const TBenchFolder& Folder()
-{
-    static const TBenchFolder folder;
-    return folder;
-}
-
 std::filesystem::path ProblemFile()
 {
-    const std::filesystem::path path = Folder().Path() / "Задача.vrz";
+    const std::filesystem::path path = BenchFolder().Path() / "Задача.vrz";
     PlainWrite(path, NineByNineProblem());
     return path;
 }

@@ -16,12 +16,6 @@ namespace {
 
 constexpr int kListedProblems = 10000;
 
-const TBenchFolder& Folder()
-{
-    static const TBenchFolder folder;
-    return folder;
-}
-
 // The full problem with its 360 judgements stored in the reverse order, so that every
 // rebuild has the whole section to put in order and to write.
 std::string ProblemWithJudgementsReversed()
@@ -45,7 +39,7 @@ std::string ProblemWithJudgementsReversed()
 
 void DurableRewriteOfTheFile(benchmark::State& state)
 {
-    const std::filesystem::path path = Folder().Path() / "Задача.vrz";
+    const std::filesystem::path path = BenchFolder().Path() / "Задача.vrz";
     const std::string bytes = ProblemWithJudgementsReversed();
     PlainWrite(path, bytes);
     for (auto _ : state) {
@@ -55,7 +49,7 @@ void DurableRewriteOfTheFile(benchmark::State& state)
 
 void ReadOfTheFile(benchmark::State& state)
 {
-    const std::filesystem::path path = Folder().Path() / "Задача.vrz";
+    const std::filesystem::path path = BenchFolder().Path() / "Задача.vrz";
     PlainWrite(path, ProblemWithJudgementsReversed());
     std::string buffer;
     for (auto _ : state) {
@@ -65,7 +59,7 @@ void ReadOfTheFile(benchmark::State& state)
 
 void NormaliseJudgementsOfNineByNine(benchmark::State& state)
 {
-    const std::filesystem::path path = Folder().Path() / "Задача.vrz";
+    const std::filesystem::path path = BenchFolder().Path() / "Задача.vrz";
     const std::string bytes = ProblemWithJudgementsReversed();
     TIniDocument doc(path);
     for (auto _ : state) {
@@ -78,7 +72,7 @@ void NormaliseJudgementsOfNineByNine(benchmark::State& state)
 
 void FillDataFolder()
 {
-    SetStartFolder(Folder().Path());
+    SetStartFolder(BenchFolder().Path());
     EnsureDataFolder();
     if (!std::filesystem::is_empty(DataFolder)) {
         return;
