@@ -1,5 +1,7 @@
 #include "grid/StGColl.h"
 
+#include <exception>
+
 #include "grid/InPlaceEditor.h"
 #include "platform/Errors.h"
 #include "platform/Locale.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace vorsinta {
 
@@ -498,14 +501,28 @@ void TStGCollect::GEExit(QLineEdit* Sender)
     try {
         FInGrid(Sender, Col(), Row() - FixedRows(), text);
     } catch (...) {
-        // The edit is over all the same: the grid stays usable and the error goes on up.
+        // The edit is over all the same: the grid stays usable and the error goes on up. The
+        // page may have taken the text before it failed (a name kept, its file not written), so
+        // the row shows what the item now holds, not what it held before the edit.
+        const std::exception_ptr error = std::current_exception();
         CloseEditor();
         setFocus(Qt::OtherFocusReason);
-        throw;
+        RefreshRowAfterFailedEdit();
+        std::rethrow_exception(error);
     }
     CloseEditor();
     setFocus(Qt::OtherFocusReason);
     SelRowRefresh();
+}
+
+void TStGCollect::RefreshRowAfterFailedEdit()
+{
+    try {
+        SelRowRefresh();
+    } catch (...) {
+        // The edit's own error is the one the user must see; a row that cannot be fetched now
+        // is fetched again by the next refresh.
+    }
 }
 
 void TStGCollect::CloseEditor()

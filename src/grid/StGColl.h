@@ -210,6 +210,7 @@ private:
     static bool StartsEdit(QChar Key);
     void PlaceEditor();
     void CloseEditor();
+    void RefreshRowAfterFailedEdit();
 
     TCompareEvent FCompare;
     TAsStringEvent FAsString;

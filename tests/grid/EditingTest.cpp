@@ -363,6 +363,23 @@ TEST_F(EditingTest, AnErrorOfInGridOnTheBlankRowClosesTheEditorAndIsReported)
     EXPECT_NE(Grid->Editor(), nullptr);
 }
 
+TEST_F(EditingTest, AnErrorOfInGridAfterTakingTheTextStillShowsTheRowAsTheItemHoldsIt)
+{
+    SetMessageAnswerer([](const TMessageRequest&) { return TMsgAnswer::Ok; });
+    // As a list page whose save fails: the name is taken, then the write raises.
+    Grid->SetInGrid([this](QLineEdit*, int, int ARow, const QString& St) {
+        AsItem(Grid->At(ARow))->Name = St.toStdString();
+        throw std::runtime_error("Unable to write to x");
+    });
+    QTest::keyClick(Grid, Qt::Key_F2);
+    ASSERT_NE(Grid->Editor(), nullptr);
+    TypeText(Grid->Editor(), QStringLiteral("-новое"));
+    QTest::keyClick(Grid->Editor(), Qt::Key_Return);
+    EXPECT_EQ(Grid->Editor(), nullptr);
+    EXPECT_EQ(AsItem(Grid->At(2))->Name, "имя 2-новое");
+    EXPECT_EQ(Grid->Cells(1, Grid->Row()), QStringLiteral("имя 2-новое"));
+}
+
 TEST_F(EditingTest, AGridDestroyedDuringAnEditHandsNothingOver)
 {
     Type(Grid, u'q');
