@@ -1,10 +1,9 @@
 // Feeds arbitrary typed texts to the rank-entry rule.
 //
-// Beyond "never crashes", it checks what must hold for any text: a number that was read
-// reads back the same from its own decimal form, and the rule refuses a text that ends in
-// a blank, whatever comes before; and a typed rank is read exactly as a stored integer is.
-#include "model/RankEntry.h"
-#include "storage/IniNumber.h"
+// Beyond "never crashes", it checks what must hold for any text: a refused text leaves the
+// rank as it was, a taken one gives a rank from 1 to 10 that its own decimal form gives too,
+// and a text that ends in a blank is never taken, whatever comes before.
+#include "model/Scoring.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,22 +11,32 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+constexpr int32_t kUntouched = -77;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto number = vorsinta::ReadRankNumber(text);
-    if (number != vorsinta::ParseIniInteger(text)) {
-        std::abort();
-    }
-    if (number) {
-        if (vorsinta::ReadRankNumber(std::to_string(*number)) != number) {
+    int32_t rank = kUntouched;
+    if (vorsinta::ApplyRankEntry(text, rank)) {
+        if (rank < 1 || rank > 10) {
+            std::abort();
+        }
+        int32_t again = kUntouched;
+        if (!vorsinta::ApplyRankEntry(std::to_string(rank), again) || again != rank) {
             std::abort();
         }
         if (!text.empty() && text.back() == ' ') {
             std::abort();
         }
+    } else if (rank != kUntouched) {
+        std::abort();
     }
-    if (vorsinta::ReadRankNumber(std::string(text) + " ")) {
+    int32_t withBlank = kUntouched;
+    if (vorsinta::ApplyRankEntry(std::string(text) + " ", withBlank)) {
         std::abort();
     }
     return 0;

@@ -1,7 +1,4 @@
-#include "model/RankEntry.h"
 #include "model/Scoring.h"
-
-#include "testkit/IntegerTextCases.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +6,6 @@
 
 namespace vorsinta {
 namespace {
-
-using testkit::TIntegerTextCase;
-
-// A typed rank is read by the same rule as a stored integer.
-class RankNumberTable : public ::testing::TestWithParam<TIntegerTextCase> {};
-
-TEST_P(RankNumberTable, ReadsTheTypedText)
-{
-    const TIntegerTextCase& c = GetParam();
-    EXPECT_EQ(ReadRankNumber(c.Text), c.Expected) << '"' << c.Text << '"';
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, RankNumberTable, ::testing::ValuesIn(testkit::IntegerTextCases()),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 struct TEntryCase {
     const char* Name;
@@ -51,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TEntryCase{"hex_eleven", "0xB", false, 4},
                       TEntryCase{"letters", "abc", false, 4},
                       TEntryCase{"fraction", "7.5", false, 4}, TEntryCase{"empty", "", false, 4},
-                      TEntryCase{"trailing_blank", "5 ", false, 4}),
+                      TEntryCase{"trailing_blank", "5 ", false, 4},
+                      TEntryCase{"tab_before", "\t5", false, 4},
+                      TEntryCase{"hex_after_sign_and_blank", " +$5", true, 5}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 }  // namespace
