@@ -1,7 +1,5 @@
 #include "grid/StGColl.h"
 
-#include <exception>
-
 #include "grid/InPlaceEditor.h"
 #include "platform/Errors.h"
 #include "platform/Locale.h"
