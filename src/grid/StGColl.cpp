@@ -407,7 +407,7 @@ TColor TStGCollect::AskColor(const TAsColorEvent& Event, const TAsColorEventXE& 
 
 void TStGCollect::KeyPress(QChar& Key)
 {
-    if (!FInGrid || !FTestEdit || !MayEditCurrentCell() || !StartsEdit(Key)) {
+    if (!MayEditCurrentCell() || !StartsEdit(Key)) {
         TStringGrid::KeyPress(Key);
         return;
     }
@@ -418,7 +418,7 @@ void TStGCollect::KeyPress(QChar& Key)
 
 void TStGCollect::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (!FInGrid || !FTestEdit || !MayEditCurrentCell() || Key != Qt::Key_F2) {
+    if (!MayEditCurrentCell() || Key != Qt::Key_F2) {
         TStringGrid::KeyDown(Key, Shift);
         return;
     }
@@ -426,9 +426,10 @@ void TStGCollect::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
     BeginEdit(Cells(Col(), Row()));
 }
 
+// A page that takes no edited text, or tests no cell, has no cells to edit.
 bool TStGCollect::MayEditCurrentCell()
 {
-    return FTestEdit(this, Col(), Row() - FixedRows());
+    return FInGrid && FTestEdit && FTestEdit(this, Col(), Row() - FixedRows());
 }
 
 bool TStGCollect::StartsEdit(QChar Key)
