@@ -3,6 +3,7 @@
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
 #include "pages/BitBtn.h"
+#include "pages/NameList.h"
 #include "pages/PageControls.h"
 #include "pages/PageLook.h"
 #include "platform/Application.h"
@@ -50,16 +51,11 @@ const QStringList HelpLines{
     QStringLiteral("\"Добавить по  шаблону\""),
 };
 
-// The edited text without the blanks and control characters around it.
+// The edited text as a problem's or template's name: only trimmed, so that a control character
+// inside is refused as unsafe rather than turned into a blank.
 std::string TrimmedName(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return text.mid(first, last - first).toStdString();
+    return TrimmedText(text).toStdString();
 }
 
 QString ToQString(const std::string& text)

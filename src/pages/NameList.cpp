@@ -51,7 +51,7 @@ void SaveNameList(const TStGCollect& grid, TIniDocument& doc, std::string_view s
     batch.Commit();
 }
 
-std::string CleanedName(const QString& St)
+QString TrimmedText(const QString& St)
 {
     qsizetype first = 0;
     qsizetype last = St.size();
@@ -59,7 +59,12 @@ std::string CleanedName(const QString& St)
         ++first;
     while (last > first && St[last - 1].unicode() <= 32)
         --last;
-    QString name = St.mid(first, last - first);
+    return St.mid(first, last - first);
+}
+
+std::string CleanedName(const QString& St)
+{
+    QString name = TrimmedText(St);
     for (QChar& c : name) {
         if (c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');

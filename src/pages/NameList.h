@@ -25,9 +25,11 @@ void LoadNameList(TStGCollect& grid, const TIniDocument& doc, std::string_view s
 void SaveNameList(const TStGCollect& grid, TIniDocument& doc, std::string_view section,
                   std::string_view keyPrefix);
 
-// The name an edited text stands for: characters of code 32 or less cut from both ends, and any
-// control character left inside (a pasted line break) turned into a blank, so that a name is
-// always one line of the file.
+// The edited text without the characters of code 32 or less at both ends.
+QString TrimmedText(const QString& St);
+
+// The name an edited text stands for: TrimmedText, and any control character left inside (a
+// pasted line break) turned into a blank, so that a name is always one line of the file.
 std::string CleanedName(const QString& St);
 
 // Adds an item numbered as the count of items, named defaultPrefix and that count + 1, makes
