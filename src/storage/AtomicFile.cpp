@@ -21,12 +21,6 @@ constexpr size_t kFirstReadSize = 16 * 1024;
     throw std::system_error(error, std::generic_category(), what);
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& path)
-{
-    const std::filesystem::path folder = path.parent_path();
-    return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
 // A write through a symbolic link replaces the file it points to, not the link.
 std::filesystem::path ResolveLink(const std::filesystem::path& path)
 {
@@ -141,23 +135,6 @@ void WriteTemporaryFile(const std::filesystem::path& temporary, std::string_view
     }
 }
 
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const TSystemCalls& calls = SystemCalls();
-    const int fd = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) {
-        ThrowErrno(errno, "open folder");
-    }
-    if (calls.Fsync(fd) != 0) {
-        const int error = errno;
-        calls.Close(fd);
-        ThrowErrno(error, "fsync folder");
-    }
-    if (calls.Close(fd) != 0) {
-        ThrowErrno(errno, "close folder");
-    }
-}
-
 // Puts the new content in the file's place; the folder is not flushed yet.
 void WriteAndRename(const std::filesystem::path& path, std::string_view bytes,
                     const TFileState& previous)
@@ -241,6 +218,29 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
     } catch (const std::system_error&) {
         PutBack(target, previous);
         throw;
+    }
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path)
+{
+    const std::filesystem::path folder = path.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const TSystemCalls& calls = SystemCalls();
+    const int fd = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        ThrowErrno(errno, "open folder");
+    }
+    if (calls.Fsync(fd) != 0) {
+        const int error = errno;
+        calls.Close(fd);
+        ThrowErrno(error, "fsync folder");
+    }
+    if (calls.Close(fd) != 0) {
+        ThrowErrno(errno, "close folder");
     }
 }
 

@@ -37,6 +37,13 @@ std::optional<std::string_view> ReadFileBytes(const std::filesystem::path& path,
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  const TFileState& previous);
 
+// Flushes the folder to the disk, making a move or a new name in it durable; throws when the
+// folder cannot be opened or flushed.
+void SyncFolder(const std::filesystem::path& folder);
+
+// The folder that holds the file: "." for a bare file name.
+std::filesystem::path FolderOf(const std::filesystem::path& path);
+
 // Throws unless the file's folder exists and could take a new file.
 void CheckFolderWritable(const std::filesystem::path& path);
 

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -61,11 +62,6 @@ public:
 private:
     int FFd;
 };
-
-std::filesystem::path FolderOf(const std::filesystem::path& file)
-{
-    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-}
 
 // The copy's own file beside the target, under the name every replacement of the target uses,
 // so that a copy left by a kill is cleared by the next write of that file.
@@ -192,12 +188,11 @@ void SetStoreMessageHook(TStoreMessageHook hook) { MessageHook() = std::move(hoo
 
 void SyncFolderQuietly(const std::filesystem::path& folder)
 {
-    const int fd = SystemCalls().Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) {
-        return;
+    try {
+        SyncFolder(folder);
+    } catch (const std::system_error&) {
+        // The change has happened; only its durability is unconfirmed.
     }
-    SystemCalls().Fsync(fd);
-    SystemCalls().Close(fd);
 }
 
 TStagedCopy::TStagedCopy(const std::filesystem::path& source, const std::filesystem::path& target)
