@@ -70,6 +70,7 @@ int TStGCollect::Compare(TObject* Key1, TObject* Key2)
 
 void TStGCollect::GridRefresh()
 {
+    const TGridUpdate update(*this);
     if (Count() == 0) {
         Blank();
     } else {
@@ -82,6 +83,7 @@ void TStGCollect::GridRefresh()
 
 void TStGCollect::SelRefresh()
 {
+    const TGridUpdate update(*this);
     if (Count() == 0) {
         Blank();
         return;

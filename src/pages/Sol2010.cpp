@@ -57,6 +57,7 @@ QPlainTextEdit* ReadOnlyMemo(QWidget* parent)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setReadOnly(true);
+    memo->setUndoRedoEnabled(false);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     return memo;
 }
@@ -266,7 +267,7 @@ void TFormSol2010::ShowResult()
     QStringList text;
     for (const std::string& line : lines)
         text << QString::fromStdString(line);
-    MemoInfo->setPlainText(text.join('\n'));
+    ReplaceMemoLines(MemoInfo, text);
 }
 
 } // namespace vorsinta

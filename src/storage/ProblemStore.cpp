@@ -90,33 +90,16 @@ std::optional<std::string_view> NameOfEntry(std::string_view fileName, std::stri
     return fileName.substr(0, fileName.find(extension));
 }
 
-std::vector<std::string> ListNames(std::string_view extension)
+// Adds the entry's name to the list of its kind.
+void AddNameOfEntry(std::string_view fileName, TStoreNames& names)
 {
-    EnsureDataFolder();
-    TFolderListing listing(StoreCalls().OpenFolder(DataFolder.c_str()));
-    if (listing.Folder() == nullptr) {
-        if (errno == ENOTDIR || errno == ENOENT) {
-            return {};  // a plain file stands where the folder should be: nothing is stored
-        }
-        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder));
-    }
-    std::vector<std::string> names;
-    for (;;) {
-        errno = 0;
-        const struct dirent* entry = StoreCalls().ReadFolder(listing.Folder());
-        if (entry == nullptr) {
-            break;
-        }
-        const std::optional<std::string_view> name = NameOfEntry(entry->d_name, extension);
+    for (auto [extension, list] : {std::pair{kProblemExtension, &names.Problems},
+                                   std::pair{kTemplateExtension, &names.Templates}}) {
+        const std::optional<std::string_view> name = NameOfEntry(fileName, extension);
         if (name && IsSafeName(*name)) {
-            names.emplace_back(*name);
+            list->emplace_back(*name);
         }
     }
-    if (errno != 0) {
-        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
@@ -217,9 +200,42 @@ void EnsureDataFolder()
     }
 }
 
-std::vector<std::string> ListProblemNames() { return ListNames(kProblemExtension); }
+TStoreNames ListStoreNames()
+{
+    EnsureDataFolder();
+    TFolderListing listing(StoreCalls().OpenFolder(DataFolder.c_str()));
+    if (listing.Folder() == nullptr) {
+        if (errno == ENOTDIR || errno == ENOENT) {
+            return {}; // a plain file stands where the folder should be: nothing is stored
+        }
+        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder));
+    }
+    TStoreNames names;
+    for (;;) {
+        errno = 0;
+        const struct dirent* entry = StoreCalls().ReadFolder(listing.Folder());
+        if (entry == nullptr) {
+            break;
+        }
+        AddNameOfEntry(entry->d_name, names);
+    }
+    if (errno != 0) {
+        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder));
+    }
+    std::sort(names.Problems.begin(), names.Problems.end());
+    std::sort(names.Templates.begin(), names.Templates.end());
+    return names;
+}
 
-std::vector<std::string> ListTemplateNames() { return ListNames(kTemplateExtension); }
+std::vector<std::string> ListProblemNames()
+{
+    return ListStoreNames().Problems;
+}
+
+std::vector<std::string> ListTemplateNames()
+{
+    return ListStoreNames().Templates;
+}
 
 bool CreateProblemFile(std::string_view name)
 {
