@@ -31,7 +31,10 @@ struct TScores {
 };
 
 // 1/rank in extended precision.
-long double Reciprocal(int32_t rank) { return 1.0L / ScorableRank(rank); }
+long double Reciprocal(int32_t rank)
+{
+    return 1.0L / ScorableRank(rank);
+}
 
 // The scores of all alternatives, row by row: each sum gets the same terms in the same order
 // as AltScore gives it, but each row's weight is divided out once instead of once per
@@ -51,7 +54,7 @@ TScores ScoreAlternatives(const std::vector<TSolElem*>& rows, std::size_t altern
     for (std::size_t j = 0; j < alternatives; ++j) {
         const double score = scores.Score[j];
         scores.Total = AddExtended(scores.Total, score);
-        if (score > best) {  // strictly: of equal best scores the first one wins
+        if (score > best) { // strictly: of equal best scores the first one wins
             best = score;
             scores.BestIndex = j;
         }
@@ -69,9 +72,12 @@ long double Percentage(double score, double total)
     return (100.0L * static_cast<long double>(score)) / static_cast<long double>(total);
 }
 
-}  // namespace
+} // namespace
 
-int32_t ScorableRank(int32_t rank) { return rank >= kLowestRank ? rank : kLowestRank; }
+int32_t ScorableRank(int32_t rank)
+{
+    return rank >= kLowestRank ? rank : kLowestRank;
+}
 
 double AltScore(const std::vector<TSolElem*>& rows, int IndA)
 {
@@ -84,23 +90,34 @@ double AltScore(const std::vector<TSolElem*>& rows, int IndA)
     return sum;
 }
 
+TResultShares ResultShares(const std::vector<TSolElem*>& rows, std::size_t alternatives)
+{
+    const TScores scores = ScoreAlternatives(rows, alternatives);
+    TResultShares shares;
+    shares.BestIndex = scores.BestIndex;
+    for (std::size_t j = 0; j < alternatives; ++j) {
+        shares.Percent.push_back(Percentage(scores.Score[j], scores.Total));
+    }
+    return shares;
+}
+
 std::vector<std::string> ResultLines(const std::vector<TSolElem*>& rows,
                                      const std::vector<std::string>& names,
                                      std::string_view decimalSeparator)
 {
     const std::size_t alternatives = std::min(names.size(), TSolElem::MaxAlternatives);
-    const TScores scores = ScoreAlternatives(rows, alternatives);
+    const TResultShares shares = ResultShares(rows, alternatives);
     std::vector<std::string> lines;
     for (std::size_t j = 0; j < alternatives; ++j) {
-        const long double share = Percentage(scores.Score[j], scores.Total);
-        lines.push_back(names[j] + " " +
-                        FormatFixed(share, kPercentWidth, kPercentDecimals, decimalSeparator) +
-                        "%");
+        lines.push_back(
+            names[j] + " " +
+            FormatFixed(shares.Percent[j], kPercentWidth, kPercentDecimals, decimalSeparator) +
+            "%");
     }
     lines.emplace_back();
     lines.push_back(std::string(kBestChoicePrefix) +
-                    (alternatives > 0 ? names[scores.BestIndex] : std::string()));
+                    (alternatives > 0 ? names[shares.BestIndex] : std::string()));
     return lines;
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -3,6 +3,7 @@
 #include "model/TSolElem.h"
 #include "storage/IniDocument.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,14 @@ double AltScore(const std::vector<TSolElem*>& rows, int IndA);
 // The rank a score is computed with: a rank below 1 has no weight that could be scored
 // (1/0, a negative share) and counts as 1.
 int32_t ScorableRank(int32_t rank);
+
+// The share in percent of every alternative and the index of the best choice, as the result
+// lines give them: of equal highest scores the first alternative is the best.
+struct TResultShares {
+    std::vector<long double> Percent;
+    std::size_t BestIndex = 0;
+};
+TResultShares ResultShares(const std::vector<TSolElem*>& rows, std::size_t alternatives);
 
 // The lines ShowResult shows, for alternatives of the given names (one per alternative).
 std::vector<std::string> ResultLines(const std::vector<TSolElem*>& rows,
