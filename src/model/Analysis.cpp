@@ -293,12 +293,13 @@ TAnalysis Analyse(const TRankMatrix& matrix)
 {
     TAnalysis analysis;
     analysis.Bar = AnalysisBar(matrix);
+    analysis.Percent = ResultPercent(matrix);
+    analysis.Winner = ResultWinner(matrix);
     if (analysis.Bar != TAnalysisBar::None) {
+        analysis.Top = {analysis.Winner};
         return analysis;
     }
     analysis.Scores = ExactScores(matrix);
-    analysis.Percent = ResultPercent(matrix);
-    analysis.Winner = ResultWinner(matrix);
     analysis.Top = TopAlternatives(analysis.Scores);
     analysis.Flip = SmallestFlip(matrix);
     analysis.Why = WhyWinner(matrix);

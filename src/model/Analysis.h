@@ -184,11 +184,12 @@ struct TImportanceWhatIf {
 
 std::vector<TImportanceWhatIf> ImportanceWhatIf(const TRankMatrix& matrix);
 
-// Everything but the robustness, which takes longer and is computed on its own.
+// Everything but the robustness, which takes longer and is computed on its own. With a bar,
+// only the shares, the winner and Top (the winner alone) are filled.
 struct TAnalysis {
     TAnalysisBar Bar = TAnalysisBar::None;
     std::vector<int64_t> Scores;
-    std::vector<long double> Percent;
+    std::vector<long double> Percent; // as the result lines show them
     std::size_t Winner = 0;
     std::vector<std::size_t> Top; // every alternative of the greatest exact score
     TFlip Flip;
