@@ -3,10 +3,10 @@
 #include "pages/PageFixture.h"
 
 #include "grid/StGColl.h"
-#include "pages/BitBtn.h"
 #include "pages/ListAlt.h"
 #include "pages/ListQuality.h"
 #include "pages/NameList.h"
+#include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "platform/Locale.h"
 #include "storage/ComUnit.h"
@@ -173,7 +173,7 @@ TEST_P(ListPagesTest, LoadKeepsGapsSkipsNoNameAndReadsElevenKeysOnly)
         EXPECT_TRUE(CRLF());
         Before.Hide();
     }
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
@@ -190,10 +190,10 @@ TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
         const std::string before = others + Section(stored, 99);
         ShowProblem(before);
         const std::string bytes = ReadBytes(ProblemPath());
-        Asked.clear();
+        Answers.Forget();
         Click(Page->ButNext);
         if (count >= 2 && count <= 9) {
-            EXPECT_TRUE(Asked.empty());
+            EXPECT_TRUE(Answers.Asked().empty());
             EXPECT_FALSE(Page->isVisible());
             EXPECT_TRUE(After.isVisible());
             const std::string text = ProblemText();
@@ -203,11 +203,11 @@ TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
                 << text;
             After.Hide();
         } else {
-            ASSERT_EQ(Asked.size(), 1u);
-            EXPECT_EQ(Asked[0].Text, GetParam().CountMessage);
-            EXPECT_EQ(Asked[0].Caption, "Ошибка");
-            EXPECT_EQ(Asked[0].Icon, TMsgIcon::Warning);
-            EXPECT_EQ(Asked[0].Buttons, TMsgButtons::Ok);
+            ASSERT_EQ(Answers.Asked().size(), 1u);
+            EXPECT_EQ(Answers.Asked()[0].Text, GetParam().CountMessage);
+            EXPECT_EQ(Answers.Asked()[0].Caption, "Ошибка");
+            EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Warning);
+            EXPECT_EQ(Answers.Asked()[0].Buttons, TMsgButtons::Ok);
             EXPECT_TRUE(Page->isVisible());
             EXPECT_FALSE(After.isVisible());
             EXPECT_EQ(ReadBytes(ProblemPath()), bytes);
@@ -229,7 +229,7 @@ TEST_P(ListPagesTest, BackSavesWithoutACheck)
     ShowProblem(Section(eleven, 2));
     Click(Page->ButPrev);
     EXPECT_EQ(ProblemText(), Saved(Numbered(11)));
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 TEST_P(ListPagesTest, AddOpensTheEditorAtTheEndOfTheDefaultName)
@@ -326,7 +326,7 @@ TEST_P(ListPagesTest, CommandsOnTheSelectedItemOfAnEmptyListDoNothing)
     Page->StGList->setFocus();
     PressKey(Qt::Key_F2);
     EXPECT_EQ(Editor(), nullptr);
-    EXPECT_TRUE(Asked.empty()) << "neither a message nor an error";
+    EXPECT_TRUE(Answers.Asked().empty()) << "neither a message nor an error";
     EXPECT_EQ(Page->StGList->Count(), 0);
     EXPECT_EQ(ReadBytes(ProblemPath()), bytes);
 }
@@ -343,7 +343,7 @@ TEST_P(ListPagesTest, ANameTypedOnTheBlankRowOfAnEmptyListBecomesTheFirstItem)
     EXPECT_EQ(Cell(0, 1), "  1");
     EXPECT_EQ(Cell(1, 1), "Дом у реки");
     EXPECT_EQ(ProblemText(), Saved({"Дом у реки"}));
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 
     // The next one is added as usual, after it.
     Click(Page->ButInsert);

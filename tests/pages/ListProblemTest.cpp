@@ -4,7 +4,7 @@
 
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
-#include "pages/BitBtn.h"
+#include "platform/BitBtn.h"
 #include "platform/Locale.h"
 #include "storage/ComUnit.h"
 #include "storage/IniDocument.h"
@@ -495,7 +495,6 @@ TEST_F(ListProblemTest, AddByTemplateListsTheProblemAndAsksBeforeReplacingOne)
     Folder.Put({"А.vrz", "Я.vrz"});
     Folder.Put({"Шаблон Дом.vrt"}, "[Qual]\r\nCount=0\r\n");
     ShowPage();
-    Page->StGList->GoToInd(1);
     Page->StGList->GoToInd(0);
     QTest::mouseClick(Page->ButLoadPrimer, Qt::LeftButton);
     EXPECT_TRUE(Answers.Asked().empty());
