@@ -25,12 +25,13 @@ TIniSnapshot TIniDocument::ReadSnapshot() const
     if (FPending) {
         return TIniSnapshot(DecodedText(FPending->Text, FPending->Encoding));
     }
-    std::string buffer;
-    const std::optional<std::string_view> bytes = ReadFileBytes(FFileName, buffer);
-    if (!bytes) {
+    TFileState file;
+    try {
+        file = ReadFileState(FFileName);
+    } catch (const std::system_error&) {
         return TIniSnapshot(); // a file that cannot be read gives every default
     }
-    return TIniSnapshot(DecodeText(*bytes, DetectEncoding(*bytes)));
+    return TIniSnapshot(DecodeText(file.Bytes, DetectEncoding(file.Bytes)));
 }
 
 std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
