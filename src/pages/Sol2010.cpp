@@ -147,6 +147,10 @@ void TFormSol2010::SetUpGrid()
 void TFormSol2010::FormShow()
 {
     SetCaption(Sol2010Caption);
+    // Ranks are typed into the grid: it has the keyboard focus at every show, not the button
+    // that left the page last time, on the cell that was current then (the first rank cell at
+    // the first show).
+    StGSol->setFocus(Qt::OtherFocusReason);
     // A file changed by other means may hold any count; the matrix is built for what fits.
     LocalACount = std::clamp(ReadAlternativesCount(), 1, MaxCount);
     LocalQCount = std::clamp(ReadCriteriaCount(), 1, MaxCount);
@@ -158,10 +162,6 @@ void TFormSol2010::FormShow()
     StGSol->GridRefresh();
     FillHeader();
     ShowResult();
-    // Ranks are typed into the grid: it has the keyboard focus at every show, not the button
-    // that left the page last time, on the cell that was current then (the first rank cell at
-    // the first show).
-    StGSol->setFocus(Qt::OtherFocusReason);
 }
 
 // The default width goes to every column first, so widths the user dragged are dropped.
