@@ -87,8 +87,7 @@ TFormInit::~TFormInit() = default;
 
 void TFormInit::FormCreate()
 {
-    DataFolder = std::filesystem::current_path() / "DAT";
-    CurrentProblemPath = DataFolder / "Задача.vrz";
+    SetStartFolder(std::filesystem::current_path());
     SetCaption(TitlePrefix + Caption());
 }
 

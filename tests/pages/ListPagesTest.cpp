@@ -1,6 +1,7 @@
 // The alternatives page and the criteria page work alike on their own sections; every case
 // runs on both.
 #include "pages/PageFixture.h"
+#include "testkit/SystemCallCounter.h"
 
 #include "grid/StGColl.h"
 #include "pages/ListAlt.h"
@@ -417,6 +418,41 @@ TEST_F(TPageTest, CriteriaForwardRebuildsTheJudgements)
     EXPECT_NE(text.find("[QualM]\nQ_0*Q_1=4\nA_0*A_1&Q_0=1\nA_0*A_1&Q_1=1\n"), std::string::npos)
         << text;
     EXPECT_EQ(text.find("Q_5*Q_6"), std::string::npos);
+}
+
+// Going on with the list as the file has it writes nothing; a changed list and the judgements
+// it calls for reach the file in one replacement.
+TEST_F(TPageTest, CriteriaForwardWritesOnlyWhatChangedInOneReplacement)
+{
+    auto page = TForm::CreateForm<TFormListQuality>();
+    TForm matrix;
+    page->Links.Next = &matrix;
+    const std::string saved = "[Alt]\nA_0=Дом\nA_1=Сад\nCount=2\n"
+                              "[Qual]\nQ_0=Цена\nQ_1=Место\nQ_2=Размер\nCount=3\n"
+                              "[QualM]\nQ_0*Q_1=4\nQ_0*Q_2=1\nQ_1*Q_2=1\n"
+                              "A_0*A_1&Q_0=1\nA_0*A_1&Q_1=1\nA_0*A_1&Q_2=1\n";
+    OpenProblem(saved);
+    ShowAndActivate(page.get());
+    {
+        TSystemCallCounter calls;
+        page->ButNext->click();
+        EXPECT_TRUE(matrix.isVisible());
+        EXPECT_EQ(TSystemCallCounter::Renames, 0);
+        EXPECT_EQ(TSystemCallCounter::Fsyncs, 0);
+    }
+    EXPECT_EQ(ProblemText(), saved);
+
+    matrix.hide();
+    ShowAndActivate(page.get());
+    page->StGList->setFocus();
+    page->StGList->SetRow(3);
+    page->DeleteExecute();
+    TSystemCallCounter calls;
+    page->ButNext->click();
+    EXPECT_EQ(TSystemCallCounter::Renames, 1);
+    EXPECT_EQ(ProblemText(), "[Alt]\nA_0=Дом\nA_1=Сад\nCount=2\n"
+                             "[Qual]\nQ_0=Цена\nQ_1=Место\nCount=2\n"
+                             "[QualM]\nQ_0*Q_1=4\nA_0*A_1&Q_0=1\nA_0*A_1&Q_1=1\n");
 }
 
 TEST(CleanedNameTest, TrimsAndKeepsTheNameOnOneLine)

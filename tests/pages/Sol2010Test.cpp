@@ -8,6 +8,7 @@
 #include "platform/Locale.h"
 #include "storage/ComUnit.h"
 #include "storage/SystemCalls.h"
+#include "testkit/SystemCallCounter.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -116,6 +117,18 @@ TEST_F(Sol2010Test, GeometryAndHeaderFollowTheCountsAtEveryShow)
         grid->SetColWidths(2, 300);
         Page->Hide();
     }
+}
+
+// Names, counts, ranks and the result of a show all come from one read of the problem file.
+TEST_F(Sol2010Test, ShowReadsTheProblemFileOnce)
+{
+    OpenProblem(MatrixProblem(9, 9, "[Index]\nInd_Q_0=2\nInd_A_8*8=3\n"));
+    TSystemCallCounter calls;
+    ShowAndActivate(Page.get());
+    EXPECT_EQ(TSystemCallCounter::Reads, 1);
+    EXPECT_EQ(Cell(10, 9), "    3");
+    EXPECT_EQ(Cell(1, 1), "    2");
+    EXPECT_EQ(Page->StGSol->Cells(10, 0), "Альтернатива номер 9");
 }
 
 TEST_F(Sol2010Test, GridTakesTheChangeWhenTheWindowIsResized)
