@@ -218,7 +218,7 @@ void TIniDocument::StoreContent(const TContent& content)
         std::string bytes;
         if (content.Encoding == ETextEncoding::Cp1251) {
             // Code page 1251 bytes that would read back as UTF-8 are written as UTF-8.
-            if (!IsAscii(content.Text) && IsValidUtf8(content.Text)) {
+            if (DetectEncoding(content.Text) != ETextEncoding::Cp1251) {
                 bytes.append(kUtf8ByteOrderMark).append(DecodeCp1251(content.Text));
             } else {
                 bytes = content.Text;
@@ -233,6 +233,8 @@ void TIniDocument::StoreContent(const TContent& content)
         if (FSnapshotOpen) {
             TakeSnapshot();
         }
+    } catch (const EWriteOutsideFolder& refusal) {
+        throw EIniWriteError(refusal.Target()); // the path shows where the link leads
     } catch (const std::system_error&) {
         throw EIniWriteError(FFileName);
     }

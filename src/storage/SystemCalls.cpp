@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace vorsinta {
@@ -14,7 +15,8 @@ int RealAccess(const char* path, int mode) { return ::faccessat(AT_FDCWD, path, 
 
 const TSystemCalls kRealCalls{&RealOpen,   &::read,   &::write, &::fsync,
                               &::close,    &::rename, &::unlink, &::fstat,
-                              &::fchmod,   &::lstat,  &RealAccess};
+                              &::fchmod,   &::lstat,  &RealAccess,
+                              &::fchown,   &::flock,  &::ftruncate};
 
 }  // namespace
 

@@ -21,6 +21,9 @@ struct TSystemCalls {
     int (*Fchmod)(int fd, mode_t mode);
     int (*Lstat)(const char* path, struct stat* status);
     int (*Access)(const char* path, int mode);  // checks with the effective user's rights
+    int (*Fchown)(int fd, uid_t owner, gid_t group);
+    int (*Flock)(int fd, int operation);
+    int (*Ftruncate)(int fd, off_t length);
 };
 
 // The calls in force; the real ones unless a test has swapped them.

@@ -19,7 +19,8 @@ bool IsAscii(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
 
 // A byte-order mark means UTF-8; otherwise non-ASCII bytes that are all valid UTF-8 mean
-// UTF-8; anything else is code page 1251.
+// UTF-8, unless that reading has no Cyrillic letter and the code page 1251 reading has one;
+// anything else is code page 1251.
 ETextEncoding DetectEncoding(std::string_view bytes);
 
 // The file's bytes as UTF-8 text, without the byte-order mark.
