@@ -261,5 +261,37 @@ TEST(Replacement, WritesThroughALinkIntoTheFileItNames)
     EXPECT_EQ(ReadBytes(folder / "real.vrz"), "[S]\r\nk=2\r\n");
 }
 
-} // namespace
-} // namespace vorsinta
+TEST(Replacement, ReadsThroughAnyLinkButWritesOnlyIntoFilesOfTheLinksFolder)
+{
+    TTempFolder folder;
+    TTempFolder outside;
+    WriteBytes(outside / "passwd", "[S]\r\nk=1\r\n");
+    std::filesystem::create_directory(folder / "sub");
+    WriteBytes(folder / "sub" / "real.vrz", "[S]\r\nk=1\r\n");
+    std::filesystem::create_symlink(outside / "passwd", folder / "Пароли.vrz");
+    std::filesystem::create_symlink("Пароли.vrz", folder / "chain.vrz"); // leads out in two steps
+    std::filesystem::create_symlink("sub/real.vrz", folder / "inside.vrz");
+
+    for (const char* name : {"Пароли.vrz", "chain.vrz"}) {
+        SCOPED_TRACE(name);
+        TIniDocument doc(folder / name);
+        EXPECT_EQ(doc.ReadString("S", "k", ""), "1");
+        try {
+            doc.WriteString("Alt", "A_0", "x");
+            ADD_FAILURE() << "a write through a link out of the folder went through";
+        } catch (const EIniWriteError& error) {
+            // The box names the file the link leads to, so the user sees why.
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + (outside / "passwd").string());
+        }
+        EXPECT_EQ(ReadBytes(outside / "passwd"), "[S]\r\nk=1\r\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / name));
+    }
+    EXPECT_EQ(NamesIn(outside.Path()), std::vector<std::string>{"passwd"});
+
+    TIniDocument(folder / "inside.vrz").WriteString("S", "k", "2");
+    EXPECT_EQ(ReadBytes(folder / "sub" / "real.vrz"), "[S]\r\nk=2\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "inside.vrz"));
+}
+
+}  // namespace
+}  // namespace vorsinta
