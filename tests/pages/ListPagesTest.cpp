@@ -3,10 +3,10 @@
 #include "pages/PageFixture.h"
 
 #include "grid/StGColl.h"
-#include "pages/BitBtn.h"
 #include "pages/ListAlt.h"
 #include "pages/ListQuality.h"
 #include "pages/NameList.h"
+#include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "storage/ComUnit.h"
 
@@ -167,7 +167,7 @@ TEST_P(ListPagesTest, LoadKeepsGapsSkipsNoNameAndReadsElevenKeysOnly)
         EXPECT_TRUE(CRLF());
         Before.Hide();
     }
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
@@ -184,10 +184,10 @@ TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
         const std::string before = others + Section(stored, 99);
         ShowProblem(before);
         const std::string bytes = ReadBytes(ProblemPath());
-        Asked.clear();
+        Answers.Forget();
         Click(Page->ButNext);
         if (count >= 2 && count <= 9) {
-            EXPECT_TRUE(Asked.empty());
+            EXPECT_TRUE(Answers.Asked().empty());
             EXPECT_FALSE(Page->isVisible());
             EXPECT_TRUE(After.isVisible());
             const std::string text = ProblemText();
@@ -197,11 +197,11 @@ TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
                 << text;
             After.Hide();
         } else {
-            ASSERT_EQ(Asked.size(), 1u);
-            EXPECT_EQ(Asked[0].Text, GetParam().CountMessage);
-            EXPECT_EQ(Asked[0].Caption, "Ошибка");
-            EXPECT_EQ(Asked[0].Icon, TMsgIcon::Warning);
-            EXPECT_EQ(Asked[0].Buttons, TMsgButtons::Ok);
+            ASSERT_EQ(Answers.Asked().size(), 1u);
+            EXPECT_EQ(Answers.Asked()[0].Text, GetParam().CountMessage);
+            EXPECT_EQ(Answers.Asked()[0].Caption, "Ошибка");
+            EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Warning);
+            EXPECT_EQ(Answers.Asked()[0].Buttons, TMsgButtons::Ok);
             EXPECT_TRUE(Page->isVisible());
             EXPECT_FALSE(After.isVisible());
             EXPECT_EQ(ReadBytes(ProblemPath()), bytes);
@@ -223,7 +223,7 @@ TEST_P(ListPagesTest, BackSavesWithoutACheck)
     ShowProblem(Section(eleven, 2));
     Click(Page->ButPrev);
     EXPECT_EQ(ProblemText(), Saved(Numbered(11)));
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 TEST_P(ListPagesTest, AddOpensTheEditorAtTheEndOfTheDefaultName)
@@ -314,10 +314,10 @@ TEST_P(ListPagesTest, EmptyListRenameIsAnErrorAndTypingChangesNothing)
     ShowProblem(Section({}, 0));
     const std::string bytes = ReadBytes(ProblemPath());
     Click(Page->ButEdit);
-    ASSERT_EQ(Asked.size(), 1u);
-    EXPECT_EQ(Asked[0].Text, "List index out of bounds (0)");
-    EXPECT_EQ(Asked[0].Caption, "Ворсинта ");
-    EXPECT_EQ(Asked[0].Icon, TMsgIcon::Error);
+    ASSERT_EQ(Answers.Asked().size(), 1u);
+    EXPECT_EQ(Answers.Asked()[0].Text, "List index out of bounds (0)");
+    EXPECT_EQ(Answers.Asked()[0].Caption, "Ворсинта ");
+    EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Error);
     EXPECT_EQ(Editor(), nullptr);
 
     // The blank row belongs to no item: the text is dropped and nothing is written.
@@ -327,7 +327,7 @@ TEST_P(ListPagesTest, EmptyListRenameIsAnErrorAndTypingChangesNothing)
     PressKey(Qt::Key_Return);
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(Page->StGList->Count(), 0);
-    EXPECT_EQ(Asked.size(), 1u);
+    EXPECT_EQ(Answers.Asked().size(), 1u);
     EXPECT_EQ(ReadBytes(ProblemPath()), bytes);
 }
 
