@@ -59,7 +59,7 @@ TEST(HugeFile, AboveTheLimitReadsGiveDefaultsWritesFailAndTheListingShowsIt)
         const struct stat before = StatusOf(path);
         TIniDocument doc(path);
         EXPECT_EQ(doc.ReadInteger("Index", "Ind_Q_0", -1), -1);
-        EXPECT_EQ(doc.ReadStrings("Index", {"Ind_Q_0"}, "нет"), std::vector<std::string>{"нет"});
+        EXPECT_EQ(doc.ReadString("Index", "Ind_Q_0", "нет"), "нет");
         try {
             doc.WriteInteger("Index", "Ind_Q_0", 7);
             ADD_FAILURE() << "a write into a huge file went through";
