@@ -24,9 +24,9 @@ QString DataFolderLockFileName(const std::filesystem::path& dataFolder)
     }
     const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(fullPath.string()),
                                                      QCryptographicHash::Sha256);
-    return QDir(runtimeFolder).filePath(QStringLiteral("vorsinta-") +
-                                        QString::fromLatin1(hash.toHex().left(32)) +
-                                        QStringLiteral(".lock"));
+    return QDir(runtimeFolder)
+        .filePath(QStringLiteral("vorsinta-") + QString::fromLatin1(hash.toHex().left(32)) +
+                  QStringLiteral(".lock"));
 }
 
 TDataFolderLock::TDataFolderLock(const std::filesystem::path& dataFolder)
@@ -59,4 +59,4 @@ std::unique_ptr<TDataFolderLock> LockDataFolderOrTell()
     return lock;
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -18,7 +18,7 @@ class TDataFolderLock {
 public:
     // Tries to take the lock of dataFolder.
     explicit TDataFolderLock(const std::filesystem::path& dataFolder);
-    ~TDataFolderLock();  // releases the lock when it was taken
+    ~TDataFolderLock(); // releases the lock when it was taken
     TDataFolderLock(const TDataFolderLock&) = delete;
     TDataFolderLock& operator=(const TDataFolderLock&) = delete;
 
@@ -39,4 +39,4 @@ QString DataFolderLockFileName(const std::filesystem::path& dataFolder);
 // end without touching any file.
 std::unique_ptr<TDataFolderLock> LockDataFolderOrTell();
 
-}  // namespace vorsinta
+} // namespace vorsinta

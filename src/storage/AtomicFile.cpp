@@ -158,8 +158,8 @@ bool IsRandomPart(std::string_view text)
 void RemoveIfLeftOver(const std::filesystem::path& temporary)
 {
     const TSystemCalls& calls = SystemCalls();
-    const int fd = calls.Open(temporary.c_str(),
-                              O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0);
+    const int fd =
+        calls.Open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0);
     if (fd < 0) {
         return; // gone meanwhile, or not ours to open: it stays hidden
     }
@@ -434,8 +434,7 @@ TTemporaryFile CreateTemporaryFile(const std::filesystem::path& path, mode_t mod
     const std::string nameStart = TemporaryNameStart(path);
     for (int taken = 0;; ++taken) {
         TTemporaryFile temporary;
-        temporary.Path =
-            FolderOf(path) / (nameStart + RandomPart() + std::string(TemporaryEnding));
+        temporary.Path = FolderOf(path) / (nameStart + RandomPart() + std::string(TemporaryEnding));
         // O_EXCL with O_NOFOLLOW: a name taken, even by a link, is never written through.
         temporary.Fd = calls.Open(temporary.Path.c_str(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
@@ -514,4 +513,4 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& path)
     }
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <sys/types.h>
+#include <system_error>
 
 namespace vorsinta {
 
@@ -104,4 +104,4 @@ bool IsTemporaryFileOf(const std::filesystem::path& path, std::string_view entry
 // stay. Best effort: what cannot be removed stays hidden and is tried again at the next write.
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& path);
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -68,7 +68,8 @@ std::pair<std::filesystem::path, int> CreateTemporaryBeside(const std::filesyste
         TTemporaryFile temporary = CreateTemporaryFile(target, 0666);
         return {std::move(temporary.Path), temporary.Fd};
     } catch (const std::system_error& error) {
-        throw EStoreError(error.code().value(), "Не удалось создать файл " + Quoted(target.string()));
+        throw EStoreError(error.code().value(),
+                          "Не удалось создать файл " + Quoted(target.string()));
     }
 }
 

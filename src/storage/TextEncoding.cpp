@@ -67,7 +67,10 @@ TIconvConverter& Utf8ToCp1251()
 constexpr char kUnassignedCp1251Byte = '\x98';
 constexpr std::string_view kUnassignedCp1251Character = "\xC2\x98";
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // The length of the valid UTF-8 sequence at pos, or 0 when the bytes there are not one.
 size_t Utf8SequenceLength(std::string_view bytes, size_t pos)
@@ -148,9 +151,12 @@ bool HasCyrillicLetterInCp1251(std::string_view bytes)
     });
 }
 
-}  // namespace
+} // namespace
 
-bool IsAscii(std::string_view bytes) { return SkipAscii(bytes, 0) == bytes.size(); }
+bool IsAscii(std::string_view bytes)
+{
+    return SkipAscii(bytes, 0) == bytes.size();
+}
 
 bool IsValidUtf8(std::string_view bytes)
 {
@@ -256,4 +262,4 @@ std::string DecodeText(std::string_view bytes, ETextEncoding encoding)
     return IsAscii(bytes) ? std::string(bytes) : DecodeCp1251(bytes);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

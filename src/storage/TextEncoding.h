@@ -8,9 +8,9 @@ namespace vorsinta {
 
 // How the bytes of a problem file hold its text.
 enum class ETextEncoding {
-    Cp1251,      // the Cyrillic Windows code page; also every file of plain ASCII
-    Utf8,        // UTF-8 without a byte-order mark
-    Utf8WithBom  // UTF-8 that begins with the byte-order mark
+    Cp1251,     // the Cyrillic Windows code page; also every file of plain ASCII
+    Utf8,       // UTF-8 without a byte-order mark
+    Utf8WithBom // UTF-8 that begins with the byte-order mark
 };
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -36,4 +36,4 @@ std::optional<std::string> EncodeCp1251(std::string_view text);
 // 1251, so that a line in the other encoding keeps its letters.
 std::string ToValidUtf8(std::string_view bytes);
 
-}  // namespace vorsinta
+} // namespace vorsinta

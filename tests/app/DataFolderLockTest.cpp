@@ -55,7 +55,8 @@ TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEndsWithoutTouchingAFile)
     TScriptedAnswers answers;
     EXPECT_EQ(LockDataFolderOrTell(), nullptr);
     ASSERT_EQ(answers.Asked().size(), 1u);
-    EXPECT_EQ(answers.Asked()[0].Text, QStringLiteral("Программа уже работает с этой папкой задач."));
+    EXPECT_EQ(answers.Asked()[0].Text,
+              QStringLiteral("Программа уже работает с этой папкой задач."));
     EXPECT_EQ(answers.Asked()[0].Caption, QStringLiteral("Ворсинта "));
     EXPECT_EQ(answers.Asked()[0].Buttons, TMsgButtons::Ok);
     EXPECT_TRUE(NamesIn(folder.Path()).empty()) << "a file was made in the start folder";
@@ -80,5 +81,5 @@ TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEndsWithoutTouchingAFile)
     EXPECT_FALSE(TDataFolderLock(other / "DAT").HeldByAnotherProgram());
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

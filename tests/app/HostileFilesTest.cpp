@@ -73,7 +73,7 @@ struct THostileCase {
     std::string Label;
     std::string Problem; // its name as listed
     std::function<void(const fs::path& file)> Make;
-    bool Writable = true; // false where nothing may be written: a folder, a huge file
+    bool Writable = true;      // false where nothing may be written: a folder, a huge file
     std::string FileName = {}; // the file's name when it is not Problem + ".vrz"
 };
 

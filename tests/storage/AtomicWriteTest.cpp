@@ -189,7 +189,8 @@ TEST(Replacement, KeepsThePermissionBitsAndGivesANewFileTheUsualOnes)
 std::filesystem::path LeaveTemporaryFile(const std::filesystem::path& path, std::string_view bytes)
 {
     const TTemporaryFile temporary = CreateTemporaryFile(path, 0600);
-    EXPECT_EQ(::write(temporary.Fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    EXPECT_EQ(::write(temporary.Fd, bytes.data(), bytes.size()),
+              static_cast<ssize_t>(bytes.size()));
     ::close(temporary.Fd);
     return temporary.Path;
 }
@@ -282,7 +283,8 @@ TEST(Replacement, ReadsThroughAnyLinkButWritesOnlyIntoFilesOfTheLinksFolder)
             ADD_FAILURE() << "a write through a link out of the folder went through";
         } catch (const EIniWriteError& error) {
             // The box names the file the link leads to, so the user sees why.
-            EXPECT_EQ(std::string(error.what()), "Unable to write to " + (outside / "passwd").string());
+            EXPECT_EQ(std::string(error.what()),
+                      "Unable to write to " + (outside / "passwd").string());
         }
         EXPECT_EQ(ReadBytes(outside / "passwd"), "[S]\r\nk=1\r\n");
         EXPECT_TRUE(std::filesystem::is_symlink(folder / name));
@@ -294,5 +296,5 @@ TEST(Replacement, ReadsThroughAnyLinkButWritesOnlyIntoFilesOfTheLinksFolder)
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "inside.vrz"));
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -99,5 +99,5 @@ TEST(ConcurrentWriters, NeverEmptyMixOrChangeTheModeOfTheFile)
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Задача.vrz"});
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -138,5 +138,5 @@ TEST(HugeFile, AFileBelowTheLimitTakesASmallMultipleOfItsSizeInMemory)
     EXPECT_EQ(TIniDocument(path).ReadInteger("Index", "Ind_Q_0", -1), 7);
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <stdexcept>
 #include <grp.h>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,7 +73,7 @@ std::string BecomeOtherUser()
     std::_Exit(0);
 }
 
-}  // namespace
+} // namespace
 
 TOtherUserRun RunAsOtherUser(const std::function<std::string()>& check)
 {
@@ -109,4 +109,4 @@ void GiveToOtherUser(const std::filesystem::path& path)
     }
 }
 
-}  // namespace vorsinta::testkit
+} // namespace vorsinta::testkit

@@ -11,8 +11,8 @@ inline constexpr unsigned OtherUserId = 65534;
 
 // What a check run as the other user gave: what it found wrong, or why it could not run.
 struct TOtherUserRun {
-    std::string SkipReason;  // not empty when the check did not run
-    std::string Problems;    // empty when the check found nothing wrong
+    std::string SkipReason; // not empty when the check did not run
+    std::string Problems;   // empty when the check found nothing wrong
 };
 
 // Runs check in a child process as the other user (the tests run as root, who may write any
@@ -24,4 +24,4 @@ TOtherUserRun RunAsOtherUser(const std::function<std::string()>& check);
 // root owns its files already.
 void GiveToOtherUser(const std::filesystem::path& path);
 
-}  // namespace vorsinta::testkit
+} // namespace vorsinta::testkit

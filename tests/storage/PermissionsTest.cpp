@@ -147,8 +147,8 @@ TEST(Permissions, AFolderThatTakesNoNewFileRefusesAFileOfTwoNamesOrOneNotWritabl
         mode_t FileMode;
         bool SecondName;
     };
-    for (const TCase& c : {TCase{"read_only_file", 0444, false},
-                           TCase{"file_with_a_second_name", 0666, true}}) {
+    for (const TCase& c :
+         {TCase{"read_only_file", 0444, false}, TCase{"file_with_a_second_name", 0666, true}}) {
         SCOPED_TRACE(c.Name);
         TTempFolder folder;
         TTempFolder elsewhere;
@@ -165,5 +165,5 @@ TEST(Permissions, AFolderThatTakesNoNewFileRefusesAFileOfTwoNamesOrOneNotWritabl
     }
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -359,5 +359,5 @@ TEST(WriteFailure, AfterTheRenameTheFileHoldsWhatTheProgramIsToldItHolds)
     }
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta
