@@ -1,10 +1,9 @@
 #include "pages/Sol2010.h"
 
 #include "grid/StGColl.h"
-#include "model/Scoring.h"
+#include "model/RankEntry.h"
 #include "model/TSolElem.h"
 #include "pages/AnalysisTabs.h"
-#include "pages/CurrentDocument.h"
 #include "pages/PageNavigation.h"
 #include "pages/PageWidgets.h"
 #include "pages/RobustnessWorker.h"
@@ -13,6 +12,8 @@
 #include "platform/Locale.h"
 #include "platform/ShortString.h"
 #include "storage/ComUnit.h"
+#include "storage/ProblemFile.h"
+#include "storage/RanksFile.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -94,13 +95,16 @@ TFormSol2010::~TFormSol2010() = default;
 void TFormSol2010::CreateControls()
 {
     StGSol = new TStGCollect(this);
+    StGSol->setAccessibleName(QStringLiteral("Матрица сравнения"));
 
     Panel1 = MakePanel(this);
     Panel1->setFixedHeight(InfoPanelHeight);
     Memo1 = ReadOnlyMemo(Panel1);
     Memo1->setFixedWidth(HelpWidth);
+    Memo1->setAccessibleName(QStringLiteral("Справка"));
     ShowLinesInMemo(Memo1, HelpLines);
     MemoInfo = ReadOnlyMemo(Panel1);
+    MemoInfo->setAccessibleName(QStringLiteral("Результат выбора"));
     MemoInfo->setFont(PageFont(13));
     MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* infoLayout = new QHBoxLayout(Panel1);
@@ -131,7 +135,6 @@ void TFormSol2010::CreateControls()
 
     setTabOrder(StGSol, ButPrev);
     setTabOrder(ButPrev, ButAnalysis);
-    StGSol->setFocus();
 }
 
 // The button and the verdict stand between ButPrev and the invisible ButNext; the tabs wait,
@@ -154,6 +157,7 @@ void TFormSol2010::CreateAnalysisControls()
 
     TabsAnalysis = new TAnalysisTabs(Panel1);
     TabsAnalysis->setObjectName(QStringLiteral("TabsAnalysis"));
+    TabsAnalysis->setAccessibleName(QStringLiteral("Анализ результата"));
     TabsAnalysis->setVisible(false);
     FInfoLayout->insertWidget(1, TabsAnalysis, 1);
 
@@ -185,18 +189,23 @@ void TFormSol2010::FormShow()
 {
     SetCaption(Sol2010Caption);
     // A file changed by other means may hold any count; the matrix is built for what fits.
-    LocalACount = std::clamp(ReadAlternativesCount(), 1, MaxCount);
-    LocalQCount = std::clamp(ReadCriteriaCount(), 1, MaxCount);
+    const TProblemReading problem(CurrentProblemDocument());
+    LocalACount = std::clamp(problem.Count(ENameList::Alternatives), 1, MaxCount);
+    LocalQCount = std::clamp(problem.Count(ENameList::Criteria), 1, MaxCount);
     SetColumnWidths();
     StGSol->SetRowCount(LocalQCount + 1);
     StGSol->SetColCount(LocalACount + 2);
-    BuildRows();
-    LoadRanks();
+    BuildRows(problem);
+    LoadRanks(problem);
     StGSol->GridRefresh();
-    FillHeader();
-    ShowResult();
-    ReadAnalysisNames();
+    FillHeader(problem);
+    ShowResult(problem);
+    ReadAnalysisNames(problem);
     RefreshAnalysis();
+    // Ranks are typed into the grid: it has the keyboard focus at every show, not the button
+    // that left the page last time, on the cell that was current then (the first rank cell at
+    // the first show).
+    StGSol->setFocus(Qt::OtherFocusReason);
 }
 
 // The default width goes to every column first, so widths the user dragged are dropped.
@@ -214,17 +223,18 @@ void TFormSol2010::SetColumnWidths()
     StGSol->SetColWidths(1, LocalACount == MaxCount ? 80 : 100);
 }
 
-void TFormSol2010::BuildRows()
+void TFormSol2010::BuildRows(const TProblemReading& problem)
 {
     StGSol->FreeAll();
     for (int32_t i = 0; i < LocalQCount; ++i)
-        StGSol->Insert(new TSolElem(ReadCriterionName(i)));
+        StGSol->Insert(new TSolElem(problem.Name(ENameList::Criteria, i)));
 }
 
-void TFormSol2010::FillHeader()
+void TFormSol2010::FillHeader(const TProblemReading& problem)
 {
     for (int c = FirstAlternativeColumn; c < StGSol->ColCount(); ++c)
-        StGSol->SetCells(c, 0, QString::fromStdString(ReadAlternativeName(c - 2)));
+        StGSol->SetCells(c, 0,
+                         QString::fromStdString(problem.Name(ENameList::Alternatives, c - 2)));
     StGSol->SetCells(0, 0, QStringLiteral("Список критериев"));
     StGSol->SetCells(1, 0, QStringLiteral("Важность критериев"));
 }
@@ -291,20 +301,25 @@ std::vector<TSolElem*> TFormSol2010::Rows() const
     return rows;
 }
 
-void TFormSol2010::LoadRanks()
+void TFormSol2010::LoadRanks(const TProblemReading& problem)
 {
-    vorsinta::LoadRanks(Rows(), LocalACount, CurrentDocument());
+    vorsinta::LoadRanks(Rows(), LocalACount, problem);
 }
 
 void TFormSol2010::SaveRanks()
 {
-    vorsinta::SaveRanks(Rows(), LocalACount, CurrentDocument());
+    vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
 }
 
 void TFormSol2010::ShowResult()
 {
+    ShowResult(TProblemReading(CurrentProblemDocument()));
+}
+
+void TFormSol2010::ShowResult(const TProblemReading& problem)
+{
     std::vector<std::string> lines;
-    vorsinta::ShowResult(Rows(), LocalACount, CurrentDocument(), lines,
+    vorsinta::ShowResult(Rows(), LocalACount, problem, lines,
                          QString(DecimalSeparator()).toStdString());
     QStringList text;
     for (const std::string& line : lines)
@@ -329,11 +344,11 @@ void TFormSol2010::ButAnalysisToggled(bool shown)
 }
 
 // The names do not change while the page shows; the criteria's are those of the rows.
-void TFormSol2010::ReadAnalysisNames()
+void TFormSol2010::ReadAnalysisNames(const TProblemReading& problem)
 {
     FAnalysisNames = {};
     for (int32_t j = 0; j < LocalACount; ++j)
-        FAnalysisNames.Alternatives.push_back(ReadAlternativeName(j));
+        FAnalysisNames.Alternatives.push_back(problem.Name(ENameList::Alternatives, j));
     for (const TSolElem* row : Rows())
         FAnalysisNames.Criteria.push_back(row->Name);
     FAnalysisNames.DecimalSeparator = QString(DecimalSeparator()).toStdString();

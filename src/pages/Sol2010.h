@@ -21,6 +21,7 @@ namespace vorsinta {
 
 class TAnalysisTabs;
 class TBitBtn;
+class TProblemReading;
 class TRobustnessWorker;
 class TSolElem;
 class TStGCollect;
@@ -28,9 +29,9 @@ class TStGCollect;
 // The evaluation matrix page: the user ranks every criterion and every alternative under it,
 // and sees the weighted share of every alternative and the best choice after every edit.
 //
-// Everything is rebuilt from the current problem at every show; the ranks live in the rows of
-// the grid until the page is left, and leaving it (back, or closing the window) writes them in
-// one file replacement.
+// Everything is rebuilt from the current problem at every show, from one read of its file; the
+// ranks live in the rows of the grid until the page is left, and leaving it (back, or closing the
+// window) writes them in one file replacement.
 //
 // Beside the result lines the page gives an analysis of the result: a two-line verdict always,
 // and on the button "Анализ" four tabs in the help text's place. The robustness figure is
@@ -72,8 +73,8 @@ private:
     void CreateControls();
     void SetUpGrid();
     void SetColumnWidths();
-    void BuildRows();
-    void FillHeader();
+    void BuildRows(const TProblemReading& problem);
+    void FillHeader(const TProblemReading& problem);
 
     QString StGSolAsStringXE(int ACol, int ARow) const;
     TColor StGSolAsColorBkXE(int ACol, int ARow) const;
@@ -82,13 +83,15 @@ private:
     void ButPrevClick();
 
     std::vector<TSolElem*> Rows() const;
-    void LoadRanks();
+    void LoadRanks(const TProblemReading& problem);
     void SaveRanks();
+    // The result from the file as it is now, or from the reading of the show.
     void ShowResult();
+    void ShowResult(const TProblemReading& problem);
 
     void CreateAnalysisControls();
     void ButAnalysisToggled(bool shown);
-    void ReadAnalysisNames();
+    void ReadAnalysisNames(const TProblemReading& problem);
     void RefreshAnalysis();
     void RobustnessReady(const TRobustness& robustness);
     void ShowAnalysis();
