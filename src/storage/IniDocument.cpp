@@ -2,6 +2,7 @@
 
 #include "storage/IniEdit.h"
 #include "storage/IniEncoding.h"
+#include "storage/TextEncoding.h"
 
 #include <system_error>
 #include <utility>
@@ -9,7 +10,7 @@
 namespace vorsinta {
 
 EIniWriteError::EIniWriteError(const std::filesystem::path& path)
-    : std::runtime_error("Unable to write to " + path.string())
+    : std::runtime_error("Unable to write to " + ToValidUtf8(path.string()))
 {
 }
 
