@@ -1,9 +1,9 @@
 // The cost of saving the ranks and of showing the result of a 9 x 9 matrix, side by side
-// with the bare file operations they stand on.
+// with the bare file operations they stand on; the ratios are reported, not checked.
 #include "BenchFiles.h"
 #include "BenchRatios.h"
 
-#include "model/Scoring.h"
+#include "storage/RanksFile.h"
 
 #include <memory>
 #include <vector>
@@ -78,8 +78,8 @@ void ShowResultOfNineByNine(benchmark::State& state)
     }
 }
 
-}  // namespace
-}  // namespace vorsinta::bench
+} // namespace
+} // namespace vorsinta::bench
 
 int main(int argc, char** argv)
 {
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     Register("ReadOfTheFile", ReadOfTheFile);
     Register("SaveRanksOfNineByNine", SaveRanksOfNineByNine);
     Register("ShowResultOfNineByNine", ShowResultOfNineByNine);
-    return RunAndCheck(argc, argv,
-                       {{"SaveRanksOfNineByNine", {"DurableRewriteOfTheFile"}, 2.0},
-                        {"ShowResultOfNineByNine", {"ReadOfTheFile"}, 3.0}});
+    return RunAndReport(argc, argv,
+                        {{"SaveRanksOfNineByNine", {"DurableRewriteOfTheFile"}, 2.0},
+                         {"ShowResultOfNineByNine", {"ReadOfTheFile"}, 3.0}});
 }

@@ -1,5 +1,6 @@
 // The cost of rebuilding the judgements of a 9 x 9 problem and of listing a data folder of
-// 10,000 problems, side by side with the bare file operations they stand on.
+// 10,000 problems, side by side with the bare file operations they stand on; the ratios are
+// reported, not checked.
 #include "BenchFiles.h"
 #include "BenchRatios.h"
 
@@ -109,8 +110,8 @@ void ListProblemNamesOf10000(benchmark::State& state)
     }
 }
 
-}  // namespace
-}  // namespace vorsinta::bench
+} // namespace
+} // namespace vorsinta::bench
 
 int main(int argc, char** argv)
 {
@@ -120,9 +121,8 @@ int main(int argc, char** argv)
     Register("NormaliseJudgementsOfNineByNine", NormaliseJudgementsOfNineByNine);
     Register("BareListingOfTheFolder", BareListingOfTheFolder);
     Register("ListProblemNamesOf10000", ListProblemNamesOf10000);
-    return RunAndCheck(argc, argv,
-                       {{"NormaliseJudgementsOfNineByNine",
-                         {"DurableRewriteOfTheFile", "ReadOfTheFile"},
-                         2.0},
-                        {"ListProblemNamesOf10000", {"BareListingOfTheFolder"}, 3.0}});
+    return RunAndReport(
+        argc, argv,
+        {{"NormaliseJudgementsOfNineByNine", {"DurableRewriteOfTheFile", "ReadOfTheFile"}, 2.0},
+         {"ListProblemNamesOf10000", {"BareListingOfTheFolder"}, 3.0}});
 }

@@ -1,21 +1,26 @@
 #include "pages/Sol2010.h"
 
 #include "grid/StGColl.h"
-#include "model/Scoring.h"
+#include "model/RankEntry.h"
 #include "model/TSolElem.h"
-#include "pages/CurrentDocument.h"
+#include "pages/AnalysisTabs.h"
 #include "pages/PageNavigation.h"
 #include "pages/PageWidgets.h"
+#include "pages/RobustnessWorker.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Locale.h"
 #include "platform/ShortString.h"
 #include "storage/ComUnit.h"
+#include "storage/ProblemFile.h"
+#include "storage/RanksFile.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,6 +49,10 @@ constexpr int InfoPanelHeight = 218;
 constexpr int HelpWidth = 487;
 constexpr int NameColumnWidth = 150;
 constexpr int RowHeight = 20;
+constexpr int MoveButtonTop = 8;
+constexpr int MoveButtonHeight = 25;
+constexpr QRect AnalysisButtonGeometry(160, MoveButtonTop, 90, MoveButtonHeight);
+constexpr int VerdictLeft = 262;
 constexpr int FirstAlternativeColumn = 2;
 constexpr int LastAlternativeColumn = 10;
 
@@ -67,7 +76,7 @@ TBitBtn* MoveButton(QWidget* parent, const QString& caption, const QString& hint
 {
     auto* button = new TBitBtn(caption, glyph, parent);
     button->setToolTip(hint);
-    button->setGeometry(left, 8, 100, 25);
+    button->setGeometry(left, MoveButtonTop, 100, MoveButtonHeight);
     return button;
 }
 
@@ -87,13 +96,16 @@ TFormSol2010::~TFormSol2010() = default;
 void TFormSol2010::CreateControls()
 {
     StGSol = new TStGCollect(this);
+    StGSol->setAccessibleName(QStringLiteral("Матрица сравнения"));
 
     Panel1 = MakePanel(this);
     Panel1->setFixedHeight(InfoPanelHeight);
     Memo1 = ReadOnlyMemo(Panel1);
     Memo1->setFixedWidth(HelpWidth);
+    Memo1->setAccessibleName(QStringLiteral("Справка"));
     ShowLinesInMemo(Memo1, HelpLines);
     MemoInfo = ReadOnlyMemo(Panel1);
+    MemoInfo->setAccessibleName(QStringLiteral("Результат выбора"));
     MemoInfo->setFont(PageFont(13));
     MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* infoLayout = new QHBoxLayout(Panel1);
@@ -101,6 +113,7 @@ void TFormSol2010::CreateControls()
     infoLayout->setSpacing(0);
     infoLayout->addWidget(Memo1);
     infoLayout->addWidget(MemoInfo, 1);
+    FInfoLayout = infoLayout;
 
     // The buttons keep their places at the left of the panel when the window is resized.
     PMove = MakePanel(this);
@@ -112,6 +125,7 @@ void TFormSol2010::CreateControls()
     ButNext->SetLayout(TGlyphLayout::Right);
     ButNext->setVisible(false); // the matrix is the last step of the wizard
     ConnectGuarded(ButPrev, &TBitBtn::clicked, this, [this](bool) { ButPrevClick(); });
+    CreateAnalysisControls();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -121,7 +135,36 @@ void TFormSol2010::CreateControls()
     layout->addWidget(PMove);
 
     setTabOrder(StGSol, ButPrev);
-    StGSol->setFocus();
+    setTabOrder(ButPrev, ButAnalysis);
+}
+
+// The button and the verdict stand between ButPrev and the invisible ButNext; the tabs wait,
+// hidden, beside Memo1 for the button.
+void TFormSol2010::CreateAnalysisControls()
+{
+    ButAnalysis = new QPushButton(QStringLiteral("Анализ"), PMove);
+    ButAnalysis->setObjectName(QStringLiteral("ButAnalysis"));
+    ButAnalysis->setToolTip(
+        QStringLiteral("Показать диаграмму и разбор результата вместо справки"));
+    ButAnalysis->setCheckable(true);
+    ButAnalysis->setGeometry(AnalysisButtonGeometry);
+    ConnectGuarded(ButAnalysis, &QPushButton::toggled, this,
+                   [this](bool shown) { ButAnalysisToggled(shown); });
+
+    LabelVerdict = new QLabel(PMove);
+    LabelVerdict->setObjectName(QStringLiteral("LabelVerdict"));
+    LabelVerdict->setGeometry(VerdictLeft, 0, ClientWidth - VerdictLeft - 8, MoveHeight);
+    LabelVerdict->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    TabsAnalysis = new TAnalysisTabs(Panel1);
+    TabsAnalysis->setObjectName(QStringLiteral("TabsAnalysis"));
+    TabsAnalysis->setAccessibleName(QStringLiteral("Анализ результата"));
+    TabsAnalysis->setVisible(false);
+    FInfoLayout->insertWidget(1, TabsAnalysis, 1);
+
+    RobustnessWorker = new TRobustnessWorker(this);
+    connect(RobustnessWorker, &TRobustnessWorker::Ready, this,
+            [this](const TRobustness& robustness) { RobustnessReady(robustness); });
 }
 
 void TFormSol2010::SetUpGrid()
@@ -146,17 +189,24 @@ void TFormSol2010::SetUpGrid()
 void TFormSol2010::FormShow()
 {
     SetCaption(Sol2010Caption);
+    // Ranks are typed into the grid: it has the keyboard focus at every show, not the button
+    // that left the page last time, on the cell that was current then (the first rank cell at
+    // the first show).
+    StGSol->setFocus(Qt::OtherFocusReason);
     // A file changed by other means may hold any count; the matrix is built for what fits.
-    LocalACount = std::clamp(ReadAlternativesCount(), 1, MaxCount);
-    LocalQCount = std::clamp(ReadCriteriaCount(), 1, MaxCount);
+    const TProblemReading problem(CurrentProblemDocument());
+    LocalACount = std::clamp(problem.Count(ENameList::Alternatives), 1, MaxCount);
+    LocalQCount = std::clamp(problem.Count(ENameList::Criteria), 1, MaxCount);
     SetColumnWidths();
     StGSol->SetRowCount(LocalQCount + 1);
     StGSol->SetColCount(LocalACount + 2);
-    BuildRows();
-    LoadRanks();
+    BuildRows(problem);
+    LoadRanks(problem);
     StGSol->GridRefresh();
-    FillHeader();
-    ShowResult();
+    FillHeader(problem);
+    ShowResult(problem);
+    ReadAnalysisNames(problem);
+    RefreshAnalysis();
 }
 
 // The default width goes to every column first, so widths the user dragged are dropped.
@@ -174,17 +224,18 @@ void TFormSol2010::SetColumnWidths()
     StGSol->SetColWidths(1, LocalACount == MaxCount ? 80 : 100);
 }
 
-void TFormSol2010::BuildRows()
+void TFormSol2010::BuildRows(const TProblemReading& problem)
 {
     StGSol->FreeAll();
     for (int32_t i = 0; i < LocalQCount; ++i)
-        StGSol->Insert(new TSolElem(ReadCriterionName(i)));
+        StGSol->Insert(new TSolElem(problem.Name(ENameList::Criteria, i)));
 }
 
-void TFormSol2010::FillHeader()
+void TFormSol2010::FillHeader(const TProblemReading& problem)
 {
     for (int c = FirstAlternativeColumn; c < StGSol->ColCount(); ++c)
-        StGSol->SetCells(c, 0, QString::fromStdString(ReadAlternativeName(c - 2)));
+        StGSol->SetCells(c, 0,
+                         QString::fromStdString(problem.Name(ENameList::Alternatives, c - 2)));
     StGSol->SetCells(0, 0, QStringLiteral("Список критериев"));
     StGSol->SetCells(1, 0, QStringLiteral("Важность критериев"));
 }
@@ -225,12 +276,14 @@ void TFormSol2010::StGSolInGrid(int ACol, int ARow, const QString& St)
     else if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
         ApplyRankEntry(text, row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)]);
     ShowResult();
+    RefreshAnalysis();
 }
 
 // A failed write stops here: the page stays, with the ranks still in its rows.
 void TFormSol2010::ButPrevClick()
 {
     SaveRanks();
+    RobustnessWorker->Cancel();
     MovePage(*this, Links.Prev);
 }
 
@@ -249,25 +302,87 @@ std::vector<TSolElem*> TFormSol2010::Rows() const
     return rows;
 }
 
-void TFormSol2010::LoadRanks()
+void TFormSol2010::LoadRanks(const TProblemReading& problem)
 {
-    vorsinta::LoadRanks(Rows(), LocalACount, CurrentDocument());
+    vorsinta::LoadRanks(Rows(), LocalACount, problem);
 }
 
 void TFormSol2010::SaveRanks()
 {
-    vorsinta::SaveRanks(Rows(), LocalACount, CurrentDocument());
+    vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
 }
 
 void TFormSol2010::ShowResult()
 {
+    ShowResult(TProblemReading(CurrentProblemDocument()));
+}
+
+void TFormSol2010::ShowResult(const TProblemReading& problem)
+{
     std::vector<std::string> lines;
-    vorsinta::ShowResult(Rows(), LocalACount, CurrentDocument(), lines,
+    vorsinta::ShowResult(Rows(), LocalACount, problem, lines,
                          QString(DecimalSeparator()).toStdString());
     QStringList text;
     for (const std::string& line : lines)
         text << QString::fromStdString(line);
     ReplaceMemoLines(MemoInfo, text);
+}
+
+// The help text and the tabs take turns in the same place; the result memo keeps the width it
+// has beside the help text at the window's first size, and the tabs take what the window
+// gains.
+void TFormSol2010::ButAnalysisToggled(bool shown)
+{
+    if (shown) {
+        MemoInfo->setFixedWidth(ClientWidth - 2 * Panel1->frameWidth() - HelpWidth);
+        ShowAnalysis();
+    } else {
+        MemoInfo->setMinimumWidth(0);
+        MemoInfo->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    Memo1->setVisible(!shown);
+    TabsAnalysis->setVisible(shown);
+}
+
+// The names do not change while the page shows; the criteria's are those of the rows.
+void TFormSol2010::ReadAnalysisNames(const TProblemReading& problem)
+{
+    FAnalysisNames = {};
+    for (int32_t j = 0; j < LocalACount; ++j)
+        FAnalysisNames.Alternatives.push_back(problem.Name(ENameList::Alternatives, j));
+    for (const TSolElem* row : Rows())
+        FAnalysisNames.Criteria.push_back(row->Name);
+    FAnalysisNames.DecimalSeparator = QString(DecimalSeparator()).toStdString();
+}
+
+void TFormSol2010::RefreshAnalysis()
+{
+    TRankMatrix matrix = RankMatrixOf(Rows(), LocalACount);
+    FAnalysis = Analyse(matrix);
+    FRobustness.reset();
+    if (FAnalysis.Bar == TAnalysisBar::None)
+        RobustnessWorker->Start(std::move(matrix));
+    else
+        RobustnessWorker->Cancel();
+    ShowAnalysis();
+}
+
+void TFormSol2010::RobustnessReady(const TRobustness& robustness)
+{
+    FRobustness = robustness;
+    ShowAnalysis();
+}
+
+// The tabs are filled only while they show; the button fills them when it shows them.
+void TFormSol2010::ShowAnalysis()
+{
+    const std::array<std::string, 2> lines = VerdictLines(FAnalysis, FRobustness, FAnalysisNames);
+    QString verdict = QString::fromStdString(lines[0]);
+    if (!lines[1].empty())
+        verdict += '\n' + QString::fromStdString(lines[1]);
+    LabelVerdict->setText(verdict);
+    if (ButAnalysis->isChecked())
+        TabsAnalysis->Show(FAnalysis, FRobustness, FAnalysisNames);
 }
 
 } // namespace vorsinta

@@ -1,28 +1,41 @@
 #pragma once
 
+#include "model/Analysis.h"
+#include "model/AnalysisText.h"
 #include "pages/PageNavigation.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QFrame;
+class QHBoxLayout;
+class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace vorsinta {
 
+class TAnalysisTabs;
 class TBitBtn;
+class TProblemReading;
+class TRobustnessWorker;
 class TSolElem;
 class TStGCollect;
 
 // The evaluation matrix page: the user ranks every criterion and every alternative under it,
 // and sees the weighted share of every alternative and the best choice after every edit.
 //
-// Everything is rebuilt from the current problem at every show; the ranks live in the rows of
-// the grid until the page is left, and leaving it (back, or closing the window) writes them in
-// one file replacement.
+// Everything is rebuilt from the current problem at every show, from one read of its file; the
+// ranks live in the rows of the grid until the page is left, and leaving it (back, or closing the
+// window) writes them in one file replacement.
+//
+// Beside the result lines the page gives an analysis of the result: a two-line verdict always,
+// and on the button "Анализ" four tabs in the help text's place. The robustness figure is
+// computed off the user-interface thread and shown when it arrives.
 class TFormSol2010 : public TForm {
     Q_OBJECT
 
@@ -44,6 +57,10 @@ public:
     QFrame* Panel1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* MemoInfo = nullptr;
+    QPushButton* ButAnalysis = nullptr; // checked: the tabs in Memo1's place
+    QLabel* LabelVerdict = nullptr;
+    TAnalysisTabs* TabsAnalysis = nullptr;
+    TRobustnessWorker* RobustnessWorker = nullptr;
 
     int32_t AlternativesCount() const { return LocalACount; }
     int32_t CriteriaCount() const { return LocalQCount; }
@@ -56,8 +73,8 @@ private:
     void CreateControls();
     void SetUpGrid();
     void SetColumnWidths();
-    void BuildRows();
-    void FillHeader();
+    void BuildRows(const TProblemReading& problem);
+    void FillHeader(const TProblemReading& problem);
 
     QString StGSolAsStringXE(int ACol, int ARow) const;
     TColor StGSolAsColorBkXE(int ACol, int ARow) const;
@@ -66,12 +83,26 @@ private:
     void ButPrevClick();
 
     std::vector<TSolElem*> Rows() const;
-    void LoadRanks();
+    void LoadRanks(const TProblemReading& problem);
     void SaveRanks();
+    // The result from the file as it is now, or from the reading of the show.
     void ShowResult();
+    void ShowResult(const TProblemReading& problem);
+
+    void CreateAnalysisControls();
+    void ButAnalysisToggled(bool shown);
+    void ReadAnalysisNames(const TProblemReading& problem);
+    void RefreshAnalysis();
+    void RobustnessReady(const TRobustness& robustness);
+    void ShowAnalysis();
 
     int32_t LocalACount = 0;
     int32_t LocalQCount = 0;
+
+    QHBoxLayout* FInfoLayout = nullptr;
+    TAnalysis FAnalysis = Analyse({});      // of no matrix until the first show
+    std::optional<TRobustness> FRobustness; // nothing while it is being computed
+    TAnalysisNames FAnalysisNames;
 };
 
 } // namespace vorsinta

@@ -1,25 +1,27 @@
 #include "storage/ProblemStore.h"
 
+#include "model/TextRules.h"
+#include "storage/AtomicFile.h"
 #include "storage/ComUnit.h"
 #include "storage/FileCopy.h"
 #include "storage/IniDocument.h"
-#include "storage/StoreCalls.h"
+#include "storage/ProblemFile.h"
 #include "storage/SystemCalls.h"
+#include "storage/TextEncoding.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <set>
 
 namespace vorsinta {
 
 namespace {
 
-constexpr std::string_view kProblemExtension = ".vrz";
-constexpr std::string_view kTemplateExtension = ".vrt";
-constexpr std::string_view kTemplatePrefix = "Шаблон ";
-
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+constexpr std::string_view ProblemExtension = ".vrz";
+constexpr std::string_view TemplateExtension = ".vrt";
+constexpr std::string_view TemplatePrefix = "Шаблон ";
 
 // The name as it can be shown in a message: control characters become "?".
 std::string Printable(std::string_view name)
@@ -45,6 +47,28 @@ bool IsControlCharacterAt(std::string_view name, std::size_t at)
            static_cast<unsigned char>(name[at + 1]) <= 0x9F;
 }
 
+bool EntryExists(const std::filesystem::path& path)
+{
+    struct stat status {};
+    return SystemCalls().Lstat(path.c_str(), &status) == 0;
+}
+
+// The file name in code page 1251 bytes that a file copied from an old system has for name, when
+// the listing shows such a file under that name: bytes that are not valid UTF-8.
+std::optional<std::string> OldSystemFileName(std::string_view name, std::string_view extension)
+{
+    if (IsAscii(name)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = EncodeCp1251(name);
+    if (!bytes || IsValidUtf8(*bytes)) {
+        return std::nullopt;
+    }
+    return *bytes + std::string(extension);
+}
+
+// The file of the name: the name's own UTF-8 bytes, unless only a file in code page 1251
+// bytes of that name exists, which is then the one every operation works on.
 std::filesystem::path StoreFilePath(std::string_view name, std::string_view extension)
 {
     if (!IsSafeName(name)) {
@@ -52,13 +76,14 @@ std::filesystem::path StoreFilePath(std::string_view name, std::string_view exte
     }
     std::string fileName(name);
     fileName += extension;
-    return DataFolder / fileName;
-}
-
-bool EntryExists(const std::filesystem::path& path)
-{
-    struct stat status {};
-    return SystemCalls().Lstat(path.c_str(), &status) == 0;
+    const std::filesystem::path path = DataFolder / fileName;
+    if (const std::optional<std::string> oldName = OldSystemFileName(name, extension)) {
+        const std::filesystem::path oldPath = DataFolder / *oldName;
+        if (!EntryExists(path) && EntryExists(oldPath)) {
+            return oldPath;
+        }
+    }
+    return path;
 }
 
 // Closes a folder listing when it goes out of scope.
@@ -68,7 +93,7 @@ public:
     ~TFolderListing()
     {
         if (FFolder != nullptr) {
-            StoreCalls().CloseFolder(FFolder);
+            SystemCalls().CloseFolder(FFolder);
         }
     }
     TFolderListing(const TFolderListing&) = delete;
@@ -90,14 +115,20 @@ std::optional<std::string_view> NameOfEntry(std::string_view fileName, std::stri
     return fileName.substr(0, fileName.find(extension));
 }
 
-// Adds the entry's name to the list of its kind.
-void AddNameOfEntry(std::string_view fileName, TStoreNames& names)
+// Adds the name the entry stands for to the names of its kind.
+void AddNameOfEntry(std::string_view fileName, std::set<std::string>& problems,
+                    std::set<std::string>& templates)
 {
-    for (auto [extension, list] : {std::pair{kProblemExtension, &names.Problems},
-                                   std::pair{kTemplateExtension, &names.Templates}}) {
+    for (auto [extension, list] : {std::pair{ProblemExtension, &problems},
+                                   std::pair{TemplateExtension, &templates}}) {
         const std::optional<std::string_view> name = NameOfEntry(fileName, extension);
-        if (name && IsSafeName(*name)) {
-            list->emplace_back(*name);
+        if (!name) {
+            continue;
+        }
+        // A name in code page 1251 bytes, as copied from an old system, is shown decoded.
+        std::string shown = IsValidUtf8(*name) ? std::string(*name) : DecodeCp1251(*name);
+        if (IsSafeName(shown)) {
+            list->insert(std::move(shown));
         }
     }
 }
@@ -107,15 +138,15 @@ bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
     if (from == to) {
         return EntryExists(from);
     }
-    if (StoreCalls().RenameNoReplace(from.c_str(), to.c_str()) != 0) {
+    if (SystemCalls().RenameNoReplace(from.c_str(), to.c_str()) != 0) {
         return false;
     }
+    RemoveLeftoverTemporaryFiles(from); // nothing would write the old name again to clear them
     SyncFolderQuietly(DataFolder);
     return true;
 }
 
-bool RenameStoreFile(std::string_view oldName, std::string_view newName,
-                     std::string_view extension)
+bool RenameStoreFile(std::string_view oldName, std::string_view newName, std::string_view extension)
 {
     if (!IsSafeName(oldName) || !IsSafeName(newName)) {
         return false;
@@ -128,37 +159,26 @@ void DeleteStoreFile(std::string_view name, std::string_view extension)
 {
     const std::filesystem::path path = StoreFilePath(name, extension);
     if (SystemCalls().Unlink(path.c_str()) != 0) {
-        throw EStoreError(errno, "Не удалось удалить файл " + Quoted(path));
+        throw EStoreError(errno, "Не удалось удалить файл " + Quoted(path.string()));
     }
+    RemoveLeftoverTemporaryFiles(path);
     SyncFolderQuietly(DataFolder);
 }
 
 // Turns the copied problem into a template: no judgements, three stock alternatives. The
 // writes go in one replacement; false when they could not be made.
-bool WriteTemplateSections(const std::filesystem::path& path)
+bool GiveTemplateSections(const std::filesystem::path& path)
 {
     try {
         TIniDocument document(path);
-        TIniDocument::TWriteBatch batch(document);
-        document.EraseSection("QualM");
-        document.EraseSection("Alt");
-        document.WriteString("Alt", "A_0", "Первый вариант");
-        document.WriteString("Alt", "A_1", "Второй вариант");
-        document.WriteString("Alt", "A_2", "Третий вариант");
-        document.WriteInteger("Alt", "Count", 3);
-        batch.Commit();
+        WriteTemplateSections(document);
         return true;
     } catch (const std::runtime_error&) {
         return false;
     }
 }
 
-}  // namespace
-
-EStoreError::EStoreError(int errorNumber, const std::string& whatFailed)
-    : std::system_error(errorNumber, std::generic_category(), whatFailed)
-{
-}
+} // namespace
 
 EUnsafeName::EUnsafeName(std::string_view name)
     : std::runtime_error("Недопустимое имя \"" + Printable(name) +
@@ -182,12 +202,12 @@ bool IsSafeName(std::string_view name)
 
 std::filesystem::path ProblemFilePath(std::string_view name)
 {
-    return StoreFilePath(name, kProblemExtension);
+    return StoreFilePath(name, ProblemExtension);
 }
 
 std::filesystem::path TemplateFilePath(std::string_view name)
 {
-    return StoreFilePath(name, kTemplateExtension);
+    return StoreFilePath(name, TemplateExtension);
 }
 
 void EnsureDataFolder()
@@ -195,36 +215,37 @@ void EnsureDataFolder()
     if (EntryExists(DataFolder)) {
         return;
     }
-    if (StoreCalls().MakeFolder(DataFolder.c_str(), 0777) != 0 && errno != EEXIST) {
-        throw EStoreError(errno, "Не удалось создать папку " + Quoted(DataFolder));
+    if (SystemCalls().MakeFolder(DataFolder.c_str(), 0777) != 0 && errno != EEXIST) {
+        throw EStoreError(errno, "Не удалось создать папку " + Quoted(DataFolder.string()));
     }
 }
 
 TStoreNames ListStoreNames()
 {
     EnsureDataFolder();
-    TFolderListing listing(StoreCalls().OpenFolder(DataFolder.c_str()));
+    TFolderListing listing(SystemCalls().OpenFolder(DataFolder.c_str()));
     if (listing.Folder() == nullptr) {
         if (errno == ENOTDIR || errno == ENOENT) {
             return {}; // a plain file stands where the folder should be: nothing is stored
         }
-        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder));
+        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
     }
-    TStoreNames names;
+    // Sets: a name that an old system's file shares with a UTF-8 one is one row, and stands
+    // for the UTF-8 file in every operation (see StoreFilePath).
+    std::set<std::string> problems;
+    std::set<std::string> templates;
     for (;;) {
         errno = 0;
-        const struct dirent* entry = StoreCalls().ReadFolder(listing.Folder());
+        const struct dirent* entry = SystemCalls().ReadFolder(listing.Folder());
         if (entry == nullptr) {
             break;
         }
-        AddNameOfEntry(entry->d_name, names);
+        AddNameOfEntry(entry->d_name, problems, templates);
     }
     if (errno != 0) {
-        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder));
+        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
     }
-    std::sort(names.Problems.begin(), names.Problems.end());
-    std::sort(names.Templates.begin(), names.Templates.end());
-    return names;
+    return {{problems.begin(), problems.end()}, {templates.begin(), templates.end()}};
 }
 
 std::vector<std::string> ListProblemNames()
@@ -258,29 +279,35 @@ bool CreateProblemFile(std::string_view name)
 
 bool RenameProblemFile(std::string_view oldName, std::string_view newName)
 {
-    return RenameStoreFile(oldName, newName, kProblemExtension);
+    return RenameStoreFile(oldName, newName, ProblemExtension);
 }
 
 bool RenameTemplateFile(std::string_view oldName, std::string_view newName)
 {
-    return RenameStoreFile(oldName, newName, kTemplateExtension);
+    return RenameStoreFile(oldName, newName, TemplateExtension);
 }
 
-void DeleteProblemFile(std::string_view name) { DeleteStoreFile(name, kProblemExtension); }
+void DeleteProblemFile(std::string_view name)
+{
+    DeleteStoreFile(name, ProblemExtension);
+}
 
-void DeleteTemplateFile(std::string_view name) { DeleteStoreFile(name, kTemplateExtension); }
+void DeleteTemplateFile(std::string_view name)
+{
+    DeleteStoreFile(name, TemplateExtension);
+}
 
 std::string TemplateNameForProblem(std::string_view problemName)
 {
-    return std::string(kTemplatePrefix) + std::string(problemName);
+    return std::string(TemplatePrefix) + std::string(problemName);
 }
 
 std::string ProblemNameForTemplate(std::string_view templateName)
 {
     std::string name(templateName);
-    const std::size_t at = name.find(kTemplatePrefix);
+    const std::size_t at = name.find(TemplatePrefix);
     if (at != std::string::npos) {
-        name.erase(at, kTemplatePrefix.size());
+        name.erase(at, TemplatePrefix.size());
     }
     return name;
 }
@@ -302,7 +329,7 @@ bool SaveProblemAsTemplate(std::string_view problemName)
     // The sections are rewritten in the copy before it takes the template's place, so the
     // template is never seen half made.
     TStagedCopy copy(source, target);
-    const bool sectionsWritten = WriteTemplateSections(copy.TemporaryPath());
+    const bool sectionsWritten = GiveTemplateSections(copy.TemporaryPath());
     copy.PutInPlace();
     return sectionsWritten;
 }
@@ -314,4 +341,4 @@ void CreateProblemFromTemplate(std::string_view templateName)
     CopyFileKeepDate(source, target);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -1,26 +1,21 @@
 #pragma once
 
+#include "storage/StoreError.h"
+
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace vorsinta {
 
 // The problems (<name>.vrz) and templates (<name>.vrt) kept as files in DataFolder.
 //
-// The folder is the catalogue: nothing is cached, every operation goes to the disk. A name is
+// The folder is the catalogue: nothing is cached, every operation goes to the disk. Renaming or
+// deleting a file also removes the temporary files that killed writes of it left. A name is
 // outside input, so a name that could reach beyond the folder ("/", "\", a control character,
 // "." or "..") is refused by every operation that builds a path from it.
-
-// A file operation of the store failed; what() holds the path and the system's message.
-class EStoreError : public std::system_error {
-public:
-    EStoreError(int errorNumber, const std::string& whatFailed);
-};
 
 // A name was refused because it could lead out of the data folder.
 class EUnsafeName : public std::runtime_error {
@@ -43,6 +38,9 @@ void EnsureDataFolder();
 // file name up to the first ".vrz" (".vrt"), matched in exactly these letters. Folders count
 // as entries. Names the store would refuse are left out. A plain file standing in place of
 // the folder gives an empty list.
+// A file name that is not valid UTF-8, as copied from an old system, is read as code page 1251;
+// every operation given that name works on the file's own bytes, as long as no file has the
+// name in UTF-8 as well.
 std::vector<std::string> ListProblemNames();
 std::vector<std::string> ListTemplateNames();
 
@@ -89,15 +87,4 @@ bool SaveProblemAsTemplate(std::string_view problemName);
 // exists; the problem keeps the template's modification time. A failed copy throws.
 void CreateProblemFromTemplate(std::string_view templateName);
 
-// Copies source to target in blocks of 32768 bytes and gives the target the source's
-// modification time in steps of two seconds. Throws EStoreError when the source cannot be
-// opened, the target cannot be created, or a read or write fails; a failure to set the time
-// is not reported.
-void CopyFileKeepDate(const std::filesystem::path& source, const std::filesystem::path& target);
-
-// Called when a block of a copy could not be written in full (the copy goes on). The program
-// connects a message box; with no hook connected the message goes to the standard error.
-using TStoreMessageHook = std::function<void(const std::string& text, const std::string& caption)>;
-void SetStoreMessageHook(TStoreMessageHook hook);
-
-}  // namespace vorsinta
+} // namespace vorsinta

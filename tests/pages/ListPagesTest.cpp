@@ -1,6 +1,7 @@
 // The alternatives page and the criteria page work alike on their own sections; every case
 // runs on both.
 #include "pages/PageFixture.h"
+#include "testkit/SystemCallCounter.h"
 
 #include "grid/StGColl.h"
 #include "pages/ListAlt.h"
@@ -8,8 +9,10 @@
 #include "pages/NameList.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
+#include "platform/Locale.h"
 #include "storage/ComUnit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -32,6 +35,7 @@ struct TListPageKind {
     QString Caption;
     QString Header;
     QString CountMessage;
+    QString GridName; // for a screen reader
     int HelpLines;
     QString FirstHelpLine;
     QString LastHelpLine;
@@ -40,19 +44,22 @@ struct TListPageKind {
     std::function<std::unique_ptr<TFormStart>()> Create;
 };
 
-void PrintTo(const TListPageKind& kind, std::ostream* out) { *out << kind.Label; }
+void PrintTo(const TListPageKind& kind, std::ostream* out)
+{
+    *out << kind.Label;
+}
 
 const std::vector<TListPageKind>& PageKinds()
 {
     static const std::vector<TListPageKind> kinds = {
         {"alternatives", "Alt", "A_", "Альтернатива номер ",
          "Ворсинта Трамель 2020   | cписок альтернатив", "     Альтернативы",
-         "Количество альтернатив должно быть в интервале от 2 до 9.", 26,
+         "Количество альтернатив должно быть в интервале от 2 до 9.", "Список альтернатив", 26,
          "В левой части окна Вы видите список ", "\"Продолжить\".", "Qual", false,
          [] { return std::unique_ptr<TFormStart>(TForm::CreateForm<TFormListAlt>()); }},
         {"criteria", "Qual", "Q_", "Критерий номер ", "Ворсинта Трамель 2020   | список критериев",
-         "   Критерии", "Количество критериев должно быть интервале от 2 до 9.", 25,
-         "В левой части окна Вы видите список ", "\"Продолжить\".", "Alt", true,
+         "   Критерии", "Количество критериев должно быть интервале от 2 до 9.", "Список критериев",
+         25, "В левой части окна Вы видите список ", "\"Продолжить\".", "Alt", true,
          [] { return std::unique_ptr<TFormStart>(TForm::CreateForm<TFormListQuality>()); }},
     };
     return kinds;
@@ -127,6 +134,16 @@ TEST_P(ListPagesTest, WindowTextsAndHeader)
     EXPECT_EQ(help.first(), GetParam().FirstHelpLine);
     EXPECT_EQ(help.last(), GetParam().LastHelpLine);
     EXPECT_TRUE(Page->MemoInf->isReadOnly());
+}
+
+TEST_P(ListPagesTest, ShowReadsTheProblemFileOnceAndWritesNothing)
+{
+    OpenProblem(Saved(Numbered(9)));
+    TSystemCallCounter calls;
+    ShowAndActivate(Page.get());
+    EXPECT_EQ(Page->StGList->Count(), 9);
+    EXPECT_EQ(TSystemCallCounter::Reads, 1);
+    EXPECT_EQ(TSystemCallCounter::Renames, 0);
 }
 
 TEST_P(ListPagesTest, LoadKeepsGapsSkipsNoNameAndReadsElevenKeysOnly)
@@ -263,6 +280,7 @@ TEST_P(ListPagesTest, AddWithGapsEditsTheNewItem)
     TypeText("!");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(ProblemText(), Saved({"Дом", GetParam().DefaultName.toStdString() + "3!", "Лес"}));
+    EXPECT_EQ(Page->StGList->SelInd(), 1) << "the new item stays selected";
 }
 
 TEST_P(ListPagesTest, RenameStoresTheTrimmedText)
@@ -309,26 +327,72 @@ TEST_P(ListPagesTest, TypingOnTheNameColumnStartsAnEditWithThatCharacter)
     EXPECT_EQ(ProblemText(), Saved({"Жильё", "Сад"}));
 }
 
-TEST_P(ListPagesTest, EmptyListRenameIsAnErrorAndTypingChangesNothing)
+TEST_P(ListPagesTest, CommandsOnTheSelectedItemOfAnEmptyListDoNothing)
 {
     ShowProblem(Section({}, 0));
     const std::string bytes = ReadBytes(ProblemPath());
     Click(Page->ButEdit);
-    ASSERT_EQ(Answers.Asked().size(), 1u);
-    EXPECT_EQ(Answers.Asked()[0].Text, "List index out of bounds (0)");
-    EXPECT_EQ(Answers.Asked()[0].Caption, "Ворсинта ");
-    EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Error);
-    EXPECT_EQ(Editor(), nullptr);
-
-    // The blank row belongs to no item: the text is dropped and nothing is written.
+    Page->MenuEdit->trigger();
+    Click(Page->ButDelete);
     Page->StGList->setFocus();
-    TypeText("Дом");
+    PressKey(Qt::Key_F2);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(Answers.Asked().empty()) << "neither a message nor an error";
+    EXPECT_EQ(Page->StGList->Count(), 0);
+    EXPECT_EQ(ReadBytes(ProblemPath()), bytes);
+}
+
+// A name typed on the blank row is taken as "Добавить" and typing that name would take it.
+TEST_P(ListPagesTest, ANameTypedOnTheBlankRowOfAnEmptyListBecomesTheFirstItem)
+{
+    ShowProblem(Section({}, 0));
+    TypeText("Дом у реки ");
     ASSERT_NE(Editor(), nullptr);
     PressKey(Qt::Key_Return);
     EXPECT_EQ(Editor(), nullptr);
-    EXPECT_EQ(Page->StGList->Count(), 0);
-    EXPECT_EQ(Answers.Asked().size(), 1u);
-    EXPECT_EQ(ReadBytes(ProblemPath()), bytes);
+    ASSERT_EQ(Page->StGList->Count(), 1);
+    EXPECT_EQ(Cell(0, 1), "  1");
+    EXPECT_EQ(Cell(1, 1), "Дом у реки");
+    EXPECT_EQ(ProblemText(), Saved({"Дом у реки"}));
+    EXPECT_TRUE(Answers.Asked().empty());
+
+    // The next one is added as usual, after it.
+    Click(Page->ButInsert);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ProblemText(), Saved({"Дом у реки", GetParam().DefaultName.toStdString() + "2"}));
+}
+
+// A name is text: the full stop and the comma stay as typed whatever the locale's separator.
+TEST_P(ListPagesTest, FullStopAndCommaInANameStayAsTyped)
+{
+    for (QChar separator : {QChar(u','), QChar(u'.')}) {
+        SCOPED_TRACE(std::string("separator ") + char(separator.unicode()));
+        SetDecimalSeparator(separator);
+        ShowProblem(Saved({"Дом"}));
+        Page->StGList->SetRow(1);
+        TypeText("ул. Ленина, 1.5 комнаты");
+        PressKey(Qt::Key_Return);
+        EXPECT_EQ(ProblemText(), Saved({"ул. Ленина, 1.5 комнаты"}));
+        Page->Hide();
+    }
+    SetDecimalSeparator(QChar());
+}
+
+TEST_P(ListPagesTest, AScreenReaderTellsTheControlsApart)
+{
+    ShowProblem(Saved({"Дом", "Сад"}));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Page->StGList);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->text(QAccessible::Name), GetParam().GridName);
+    EXPECT_EQ(AccessibleName(Page->MemoInf), "Справка");
+    EXPECT_EQ(AccessibleText(Page->ButPrev, QAccessible::Description),
+              "Вернуться к предыдущему шагу");
+    EXPECT_EQ(AccessibleText(Page->ButNext, QAccessible::Description), "Перейти к следующему шагу");
+
+    Page->StGList->SetRow(2);
+    Click(Page->ButEdit);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(AccessibleName(Editor()), GetParam().Header.trimmed() + ", 2");
 }
 
 TEST_P(ListPagesTest, DeletionReachesTheFileWithTheNextSave)
@@ -364,6 +428,41 @@ TEST_F(TPageTest, CriteriaForwardRebuildsTheJudgements)
     EXPECT_NE(text.find("[QualM]\nQ_0*Q_1=4\nA_0*A_1&Q_0=1\nA_0*A_1&Q_1=1\n"), std::string::npos)
         << text;
     EXPECT_EQ(text.find("Q_5*Q_6"), std::string::npos);
+}
+
+// Going on with the list as the file has it writes nothing; a changed list and the judgements
+// it calls for reach the file in one replacement.
+TEST_F(TPageTest, CriteriaForwardWritesOnlyWhatChangedInOneReplacement)
+{
+    auto page = TForm::CreateForm<TFormListQuality>();
+    TForm matrix;
+    page->Links.Next = &matrix;
+    const std::string saved = "[Alt]\nA_0=Дом\nA_1=Сад\nCount=2\n"
+                              "[Qual]\nQ_0=Цена\nQ_1=Место\nQ_2=Размер\nCount=3\n"
+                              "[QualM]\nQ_0*Q_1=4\nQ_0*Q_2=1\nQ_1*Q_2=1\n"
+                              "A_0*A_1&Q_0=1\nA_0*A_1&Q_1=1\nA_0*A_1&Q_2=1\n";
+    OpenProblem(saved);
+    ShowAndActivate(page.get());
+    {
+        TSystemCallCounter calls;
+        page->ButNext->click();
+        EXPECT_TRUE(matrix.isVisible());
+        EXPECT_EQ(TSystemCallCounter::Renames, 0);
+        EXPECT_EQ(TSystemCallCounter::Fsyncs, 0);
+    }
+    EXPECT_EQ(ProblemText(), saved);
+
+    matrix.hide();
+    ShowAndActivate(page.get());
+    page->StGList->setFocus();
+    page->StGList->SetRow(3);
+    page->DeleteExecute();
+    TSystemCallCounter calls;
+    page->ButNext->click();
+    EXPECT_EQ(TSystemCallCounter::Renames, 1);
+    EXPECT_EQ(ProblemText(), "[Alt]\nA_0=Дом\nA_1=Сад\nCount=2\n"
+                             "[Qual]\nQ_0=Цена\nQ_1=Место\nCount=2\n"
+                             "[QualM]\nQ_0*Q_1=4\nA_0*A_1&Q_0=1\nA_0*A_1&Q_1=1\n");
 }
 
 TEST(CleanedNameTest, TrimsAndKeepsTheNameOnOneLine)
