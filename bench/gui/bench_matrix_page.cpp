@@ -1,6 +1,6 @@
 // The evaluation matrix of nine criteria and nine alternatives: its first show, and a rank
-// committed with Enter until the new result is painted, each side by side with plain Qt doing
-// the same visible work with the same widgets.
+// committed with Enter until the new result and verdict are painted, each side by side with
+// plain Qt doing the same visible work with the same widgets.
 #include "BenchFiles.h"
 #include "GuiBench.h"
 
@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,7 +48,17 @@ QString ResultLikeText(int variant)
     return lines.join('\n');
 }
 
-// The page's widgets in plain Qt: the table, the two memos and the buttons in their panels.
+// Two lines as long as the page's verdict of the analysis.
+QString VerdictLikeText(int variant)
+{
+    return QStringLiteral("Устойчивость: тот же выбор в %1 % соседних матриц\nПервое место: "
+                          "«Альтернатива номер %2»")
+        .arg(40 + variant)
+        .arg(variant + 1);
+}
+
+// The page's widgets in plain Qt: the table, the two memos, the buttons and the verdict in
+// their panels.
 struct TPlainMatrix {
     TPlainMatrix()
     {
@@ -66,6 +77,9 @@ struct TPlainMatrix {
         auto* move = new QFrame(&window);
         move->setFixedHeight(50);
         (new QPushButton(QStringLiteral("Вернуться"), move))->setGeometry(48, 8, 100, 25);
+        (new QPushButton(QStringLiteral("Анализ"), move))->setGeometry(160, 8, 90, 25);
+        verdict = new QLabel(move);
+        verdict->setGeometry(262, 0, 514, 50);
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(table, 1);
         layout->addWidget(info);
@@ -90,12 +104,14 @@ struct TPlainMatrix {
                 table->setItem(row, col, new QTableWidgetItem(QStringLiteral("    5")));
         }
         memo->setPlainText(ResultLikeText(0));
+        verdict->setText(VerdictLikeText(0));
     }
 
     QWidget window;
     QTableWidget* table;
     QPlainTextEdit* help;
     QPlainTextEdit* memo;
+    QLabel* verdict;
 };
 
 void MatrixPageFirstShow(benchmark::State& state)
@@ -190,6 +206,7 @@ void PlainCellAndMemoSet(benchmark::State& state)
         plain.table->item(step / Count % Count, 2 + step % Count)
             ->setText(QString::number(1 + step % 10));
         plain.memo->setPlainText(ResultLikeText(step % 3));
+        plain.verdict->setText(VerdictLikeText(step % 3));
         watch.Wait();
     }
 }
