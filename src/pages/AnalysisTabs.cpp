@@ -4,6 +4,9 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <string>
 #include <vector>
 
@@ -18,22 +21,40 @@ QPlainTextEdit* TabText(QWidget* parent)
     auto* text = new QPlainTextEdit(parent);
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setUndoRedoEnabled(false);
     return text;
 }
 
-QString Joined(const std::vector<std::string>& lines)
+QStringList Lines(const std::vector<std::string>& lines)
 {
     QStringList text;
     for (const std::string& line : lines)
         text << QString::fromStdString(line);
-    return text.join('\n');
+    return text;
 }
 
-// Keeps the place the user scrolled to when the text is the same.
-void SetText(QPlainTextEdit* edit, const QString& text)
+// Replaces only the lines that changed: after an edit most of a text stays, and laying out and
+// painting a whole new text would cost the edit more than the rest of its work. The place the
+// user scrolled to stays too.
+void SetLines(QPlainTextEdit* edit, const QStringList& lines)
 {
-    if (edit->toPlainText() != text)
-        edit->setPlainText(text);
+    QTextDocument* document = edit->document();
+    if (document->blockCount() != lines.size()) {
+        edit->setPlainText(lines.join('\n'));
+        return;
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    QTextBlock block = document->begin();
+    for (const QString& line : lines) {
+        if (block.text() != line) {
+            cursor.setPosition(block.position());
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.insertText(line);
+        }
+        block = block.next();
+    }
+    cursor.endEditBlock();
 }
 
 } // namespace
@@ -48,24 +69,41 @@ TAnalysisTabs::TAnalysisTabs(QWidget* parent) : QTabWidget(parent)
     insertTab(WhyTab, Why, QStringLiteral("Почему"));
     insertTab(ChangeTab, Change, QStringLiteral("Что изменит выбор"));
     insertTab(RemarksTab, Remarks, QStringLiteral("Замечания"));
+    connect(this, &QTabWidget::currentChanged, this, [this] { FillCurrentTab(); });
 }
 
 void TAnalysisTabs::Show(const TAnalysis& analysis, const std::optional<TRobustness>& robustness,
                          const TAnalysisNames& names)
 {
-    Chart->SetBars(ShareBars(analysis, names));
-    if (analysis.Bar != TAnalysisBar::None) {
-        const QString reason = QString::fromStdString(NoAnalysisText(analysis.Bar));
-        SetText(Why, reason);
-        SetText(Change, reason);
-        SetText(Remarks, reason);
-        setTabText(RemarksTab, QStringLiteral("Замечания"));
+    FAnalysis = analysis;
+    FRobustness = robustness;
+    FNames = names;
+    const QString remarksTitle = analysis.Bar == TAnalysisBar::None
+                                     ? QString::fromStdString(RemarksTitle(analysis))
+                                     : QStringLiteral("Замечания");
+    if (tabText(RemarksTab) != remarksTitle)
+        setTabText(RemarksTab, remarksTitle);
+    FillCurrentTab();
+}
+
+void TAnalysisTabs::FillCurrentTab()
+{
+    const int tab = currentIndex();
+    if (tab == ChartTab) {
+        Chart->SetBars(ShareBars(FAnalysis, FNames));
         return;
     }
-    SetText(Why, Joined(WhyLines(analysis, names)));
-    SetText(Change, Joined(ChangeLines(analysis, robustness, names)));
-    SetText(Remarks, Joined(RemarkLines(analysis, names)));
-    setTabText(RemarksTab, QString::fromStdString(RemarksTitle(analysis)));
+    QPlainTextEdit* text = tab == WhyTab ? Why : tab == ChangeTab ? Change : Remarks;
+    if (FAnalysis.Bar != TAnalysisBar::None) {
+        SetLines(text, {QString::fromStdString(NoAnalysisText(FAnalysis.Bar))});
+        return;
+    }
+    if (tab == WhyTab)
+        SetLines(Why, Lines(WhyLines(FAnalysis, FNames)));
+    else if (tab == ChangeTab)
+        SetLines(Change, Lines(ChangeLines(FAnalysis, FRobustness, FNames)));
+    else
+        SetLines(Remarks, Lines(RemarkLines(FAnalysis, FNames)));
 }
 
 } // namespace vorsinta

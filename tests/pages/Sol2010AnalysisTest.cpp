@@ -68,6 +68,20 @@ protected:
 
     QString Verdict() const { return Page->LabelVerdict->text(); }
 
+    // Brings the tab to the front (where it is filled) and gives its text.
+    QString TabText(int tab) const
+    {
+        TAnalysisTabs* tabs = Page->TabsAnalysis;
+        tabs->setCurrentIndex(tab);
+        return Shown(tab == 1 ? tabs->Why : tab == 2 ? tabs->Change : tabs->Remarks);
+    }
+
+    const std::vector<TShareBar>& Bars() const
+    {
+        Page->TabsAnalysis->setCurrentIndex(0);
+        return Page->TabsAnalysis->Chart->Bars();
+    }
+
     void WaitForRobustness() const { QTRY_VERIFY(!Verdict().startsWith(Pending)); }
 
     void TypeOnCell(int col, int row, const QString& text)
@@ -117,22 +131,22 @@ TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
     EXPECT_EQ(tabs->tabText(2), "Что изменит выбор");
     EXPECT_EQ(tabs->tabText(3), "Замечания (0)");
 
-    const std::vector<TShareBar>& bars = tabs->Chart->Bars();
+    const std::vector<TShareBar>& bars = Bars();
     ASSERT_EQ(bars.size(), 3u);
     EXPECT_EQ(bars[2].Name, "Домик в деревне");
     EXPECT_EQ(bars[2].ShareText, "45,08\u00a0%");
     EXPECT_TRUE(bars[2].Winner);
     EXPECT_FALSE(bars[0].Winner || bars[1].Winner);
 
-    const QStringList why = Shown(tabs->Why).split('\n');
+    const QStringList why = TabText(1).split('\n');
     EXPECT_EQ(why[0], "Лучший выбор — «Домик в деревне» (45,08\u00a0%). Второе место — у "
                       "«Квартира в центре» (28,96\u00a0%), отставание 16,12 процентного пункта.");
     EXPECT_TRUE(why.contains("  «Стоимость»: +21,86"));
-    const QStringList change = Shown(tabs->Change).split('\n');
+    const QStringList change = TabText(2).split('\n');
     EXPECT_TRUE(change.contains("  «Стоимость», «Домик в деревне»: 1 → 2"));
     EXPECT_TRUE(change.contains("  «Большая квартира» — 2 шага"));
     EXPECT_EQ(change.back(), "Подсчитано точно, по всем соседним матрицам.");
-    EXPECT_EQ(Shown(tabs->Remarks), "Замечаний нет.");
+    EXPECT_EQ(TabText(3), "Замечаний нет.");
 
     // The window grows: the tabs take the width, the result memo keeps its own.
     Page->resize(Page->width() + 100, Page->height() + 40);
@@ -166,10 +180,9 @@ TEST_F(Sol2010AnalysisTest, EveryFinishedEditRefreshesVerdictAndTabs)
     EXPECT_TRUE(Verdict().startsWith(Pending) || Verdict().startsWith("Устойчивость: тот же"));
     WaitForRobustness();
     EXPECT_FALSE(Verdict().contains("45\u00a0%"));
-    EXPECT_TRUE(Shown(Page->TabsAnalysis->Why)
-                    .startsWith("Лучший выбор — «Квартира в центре» (34,64\u00a0%)."));
-    EXPECT_TRUE(Page->TabsAnalysis->Chart->Bars()[0].Winner);
-    EXPECT_FALSE(Page->TabsAnalysis->Chart->Bars()[2].Winner);
+    EXPECT_TRUE(TabText(1).startsWith("Лучший выбор — «Квартира в центре» (34,64\u00a0%)."));
+    EXPECT_TRUE(Bars()[0].Winner);
+    EXPECT_FALSE(Bars()[2].Winner);
 
     // A tie at the top: every rank of the matrix 1.
     for (int row = 1; row <= 3; ++row) {
@@ -188,12 +201,12 @@ TEST_F(Sol2010AnalysisTest, MatricesThatCannotBeAnalysedSayWhy)
                 "[Index]\nInd_A_1*1=12\n");
     EXPECT_EQ(Verdict(), "Анализ возможен, когда все оценки от 1 до 10.");
     Page->ButAnalysis->setChecked(true);
-    EXPECT_EQ(Shown(Page->TabsAnalysis->Why), "Анализ возможен, когда все оценки от 1 до 10.");
+    EXPECT_EQ(TabText(1), "Анализ возможен, когда все оценки от 1 до 10.");
     Page->Hide();
 
     ShowProblem("[Alt]\nA_0=Дом\nCount=1\n[Qual]\nQ_0=Цена\nCount=1\n");
     EXPECT_EQ(Verdict(), "Для анализа нужны хотя бы две альтернативы.");
-    ASSERT_EQ(Page->TabsAnalysis->Chart->Bars().size(), 1u);
+    ASSERT_EQ(Bars().size(), 1u);
 }
 
 // The first computation is held until the second one has shown its figure; released, it
