@@ -189,8 +189,7 @@ TEST_F(Sol2010AnalysisTest, EveryFinishedEditRefreshesVerdictAndTabs)
         for (int col = 1; col <= 4; ++col)
             TypeOnCell(col, row, "1");
     }
-    EXPECT_TRUE(Verdict().endsWith("\nПервое место делят «Квартира в центре», «Большая "
-                                   "квартира» и «Домик в деревне»: баллы равны."))
+    EXPECT_TRUE(Verdict().endsWith("\nПервое место делят 3 альтернативы: баллы равны."))
         << Verdict().toStdString();
     EXPECT_EQ(Page->TabsAnalysis->tabText(3), "Замечания (4)");
 }
@@ -207,6 +206,23 @@ TEST_F(Sol2010AnalysisTest, MatricesThatCannotBeAnalysedSayWhy)
     ShowProblem("[Alt]\nA_0=Дом\nCount=1\n[Qual]\nQ_0=Цена\nCount=1\n");
     EXPECT_EQ(Verdict(), "Для анализа нужны хотя бы две альтернативы.");
     ASSERT_EQ(Bars().size(), 1u);
+}
+
+TEST_F(Sol2010AnalysisTest, ALongVerdictLineEndsInAnEllipsisAndShowsWholeAsATip)
+{
+    const std::string longName(60, 'W');
+    ShowProblem("[Alt]\nA_0=" + longName + "1\nA_1=" + longName +
+                "2\nCount=2\n[Qual]\nQ_0=Цена\n"
+                "Q_1=Место\nCount=2\n");
+    const QStringList lines = Verdict().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("Первое место делят «WWW"));
+    EXPECT_TRUE(lines[1].endsWith("…"));
+    EXPECT_TRUE(Page->LabelVerdict->toolTip().endsWith(QString::fromStdString(longName) +
+                                                       "2»: баллы равны."));
+    TypeOnCell(2, 1, "2"); // no tie any more: the verdict fits
+    WaitForRobustness();
+    EXPECT_EQ(Page->LabelVerdict->toolTip(), QString());
 }
 
 // The first computation is held until the second one has shown its figure; released, it
