@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,28 +35,66 @@ QStringList Lines(const std::vector<std::string>& lines)
     return text;
 }
 
-// Replaces only the lines that changed: after an edit most of a text stays, and laying out and
-// painting a whole new text would cost the edit more than the rest of its work. The place the
-// user scrolled to stays too.
+std::size_t CommonPrefix(const QStringList& a, const QStringList& b, std::size_t limit)
+{
+    std::size_t k = 0;
+    while (k < limit && a[static_cast<qsizetype>(k)] == b[static_cast<qsizetype>(k)])
+        ++k;
+    return k;
+}
+
+std::size_t CommonSuffix(const QStringList& a, const QStringList& b, std::size_t limit)
+{
+    std::size_t k = 0;
+    while (k < limit && a[a.size() - 1 - static_cast<qsizetype>(k)] ==
+                            b[b.size() - 1 - static_cast<qsizetype>(k)])
+        ++k;
+    return k;
+}
+
+// Replaces only the lines that changed, or, where lines come or go, those between the first
+// and the last that changed: after an edit most of a text stays, and laying out and painting a
+// whole new text would cost the edit more than the rest of its work. The place the user scrolled to
+// stays too.
 void SetLines(QPlainTextEdit* edit, const QStringList& lines)
 {
     QTextDocument* document = edit->document();
-    if (document->blockCount() != lines.size()) {
-        edit->setPlainText(lines.join('\n'));
+    QStringList old;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        old << block.text();
+    const auto oldCount = static_cast<std::size_t>(old.size());
+    const auto newCount = static_cast<std::size_t>(lines.size());
+    const std::size_t shorter = std::min(oldCount, newCount);
+    const std::size_t prefix = CommonPrefix(old, lines, shorter);
+    const std::size_t suffix = CommonSuffix(old, lines, shorter - prefix);
+    if (prefix + suffix == oldCount && oldCount == newCount)
+        return;
+    if (prefix + suffix == oldCount || prefix + suffix == newCount) {
+        edit->setPlainText(lines.join('\n')); // lines only added or only taken away
         return;
     }
     QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    QTextBlock block = document->begin();
-    for (const QString& line : lines) {
-        if (block.text() != line) {
+    if (oldCount == newCount) {
+        // Line by line: of a text of equal length mostly a few lines here and there change.
+        QTextBlock block = document->findBlockByNumber(static_cast<int>(prefix));
+        for (std::size_t k = prefix; k < newCount - suffix; ++k, block = block.next()) {
+            const QString& line = lines[static_cast<qsizetype>(k)];
+            if (block.text() == line)
+                continue;
             cursor.setPosition(block.position());
             cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             cursor.insertText(line);
         }
-        block = block.next();
+        return;
     }
-    cursor.endEditBlock();
+    const QTextBlock first = document->findBlockByNumber(static_cast<int>(prefix));
+    const QTextBlock last = document->findBlockByNumber(static_cast<int>(oldCount - suffix - 1));
+    cursor.setPosition(first.position());
+    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    cursor.insertText(
+        lines
+            .mid(static_cast<qsizetype>(prefix), static_cast<qsizetype>(newCount - prefix - suffix))
+            .join('\n'));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 
 namespace vorsinta::testkit {
 namespace {
@@ -192,6 +193,46 @@ TEST_F(Sol2010AnalysisTest, EveryFinishedEditRefreshesVerdictAndTabs)
     EXPECT_TRUE(Verdict().endsWith("\nПервое место делят 3 альтернативы: баллы равны."))
         << Verdict().toStdString();
     EXPECT_EQ(Page->TabsAnalysis->tabText(3), "Замечания (4)");
+}
+
+// The tabs replace only the lines that change: after every edit each tab's text is still
+// exactly what the text builder gives, also where the number of lines changes.
+TEST_F(Sol2010AnalysisTest, TabTextsFollowEveryEditExactly)
+{
+    const TAnalysisNames names{{"Квартира в центре", "Большая квартира", "Домик в деревне"},
+                               {"Стоимость", "Дорога до работы", "Тишина"},
+                               ","};
+    const auto joined = [](const std::vector<std::string>& lines) {
+        QStringList text;
+        for (const std::string& line : lines)
+            text << QString::fromStdString(line);
+        return text.join('\n');
+    };
+    ShowProblem(Flats);
+    Page->ButAnalysis->setChecked(true);
+    const std::vector<std::tuple<int, int, QString>> edits{
+        {4, 1, "2"}, {1, 2, "9"}, {3, 3, "10"}, {2, 2, "1"}, {4, 1, "1"}, {1, 1, "5"}, {1, 1, "1"}};
+    TRankMatrix matrix{{1, 2, 4}, {{3, 2, 1}, {1, 3, 4}, {5, 2, 1}}};
+    for (int tab = 1; tab <= 3; ++tab)
+        TabText(tab); // every tab filled once before the edits
+    int front = 0;
+    for (const auto& [col, row, typed] : edits) {
+        SCOPED_TRACE(QString("%1,%2 %3").arg(col).arg(row).arg(typed).toStdString());
+        const int32_t rank = typed.toInt();
+        if (col == 1)
+            matrix.Importance[static_cast<std::size_t>(row - 1)] = rank;
+        else
+            matrix.Rank[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 2)] =
+                rank;
+        // The edit with each tab in front by turns; then every tab is brought to the front.
+        Page->TabsAnalysis->setCurrentIndex(1 + front++ % 3);
+        TypeOnCell(col, row, typed);
+        WaitForRobustness();
+        const TAnalysis analysis = Analyse(matrix);
+        EXPECT_EQ(TabText(1), joined(WhyLines(analysis, names)));
+        EXPECT_EQ(TabText(2), joined(ChangeLines(analysis, Robustness(matrix, {}), names)));
+        EXPECT_EQ(TabText(3), joined(RemarkLines(analysis, names)));
+    }
 }
 
 TEST_F(Sol2010AnalysisTest, MatricesThatCannotBeAnalysedSayWhy)
