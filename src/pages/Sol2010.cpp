@@ -189,6 +189,10 @@ void TFormSol2010::SetUpGrid()
 void TFormSol2010::FormShow()
 {
     SetCaption(Sol2010Caption);
+    // Ranks are typed into the grid: it has the keyboard focus at every show, not the button
+    // that left the page last time, on the cell that was current then (the first rank cell at
+    // the first show).
+    StGSol->setFocus(Qt::OtherFocusReason);
     // A file changed by other means may hold any count; the matrix is built for what fits.
     const TProblemReading problem(CurrentProblemDocument());
     LocalACount = std::clamp(problem.Count(ENameList::Alternatives), 1, MaxCount);
@@ -203,10 +207,6 @@ void TFormSol2010::FormShow()
     ShowResult(problem);
     ReadAnalysisNames(problem);
     RefreshAnalysis();
-    // Ranks are typed into the grid: it has the keyboard focus at every show, not the button
-    // that left the page last time, on the cell that was current then (the first rank cell at
-    // the first show).
-    StGSol->setFocus(Qt::OtherFocusReason);
 }
 
 // The default width goes to every column first, so widths the user dragged are dropped.

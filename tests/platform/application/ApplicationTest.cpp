@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -75,6 +76,24 @@ TEST_F(ApplicationTest, AGuardedClickHandlerReportsItsErrorAndStaysConnected)
     ASSERT_EQ(Boxes.size(), 1U);
     EXPECT_EQ(Boxes[0].Text, QStringLiteral("Не задано имя."));
     EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Ворсинта "));
+}
+
+// Every path to the general error handler ends in ShowException, which makes the text; the
+// application's net for event handlers is proven above.
+TEST_F(ApplicationTest, AnExhaustedMemoryIsShownInRussianWhereverItComesFrom)
+{
+    QPushButton button(QStringLiteral("Далее"));
+    ConnectGuarded(&button, &QPushButton::clicked, &button, [](bool) { throw std::bad_alloc(); });
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    TApplication::ShowException(std::make_exception_ptr(std::bad_array_new_length()));
+    TApplication::ShowException(std::bad_alloc());
+    ASSERT_EQ(Boxes.size(), 3U);
+    for (const TMessageRequest& box : Boxes) {
+        EXPECT_EQ(box.Text, QStringLiteral("Недостаточно памяти."));
+        EXPECT_EQ(box.Caption, QStringLiteral("Ворсинта "));
+        EXPECT_EQ(box.Icon, TMsgIcon::Error);
+    }
 }
 
 // The full stop is added when the last character's code is above that of '.' (0x2E).
