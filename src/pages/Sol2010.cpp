@@ -67,6 +67,7 @@ QPlainTextEdit* ReadOnlyMemo(QWidget* parent)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setReadOnly(true);
+    memo->setUndoRedoEnabled(false);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     return memo;
 }
@@ -325,7 +326,7 @@ void TFormSol2010::ShowResult(const TProblemReading& problem)
     QStringList text;
     for (const std::string& line : lines)
         text << QString::fromStdString(line);
-    MemoInfo->setPlainText(text.join('\n'));
+    ReplaceMemoLines(MemoInfo, text);
 }
 
 // The help text and the tabs take turns in the same place; the result memo keeps the width it
