@@ -16,6 +16,7 @@
 #include "storage/ProblemFile.h"
 #include "storage/RanksFile.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -391,11 +392,18 @@ void TFormSol2010::RobustnessReady(const TRobustness& robustness)
 // The tabs are filled only while they show; the button fills them when it shows them.
 void TFormSol2010::ShowAnalysis()
 {
-    const std::array<std::string, 2> lines = VerdictLines(FAnalysis, FRobustness, FAnalysisNames);
-    QString verdict = QString::fromStdString(lines[0]);
-    if (!lines[1].empty())
-        verdict += '\n' + QString::fromStdString(lines[1]);
-    LabelVerdict->setText(verdict);
+    // A line too long for the panel (long names) ends in an ellipsis and shows whole as a tip.
+    const QFontMetrics metrics(LabelVerdict->font());
+    QStringList shown;
+    QStringList whole;
+    for (const std::string& line : VerdictLines(FAnalysis, FRobustness, FAnalysisNames)) {
+        if (line.empty())
+            continue;
+        whole << QString::fromStdString(line);
+        shown << metrics.elidedText(whole.back(), Qt::ElideRight, LabelVerdict->width());
+    }
+    LabelVerdict->setText(shown.join('\n'));
+    LabelVerdict->setToolTip(shown == whole ? QString() : whole.join('\n'));
     if (ButAnalysis->isChecked())
         TabsAnalysis->Show(FAnalysis, FRobustness, FAnalysisNames);
 }
