@@ -39,6 +39,7 @@ bench: deps-test
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DVORSINTA_BENCH=ON
 	cmake --build build-bench -j$(JOBS)
 	@for b in build-bench/bench/bench_* build-bench/bench/gui/bench_*; do \
+		[ -f $$b ] && [ -x $$b ] || continue; \
 		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; \
 	done
 

@@ -119,15 +119,18 @@ void MatrixPageFirstShow(benchmark::State& state)
     OpenNineByNine();
     for (auto _ : state) {
         state.PauseTiming();
-        const auto page = TForm::CreateForm<TFormSol2010>();
-        TPaintWatch watch(page.get());
-        watch.Arm();
+        auto page = TForm::CreateForm<TFormSol2010>();
+        auto watch = std::make_unique<TPaintWatch>(page.get());
+        watch->Arm();
         state.ResumeTiming();
         page->Show();
-        watch.Wait();
+        watch->Wait();
+        // Taking the page apart (its analysis thread stopped and joined) is not its show.
         state.PauseTiming();
         page->Hide();
         QApplication::processEvents();
+        watch.reset();
+        page.reset();
         state.ResumeTiming();
     }
 }
@@ -137,16 +140,18 @@ void PlainMatrixFirstShow(benchmark::State& state)
     OpenNineByNine();
     for (auto _ : state) {
         state.PauseTiming();
-        TPlainMatrix plain;
-        TPaintWatch watch(&plain.window);
-        watch.Arm();
+        auto plain = std::make_unique<TPlainMatrix>();
+        auto watch = std::make_unique<TPaintWatch>(&plain->window);
+        watch->Arm();
         state.ResumeTiming();
-        plain.Fill();
-        plain.window.show();
-        watch.Wait();
+        plain->Fill();
+        plain->window.show();
+        watch->Wait();
         state.PauseTiming();
-        plain.window.hide();
+        plain->window.hide();
         QApplication::processEvents();
+        watch.reset();
+        plain.reset();
         state.ResumeTiming();
     }
 }
