@@ -13,7 +13,7 @@
 int main(int argc, char** argv)
 {
     vorsinta::TApplication app(argc, argv);
-    const auto dataFolderLock = vorsinta::LockDataFolderOrTell();
+    auto dataFolderLock = vorsinta::LockDataFolderOrTell();
     if (!dataFolderLock)
         return 1;
     const std::unique_ptr<vorsinta::TPages> pages = vorsinta::StartUpIntroductionFirst(app);
@@ -21,6 +21,8 @@ int main(int argc, char** argv)
     watch.Arm();
     pages->FormInit->Show();
     watch.Wait();
-    // The end of the program is not part of its start-up.
+    // The end of the program is not part of its start-up; the lock is let go, so that the next
+    // start finds the folder free as after a program that ended normally.
+    dataFolderLock.reset();
     std::_Exit(0);
 }
