@@ -16,8 +16,8 @@ namespace vorsinta {
 
 namespace {
 
-constexpr size_t kLongestFileName = 255; // bytes, on every file system the program meets
-constexpr size_t kFirstReadSize = 16 * 1024;
+constexpr size_t LongestFileName = 255; // bytes, on every file system the program meets
+constexpr size_t FirstReadSize = 16 * 1024;
 
 [[noreturn]] void ThrowErrno(int error, const char* what)
 {
@@ -29,7 +29,7 @@ constexpr size_t kFirstReadSize = 16 * 1024;
 ssize_t ReadToEnd(int fd, std::string& buffer, size_t expectedSize)
 {
     if (buffer.size() < expectedSize + 1) {
-        buffer.resize(std::max(expectedSize + 1, kFirstReadSize));
+        buffer.resize(std::max(expectedSize + 1, FirstReadSize));
     }
     size_t total = 0;
     for (;;) {
@@ -133,7 +133,7 @@ std::string TemporaryNameStart(const std::filesystem::path& path)
 {
     const std::string name = path.filename().string();
     const std::string dot = name.starts_with('.') ? "" : ".";
-    const size_t longest = kLongestFileName - RandomPartLength - TemporaryEnding.size();
+    const size_t longest = LongestFileName - RandomPartLength - TemporaryEnding.size();
     if (dot.size() + name.size() + 1 <= longest) {
         return dot + name + "~";
     }

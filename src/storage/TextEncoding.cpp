@@ -64,8 +64,8 @@ TIconvConverter& Utf8ToCp1251()
 }
 
 // The byte that code page 1251 leaves unassigned, and the character it stands for here.
-constexpr char kUnassignedCp1251Byte = '\x98';
-constexpr std::string_view kUnassignedCp1251Character = "\xC2\x98";
+constexpr char UnassignedCp1251Byte = '\x98';
+constexpr std::string_view UnassignedCp1251Character = "\xC2\x98";
 
 bool IsContinuation(unsigned char byte)
 {
@@ -114,11 +114,11 @@ size_t Utf8SequenceLength(std::string_view bytes, size_t pos)
 // The first position at or after pos that holds a byte of 0x80 or above.
 size_t SkipAscii(std::string_view bytes, size_t pos)
 {
-    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    constexpr uint64_t HighBits = 0x8080808080808080ULL;
     while (pos + sizeof(uint64_t) <= bytes.size()) {
         uint64_t word;
         std::memcpy(&word, bytes.data() + pos, sizeof word);
-        if ((word & kHighBits) != 0) {
+        if ((word & HighBits) != 0) {
             break;
         }
         pos += sizeof word;
@@ -173,7 +173,7 @@ bool IsValidUtf8(std::string_view bytes)
 
 ETextEncoding DetectEncoding(std::string_view bytes)
 {
-    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+    if (bytes.starts_with(Utf8ByteOrderMark)) {
         return ETextEncoding::Utf8WithBom;
     }
     if (IsAscii(bytes) || !IsValidUtf8(bytes)) {
@@ -195,7 +195,7 @@ std::string DecodeCp1251(std::string_view bytes)
         bytes.remove_prefix(Cp1251ToUtf8().Convert(bytes, text));
         if (!bytes.empty()) {
             // Only the unassigned byte stops the converter.
-            text += kUnassignedCp1251Character;
+            text += UnassignedCp1251Character;
             bytes.remove_prefix(1);
         }
     }
@@ -211,11 +211,11 @@ std::optional<std::string> EncodeCp1251(std::string_view text)
         if (text.empty()) {
             break;
         }
-        if (!text.starts_with(kUnassignedCp1251Character)) {
+        if (!text.starts_with(UnassignedCp1251Character)) {
             return std::nullopt;
         }
-        bytes += kUnassignedCp1251Byte;
-        text.remove_prefix(kUnassignedCp1251Character.size());
+        bytes += UnassignedCp1251Byte;
+        text.remove_prefix(UnassignedCp1251Character.size());
     }
     return bytes;
 }
@@ -252,7 +252,7 @@ std::string DecodeText(std::string_view bytes, ETextEncoding encoding)
 {
     switch (encoding) {
     case ETextEncoding::Utf8WithBom:
-        bytes.remove_prefix(std::min(bytes.size(), kUtf8ByteOrderMark.size()));
+        bytes.remove_prefix(std::min(bytes.size(), Utf8ByteOrderMark.size()));
         return ToValidUtf8(bytes);
     case ETextEncoding::Utf8:
         return ToValidUtf8(bytes);

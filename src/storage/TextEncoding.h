@@ -13,7 +13,7 @@ enum class ETextEncoding {
     Utf8WithBom // UTF-8 that begins with the byte-order mark
 };
 
-inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsAscii(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
