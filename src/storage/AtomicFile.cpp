@@ -1,5 +1,6 @@
 #include "storage/AtomicFile.h"
 
+#include "model/TextRules.h"
 #include "storage/SystemCalls.h"
 
 #include <algorithm>
@@ -137,14 +138,10 @@ std::string TemporaryNameStart(const std::filesystem::path& path)
     if (dot.size() + name.size() + 1 <= longest) {
         return dot + name + "~";
     }
-    size_t keep = 200;
-    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
-        --keep;
-    }
     const size_t hash = std::hash<std::string>{}(name);
     char hex[2 * sizeof hash + 1];
     std::snprintf(hex, sizeof hex, "%0*zx", static_cast<int>(2 * sizeof hash), hash);
-    return dot + name.substr(0, keep) + "~" + hex + "~";
+    return dot + CutToBytes(name, 200) + "~" + hex + "~";
 }
 
 bool IsRandomPart(std::string_view text)

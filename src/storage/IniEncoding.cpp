@@ -13,7 +13,7 @@ std::string EditableText(std::string_view bytes, ETextEncoding encoding)
         return std::string(bytes);
     }
     bytes.remove_prefix(Utf8ByteOrderMark.size());
-    return IsValidUtf8(bytes) ? std::string(bytes) : ToValidUtf8(bytes);
+    return ToValidUtf8(bytes);
 }
 
 std::string DecodedText(std::string_view text, ETextEncoding encoding)

@@ -1,9 +1,9 @@
 #include "storage/TextEncoding.h"
 
+#include "model/TextRules.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <iconv.h>
 #include <stdexcept>
 
@@ -67,77 +67,15 @@ TIconvConverter& Utf8ToCp1251()
 constexpr char UnassignedCp1251Byte = '\x98';
 constexpr std::string_view UnassignedCp1251Character = "\xC2\x98";
 
-bool IsContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the valid UTF-8 sequence at pos, or 0 when the bytes there are not one.
-size_t Utf8SequenceLength(std::string_view bytes, size_t pos)
-{
-    const auto at = [&](size_t i) -> unsigned char {
-        return pos + i < bytes.size() ? static_cast<unsigned char>(bytes[pos + i]) : 0;
-    };
-    const unsigned char lead = at(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    // The allowed range of the second byte excludes overlong forms, surrogates and code
-    // points above U+10FFFF.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (at(1) < low || at(1) > high) {
-        return 0;
-    }
-    for (size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(at(i))) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-// The first position at or after pos that holds a byte of 0x80 or above.
-size_t SkipAscii(std::string_view bytes, size_t pos)
-{
-    constexpr uint64_t HighBits = 0x8080808080808080ULL;
-    while (pos + sizeof(uint64_t) <= bytes.size()) {
-        uint64_t word;
-        std::memcpy(&word, bytes.data() + pos, sizeof word);
-        if ((word & HighBits) != 0) {
-            break;
-        }
-        pos += sizeof word;
-    }
-    while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) < 0x80) {
-        ++pos;
-    }
-    return pos;
-}
-
 // A letter of the Cyrillic block, U+0400 to U+04FF, in valid UTF-8: lead bytes 0xD0 to 0xD3.
 bool HasCyrillicLetterInUtf8(std::string_view bytes)
 {
-    for (size_t pos = SkipAscii(bytes, 0); pos < bytes.size();) {
+    for (size_t pos = 0; pos < bytes.size();
+         pos += std::max<size_t>(Utf8SequenceLength(bytes, pos), 1)) {
         const auto lead = static_cast<unsigned char>(bytes[pos]);
         if (lead >= 0xD0 && lead <= 0xD3) {
             return true;
         }
-        pos = SkipAscii(bytes, pos + Utf8SequenceLength(bytes, pos));
     }
     return false;
 }
@@ -155,20 +93,8 @@ bool HasCyrillicLetterInCp1251(std::string_view bytes)
 
 bool IsAscii(std::string_view bytes)
 {
-    return SkipAscii(bytes, 0) == bytes.size();
-}
-
-bool IsValidUtf8(std::string_view bytes)
-{
-    size_t pos = SkipAscii(bytes, 0);
-    while (pos < bytes.size()) {
-        const size_t length = Utf8SequenceLength(bytes, pos);
-        if (length == 0) {
-            return false;
-        }
-        pos = SkipAscii(bytes, pos + length);
-    }
-    return true;
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 ETextEncoding DetectEncoding(std::string_view bytes)
