@@ -117,7 +117,7 @@ constexpr int MostTakenNames = 100;
 
 std::string RandomPart()
 {
-    thread_local std::random_device random; // no state that a fork would share with the child
+    std::random_device random; // the system's randomness: no state a fork would share
     std::uniform_int_distribution<size_t> letter(0, RandomPartLetters.size() - 1);
     std::string part;
     for (size_t i = 0; i < RandomPartLength; ++i) {

@@ -11,7 +11,7 @@ namespace vorsinta {
 
 namespace {
 
-// One iconv descriptor, opened once per thread: opening costs far more than a short value.
+// An iconv descriptor for the conversions of one text.
 class TIconvConverter {
 public:
     TIconvConverter(const char* to, const char* from) : FDescriptor(iconv_open(to, from))
@@ -50,18 +50,6 @@ public:
 private:
     iconv_t FDescriptor;
 };
-
-TIconvConverter& Cp1251ToUtf8()
-{
-    thread_local TIconvConverter converter("UTF-8", "CP1251");
-    return converter;
-}
-
-TIconvConverter& Utf8ToCp1251()
-{
-    thread_local TIconvConverter converter("CP1251", "UTF-8");
-    return converter;
-}
 
 // The byte that code page 1251 leaves unassigned, and the character it stands for here.
 constexpr char UnassignedCp1251Byte = '\x98';
@@ -115,10 +103,11 @@ ETextEncoding DetectEncoding(std::string_view bytes)
 
 std::string DecodeCp1251(std::string_view bytes)
 {
+    TIconvConverter toUtf8("UTF-8", "CP1251");
     std::string text;
     text.reserve(bytes.size() * 2);
     while (!bytes.empty()) {
-        bytes.remove_prefix(Cp1251ToUtf8().Convert(bytes, text));
+        bytes.remove_prefix(toUtf8.Convert(bytes, text));
         if (!bytes.empty()) {
             // Only the unassigned byte stops the converter.
             text += UnassignedCp1251Character;
@@ -130,10 +119,11 @@ std::string DecodeCp1251(std::string_view bytes)
 
 std::optional<std::string> EncodeCp1251(std::string_view text)
 {
+    TIconvConverter toCp1251("CP1251", "UTF-8");
     std::string bytes;
     bytes.reserve(text.size());
     while (!text.empty()) {
-        text.remove_prefix(Utf8ToCp1251().Convert(text, bytes));
+        text.remove_prefix(toCp1251.Convert(text, bytes));
         if (text.empty()) {
             break;
         }
