@@ -146,8 +146,8 @@ void TFormSol2010::FormShow()
 {
     SetCaption(Sol2010Caption);
     // A file changed by other means may hold any count; the matrix is built for what fits.
-    LocalACount = std::clamp(ReadAlternativesCount(), 1, MaxCount);
-    LocalQCount = std::clamp(ReadCriteriaCount(), 1, MaxCount);
+    LocalACount = ShownCount(ReadAlternativesCount());
+    LocalQCount = ShownCount(ReadCriteriaCount());
     SetColumnWidths();
     StGSol->SetRowCount(LocalQCount + 1);
     StGSol->SetColCount(LocalACount + 2);

@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     // Counts of a problem file changed by other means are brought into this range before the
     // matrix is built from them.
     static constexpr int32_t MaxCount = 9;
+    // The number of rows or columns the matrix has for a count the problem file holds.
+    static int32_t ShownCount(int32_t storedCount) { return std::clamp(storedCount, 1, MaxCount); }
 
     explicit TFormSol2010(QWidget* parent = nullptr);
     ~TFormSol2010() override;
