@@ -7,6 +7,8 @@
 #include "pages/CurrentDocument.h"
 #include "pages/ExitQuestion.h"
 #include "pages/PageLook.h"
+#include "pages/ProblemReport.h"
+#include "pages/ReportCommands.h"
 #include "platform/Application.h"
 #include "platform/Locale.h"
 #include "platform/ShortString.h"
@@ -15,6 +17,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -46,6 +49,7 @@ constexpr int NameColumnWidth = 150;
 constexpr int RowHeight = 20;
 constexpr int FirstAlternativeColumn = 2;
 constexpr int LastAlternativeColumn = 10;
+constexpr int ReportButtonLeft = 536;
 
 // Ranks are shown behind four blanks, as the user finds them again after F2.
 QString RankText(int32_t rank)
@@ -111,6 +115,7 @@ void TFormSol2010::CreateControls()
     ButNext->SetLayout(TGlyphLayout::Right);
     ButNext->setVisible(false); // the matrix is the last step of the wizard
     ConnectGuarded(ButPrev, &TBitBtn::clicked, this, [this](bool) { ButPrevClick(); });
+    CreateReportButton();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -120,7 +125,21 @@ void TFormSol2010::CreateControls()
     layout->addWidget(PMove);
 
     setTabOrder(StGSol, ButPrev);
+    setTabOrder(ButPrev, ButReport);
     StGSol->setFocus();
+}
+
+void TFormSol2010::CreateReportButton()
+{
+    ButReport = MoveButton(PMove, QStringLiteral("Отчёт…"),
+                           QStringLiteral("Сохранить или напечатать отчёт о выборе"),
+                           TGlyph::SheetAndChart, ReportButtonLeft);
+    auto* menu = new QMenu(ButReport);
+    SaveReport = menu->addAction(QStringLiteral("Сохранить…"));
+    PrintReport = menu->addAction(QStringLiteral("Печать…"));
+    ButReport->setMenu(menu);
+    ConnectGuarded(SaveReport, &QAction::triggered, this, [this](bool) { SaveReportExecute(); });
+    ConnectGuarded(PrintReport, &QAction::triggered, this, [this](bool) { PrintReportExecute(); });
 }
 
 void TFormSol2010::SetUpGrid()
@@ -231,6 +250,17 @@ void TFormSol2010::ButPrevClick()
 {
     SaveRanks();
     MovePage(*this, Links.Prev);
+}
+
+// The report shows the ranks as they are now, saved or not; the problem file is not touched.
+void TFormSol2010::SaveReportExecute()
+{
+    SaveReportAsked(this, CurrentProblemReport(Rows(), LocalACount));
+}
+
+void TFormSol2010::PrintReportExecute()
+{
+    PrintReportAsked(this, CurrentProblemReport(Rows(), LocalACount));
 }
 
 void TFormSol2010::FormClose(TCloseAction& Action)

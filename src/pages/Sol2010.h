@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+class QAction;
 class QFrame;
 class QPlainTextEdit;
 
@@ -44,6 +45,10 @@ public:
     QFrame* PMove = nullptr;
     TBitBtn* ButPrev = nullptr;
     TBitBtn* ButNext = nullptr;
+    // Its menu saves the report of the choice (PDF, HTML, CSV) or prints it.
+    TBitBtn* ButReport = nullptr;
+    QAction* SaveReport = nullptr;
+    QAction* PrintReport = nullptr;
     QFrame* Panel1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* MemoInfo = nullptr;
@@ -57,6 +62,7 @@ protected:
 
 private:
     void CreateControls();
+    void CreateReportButton();
     void SetUpGrid();
     void SetColumnWidths();
     void BuildRows();
@@ -67,6 +73,8 @@ private:
     bool StGSolTestEdit(int ACol, int ARow) const;
     void StGSolInGrid(int ACol, int ARow, const QString& St);
     void ButPrevClick();
+    void SaveReportExecute();
+    void PrintReportExecute();
 
     std::vector<TSolElem*> Rows() const;
     void LoadRanks();
