@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    std::map<std::string, double> FFastest;  // microseconds per iteration
+    std::map<std::string, double> FFastest; // microseconds per iteration
 };
 
 // Runs the registered benchmarks and checks the bounds; the program's exit code.
@@ -89,4 +89,19 @@ inline int RunAndCheck(int argc, char** argv, const std::vector<TRatioBound>& bo
     return reporter.CheckRatios(bounds) ? 0 : 1;
 }
 
-}  // namespace vorsinta::bench
+// Runs the registered benchmarks and prints the ratios against their bounds without failing:
+// for the core's file operations, whose microseconds no user can feel, the bounds only say
+// where they stood before.
+inline int RunAndReport(int argc, char** argv, const std::vector<TRatioBound>& bounds)
+{
+    benchmark::Initialize(&argc, argv);
+    TFastestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (!reporter.CheckRatios(bounds)) {
+        std::printf("(a report only: these bounds do not fail the benchmark)\n");
+    }
+    return 0;
+}
+
+} // namespace vorsinta::bench

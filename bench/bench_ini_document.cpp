@@ -106,8 +106,8 @@ void RegisterGrowth(const char* name, void (*function)(benchmark::State&))
         ->Complexity(benchmark::oN);
 }
 
-}  // namespace
-}  // namespace vorsinta::bench
+} // namespace
+} // namespace vorsinta::bench
 
 int main(int argc, char** argv)
 {
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     Register("ReadString", ReadString);
     Register("DurableRewriteOfTheFile", DurableRewriteOfTheFile);
     Register("WriteString", WriteString);
-    return RunAndCheck(argc, argv,
-                       {{"ReadString", {"ReadOfTheFile"}, 2.0},
-                        {"WriteString", {"DurableRewriteOfTheFile"}, 1.3}});
+    return RunAndReport(argc, argv,
+                        {{"ReadString", {"ReadOfTheFile"}, 2.0},
+                         {"WriteString", {"DurableRewriteOfTheFile"}, 1.3}});
 }

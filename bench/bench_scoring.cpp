@@ -3,7 +3,7 @@
 #include "BenchFiles.h"
 #include "BenchRatios.h"
 
-#include "model/Scoring.h"
+#include "storage/RanksFile.h"
 
 #include <memory>
 #include <vector>
@@ -78,8 +78,8 @@ void ShowResultOfNineByNine(benchmark::State& state)
     }
 }
 
-}  // namespace
-}  // namespace vorsinta::bench
+} // namespace
+} // namespace vorsinta::bench
 
 int main(int argc, char** argv)
 {
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     Register("ReadOfTheFile", ReadOfTheFile);
     Register("SaveRanksOfNineByNine", SaveRanksOfNineByNine);
     Register("ShowResultOfNineByNine", ShowResultOfNineByNine);
-    return RunAndCheck(argc, argv,
-                       {{"SaveRanksOfNineByNine", {"DurableRewriteOfTheFile"}, 2.0},
-                        {"ShowResultOfNineByNine", {"ReadOfTheFile"}, 3.0}});
+    return RunAndReport(argc, argv,
+                        {{"SaveRanksOfNineByNine", {"DurableRewriteOfTheFile"}, 2.0},
+                         {"ShowResultOfNineByNine", {"ReadOfTheFile"}, 3.0}});
 }

@@ -109,8 +109,8 @@ void ListProblemNamesOf10000(benchmark::State& state)
     }
 }
 
-}  // namespace
-}  // namespace vorsinta::bench
+} // namespace
+} // namespace vorsinta::bench
 
 int main(int argc, char** argv)
 {
@@ -120,9 +120,8 @@ int main(int argc, char** argv)
     Register("NormaliseJudgementsOfNineByNine", NormaliseJudgementsOfNineByNine);
     Register("BareListingOfTheFolder", BareListingOfTheFolder);
     Register("ListProblemNamesOf10000", ListProblemNamesOf10000);
-    return RunAndCheck(argc, argv,
-                       {{"NormaliseJudgementsOfNineByNine",
-                         {"DurableRewriteOfTheFile", "ReadOfTheFile"},
-                         2.0},
-                        {"ListProblemNamesOf10000", {"BareListingOfTheFolder"}, 3.0}});
+    return RunAndReport(
+        argc, argv,
+        {{"NormaliseJudgementsOfNineByNine", {"DurableRewriteOfTheFile", "ReadOfTheFile"}, 2.0},
+         {"ListProblemNamesOf10000", {"BareListingOfTheFolder"}, 3.0}});
 }

@@ -7,10 +7,10 @@
 // - a write of the value just read leaves the file's bytes alone;
 // - after erasing the section no key of it is found;
 // - a number that was read reads back the same from its own decimal form.
-#include "model/Utf8Cut.h"
+#include "model/IntegerText.h"
+#include "model/TextRules.h"
 #include "storage/IniDocument.h"
 #include "storage/IniEdit.h"
-#include "storage/IniNumber.h"
 #include "storage/IniText.h"
 #include "storage/TextEncoding.h"
 
@@ -95,9 +95,9 @@ bool IsWritableKey(const std::string& key)
 
 void CheckNumber(std::string_view text)
 {
-    const std::optional<int32_t> number = ParseIniInteger(text);
+    const std::optional<int32_t> number = ParseInteger(text);
     if (number) {
-        Check(ParseIniInteger(std::to_string(*number)) == number, "number round trip");
+        Check(ParseInteger(std::to_string(*number)) == number, "number round trip");
     }
 }
 

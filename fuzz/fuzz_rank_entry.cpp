@@ -3,7 +3,7 @@
 // Beyond "never crashes", it checks what must hold for any text: a refused text leaves the
 // rank as it was, a taken one gives a rank from 1 to 10 that its own decimal form gives too,
 // and a text that ends in a blank is never taken, whatever comes before.
-#include "model/Scoring.h"
+#include "model/RankEntry.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int32_t kUntouched = -77;
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

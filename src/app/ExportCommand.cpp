@@ -1,12 +1,13 @@
 #include "app/ExportCommand.h"
 
-#include "model/Scoring.h"
 #include "model/TSolElem.h"
 #include "pages/ProblemReport.h"
 #include "pages/ReportFile.h"
 #include "pages/Sol2010.h"
 #include "storage/ComUnit.h"
+#include "storage/ProblemFile.h"
 #include "storage/ProblemStore.h"
+#include "storage/RanksFile.h"
 
 #include <memory>
 #include <stdexcept>
@@ -19,14 +20,15 @@ namespace {
 // The rows of the current problem's matrix as the matrix page builds them when shown.
 class TStoredMatrix {
 public:
-    TStoredMatrix() : FAlternatives(TFormSol2010::ShownCount(ReadAlternativesCount()))
+    explicit TStoredMatrix(const TProblemReading& problem)
+        : FAlternatives(TFormSol2010::ShownCount(problem.Count(ENameList::Alternatives)))
     {
-        const int32_t criteria = TFormSol2010::ShownCount(ReadCriteriaCount());
+        const int32_t criteria = TFormSol2010::ShownCount(problem.Count(ENameList::Criteria));
         for (int32_t i = 0; i < criteria; ++i) {
-            FOwned.push_back(std::make_unique<TSolElem>(ReadCriterionName(i)));
+            FOwned.push_back(std::make_unique<TSolElem>(problem.Name(ENameList::Criteria, i)));
             FRows.push_back(FOwned.back().get());
         }
-        LoadRanks(FRows, FAlternatives, *CurrentProblem);
+        LoadRanks(FRows, FAlternatives, problem);
     }
 
     const std::vector<TSolElem*>& Rows() const { return FRows; }
@@ -54,7 +56,7 @@ void ExportProblemReport(const std::string& problemName, const std::filesystem::
     RequiredReportFormat(file);
     CurrentProblemPath = ExistingProblemFile(problemName);
     OpenCurrentProblem();
-    const TStoredMatrix matrix;
+    const TStoredMatrix matrix{TProblemReading(CurrentProblemDocument())};
     WriteReport(CurrentProblemReport(matrix.Rows(), matrix.Alternatives()), file);
 }
 

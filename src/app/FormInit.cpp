@@ -1,10 +1,10 @@
 #include "app/FormInit.h"
 
-#include "app/Crossroads.h"
-#include "pages/BitBtn.h"
-#include "pages/ExitQuestion.h"
-#include "pages/PageLook.h"
+#include "app/IntroPicture.h"
+#include "pages/PageNavigation.h"
+#include "pages/PageWidgets.h"
 #include "platform/Application.h"
+#include "platform/BitBtn.h"
 #include "storage/ComUnit.h"
 
 #include <QFrame>
@@ -58,8 +58,8 @@ TFormInit::TFormInit(QWidget* parent) : TForm(parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap::fromImage(DrawCrossroads()));
-    Image1->setGeometry(0, 0, CrossroadsWidth, CrossroadsHeight);
+    Image1->setPixmap(QPixmap::fromImage(DrawIntroPicture()));
+    Image1->setGeometry(0, 0, IntroPictureWidth, IntroPictureHeight);
 
     MemoInf = new QPlainTextEdit(this);
     MemoInf->setObjectName(QStringLiteral("MemoInf"));
@@ -86,8 +86,7 @@ TFormInit::~TFormInit() = default;
 
 void TFormInit::FormCreate()
 {
-    DataFolder = std::filesystem::current_path() / "DAT";
-    CurrentProblemPath = DataFolder / "Задача.vrz";
+    SetStartFolder(std::filesystem::current_path());
     SetCaption(TitlePrefix + Caption());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PageLinks.h"
+#include "pages/PageNavigation.h"
 #include "platform/Form.h"
 
 class QFrame;

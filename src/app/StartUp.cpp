@@ -4,7 +4,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/QtTranslations.h"
-#include "storage/ProblemStore.h"
+#include "storage/FileCopy.h"
 
 #include <QApplication>
 

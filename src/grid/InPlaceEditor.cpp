@@ -1,6 +1,5 @@
 #include "grid/InPlaceEditor.h"
 
-#include "grid/StGColl.h"
 #include "platform/Application.h"
 
 #include <QFocusEvent>
@@ -26,19 +25,26 @@ QChar CharacterOf(const QKeyEvent& event)
 
 // The editor lives on the grid's cell area, like the cells: it is clipped where they are and
 // moves with them when the grid scrolls, so that it always covers the cell it edits.
-TInPlaceEditor::TInPlaceEditor(TStGCollect* grid) : QLineEdit(grid->viewport()), FGrid(grid) {}
+TInPlaceEditor::TInPlaceEditor(QWidget* cellArea, TCharacterHandler onCharacter,
+                               TExitHandler onExit)
+    : QLineEdit(cellArea), FOnCharacter(std::move(onCharacter)), FOnExit(std::move(onExit))
+{
+}
 
 void TInPlaceEditor::Detach()
 {
-    FGrid = nullptr;
+    FOnCharacter = nullptr;
+    FOnExit = nullptr;
 }
 
 void TInPlaceEditor::keyPressEvent(QKeyEvent* event)
 {
     QChar character = CharacterOf(*event);
-    if (FGrid && !character.isNull()) {
+    if (FOnCharacter && !character.isNull()) {
         const QChar typed = character;
-        Guarded([&] { FGrid->GEKeyPress(this, character); });
+        // Enter ends the edit inside the handler, which detaches the editor meanwhile.
+        const TCharacterHandler onCharacter = FOnCharacter;
+        Guarded([&] { onCharacter(this, character); });
         if (character.isNull()) {
             event->accept();
             return;
@@ -61,10 +67,11 @@ void TInPlaceEditor::focusOutEvent(QFocusEvent* event)
     // Switching to another window, or a pop-up menu taking the focus for a moment, leaves the
     // edit open; only the focus moving to another control of the window ends it.
     const Qt::FocusReason reason = event->reason();
-    if (!FGrid || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!FOnExit || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    TStGCollect* grid = FGrid;
-    Guarded([&] { grid->GEExit(this); });
+    // The handler detaches the editor, which empties FOnExit while it runs.
+    const TExitHandler onExit = FOnExit;
+    Guarded([&] { onExit(this); });
 }
 
 } // namespace vorsinta

@@ -1,14 +1,11 @@
 #include "grid/StGColl.h"
 
 #include "grid/InPlaceEditor.h"
-#include "platform/Errors.h"
 #include "platform/Locale.h"
 #include "platform/ShortString.h"
 
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 namespace vorsinta {
@@ -27,217 +24,38 @@ TStGCollect::~TStGCollect()
         delete GE;
         GE = nullptr;
     }
-    if (!FNotFree)
-        FreeAll();
 }
 
-// ---- The collection --------------------------------------------------------------------------
-
-int TStGCollect::Count() const
+void TStGCollect::SetComp(TCompareEvent Event)
 {
-    return static_cast<int>(List.size());
+    FCompare = std::move(Event);
+    OrderByCompareEvents();
 }
 
-TObject* TStGCollect::At(int Index) const
+void TStGCollect::SetCompXE(TCompareEventXE Event)
 {
-    CheckIndex(Index, Count() - 1);
-    return List[static_cast<size_t>(Index)];
+    FCompareXE = std::move(Event);
+    OrderByCompareEvents();
 }
 
-void TStGCollect::AtPut(int Index, TObject* Item)
+void TStGCollect::SetIsDel(TIsDelEvent Event)
 {
-    CheckIndex(Index, Count() - 1);
-    List[static_cast<size_t>(Index)] = Item;
+    FIsDel = std::move(Event);
+    if (FIsDel)
+        SetRemovalTest([this](TObject* Item) { return FIsDel(this, Item); });
+    else
+        SetRemovalTest({});
 }
 
-void TStGCollect::AtInsert(int Index, TObject* Item)
+void TStGCollect::OrderByCompareEvents()
 {
-    CheckIndex(Index, Count());
-    List.insert(List.begin() + Index, Item);
-    IndLastInsert = Index;
-    FlagDelAdd = true;
+    if (FCompare || FCompareXE)
+        SetOrder([this](TObject* Key1, TObject* Key2) { return Compare(Key1, Key2); });
+    else
+        SetOrder({});
 }
 
-void TStGCollect::AtDelete(int Index)
-{
-    CheckIndex(Index, Count() - 1);
-    List.erase(List.begin() + Index);
-    FlagDelAdd = true;
-}
-
-void TStGCollect::AtFree(int Index)
-{
-    TObject* item = At(Index);
-    FreeItem(item);
-    AtDelete(Index);
-}
-
-void TStGCollect::Delete(TObject* Item)
-{
-    AtDelete(IndexOf(Item));
-}
-
-void TStGCollect::Free(TObject* Item)
-{
-    Delete(Item);
-    FreeItem(Item);
-}
-
-void TStGCollect::DeleteAll()
-{
-    List.clear();
-}
-
-void TStGCollect::FreeAll()
-{
-    for (TObject* item : List)
-        FreeItem(item);
-    List.clear();
-}
-
-void TStGCollect::FreeNil()
-{
-    if (!FIsDel)
-        return;
-    for (int index = Count() - 1; index >= 0; --index) {
-        TObject* item = List[static_cast<size_t>(index)];
-        if (FIsDel(this, item)) {
-            delete item;
-            List.erase(List.begin() + index);
-        }
-    }
-}
-
-void TStGCollect::FreeItem(TObject* Item)
-{
-    delete Item;
-}
-
-int TStGCollect::IndexOf(TObject* Item) const
-{
-    const auto found = std::find(List.begin(), List.end(), Item);
-    return found == List.end() ? -1 : static_cast<int>(found - List.begin());
-}
-
-void TStGCollect::Insert(TObject* Item)
-{
-    if (!HasCompare()) {
-        AtInsert(Count(), Item);
-        return;
-    }
-    int index = 0;
-    if (!Search(Item, index))
-        AtInsert(index, Item);
-}
-
-bool TStGCollect::InsertPlus(TObject* Item)
-{
-    if (!HasCompare()) {
-        AtInsert(Count(), Item);
-        return true;
-    }
-    int index = 0;
-    if (Search(Item, index))
-        return false;
-    AtInsert(index, Item);
-    ReInsert();
-    return true;
-}
-
-void TStGCollect::ReInsert()
-{
-    const std::vector<TObject*> former = List;
-    List.clear();
-    List.reserve(former.size());
-    for (TObject* item : former) {
-        const int before = Count();
-        Insert(item);
-        // An item that Insert keeps out, being equal to one already put back, still belongs
-        // to the grid: it goes to the end rather than being lost.
-        if (Count() == before)
-            AtInsert(Count(), item);
-    }
-}
-
-TObject* TStGCollect::FirstThat(const TItemTest& Test) const
-{
-    for (TObject* item : List) {
-        if (Test(item))
-            return item;
-    }
-    return nullptr;
-}
-
-TObject* TStGCollect::LastThat(const TItemTest& Test) const
-{
-    for (auto item = List.rbegin(); item != List.rend(); ++item) {
-        if (Test(*item))
-            return *item;
-    }
-    return nullptr;
-}
-
-void TStGCollect::ForEach(const TItemAction& Action) const
-{
-    const int count = Count();
-    for (int index = 0; index < count; ++index)
-        Action(List[static_cast<size_t>(index)]);
-}
-
-void TStGCollect::Pack()
-{
-    List.erase(std::remove(List.begin(), List.end(), nullptr), List.end());
-}
-
-void TStGCollect::SetCapacity(int NewCapacity)
-{
-    if (NewCapacity < Count())
-        RaiseListCapacityError(NewCapacity);
-    List.reserve(static_cast<size_t>(NewCapacity));
-}
-
-void TStGCollect::Exchange(int Ind1, int Ind2)
-{
-    CheckIndex(Ind1, Count() - 1);
-    CheckIndex(Ind2, Count() - 1);
-    std::swap(List[static_cast<size_t>(Ind1)], List[static_cast<size_t>(Ind2)]);
-}
-
-int TStGCollect::IndLastIns() const
-{
-    return IndLastInsert;
-}
-
-void TStGCollect::Error(int Code, int)
-{
-    const int number = 212 - Code;
-    std::fprintf(stderr, "Runtime error %d\n", number);
-    std::fflush(stderr);
-    std::_Exit(number);
-}
-
-bool TStGCollect::Search(TObject* Key, int& Index)
-{
-    int low = 0;
-    int high = Count() - 1;
-    bool found = false;
-    while (low <= high) {
-        const int middle = (low + high) / 2;
-        const int order = Compare(List[static_cast<size_t>(middle)], Key);
-        if (order < 0) {
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-            if (order == 0) {
-                found = true;
-                low = middle;
-            }
-        }
-    }
-    Index = low;
-    return found;
-}
-
+// Where both forms are set, the procedure form is asked.
 int TStGCollect::Compare(TObject* Key1, TObject* Key2)
 {
     if (FCompare) {
@@ -246,17 +64,6 @@ int TStGCollect::Compare(TObject* Key1, TObject* Key2)
         return res;
     }
     return FCompareXE(this, Key1, Key2);
-}
-
-bool TStGCollect::HasCompare() const
-{
-    return FCompare || FCompareXE;
-}
-
-void TStGCollect::CheckIndex(int Index, int Limit) const
-{
-    if (Index < 0 || Index > Limit)
-        RaiseListIndexError(Index);
 }
 
 // ---- Display and refresh ---------------------------------------------------------------------
@@ -452,7 +259,9 @@ void TStGCollect::BeginEdit(const QString& St)
     // works inside the editor) leaves the open edit alone.
     if (GE)
         return;
-    GE = new TInPlaceEditor(this);
+    GE = new TInPlaceEditor(
+        viewport(), [this](QLineEdit* Sender, QChar& Key) { GEKeyPress(Sender, Key); },
+        [this](QLineEdit* Sender) { GEExit(Sender); });
     GE->setFrame(false);
     GE->setFont(font());
     GE->setText(ToShortString(St));

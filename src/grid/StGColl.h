@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/ItemCollection.h"
 #include "model/TObject.h"
 #include "platform/Colors.h"
 #include "platform/StringGrid.h"
@@ -32,10 +33,6 @@ using TTestEditEvent = std::function<bool(TStGCollect* Sender, int ACol, int ARo
 // Is the item to be removed by FreeNil?
 using TIsDelEvent = std::function<bool(TStGCollect* Sender, TObject* Elem)>;
 
-// Plain tests and actions over single items (FirstThat, LastThat, ForEach).
-using TItemTest = std::function<bool(TObject* Item)>;
-using TItemAction = std::function<void(TObject* Item)>;
-
 // The list and matrix control of the program: a string grid that owns an ordered collection of
 // items and leaves every decision about them (order, texts, colours, editing) to its page.
 //
@@ -48,69 +45,17 @@ using TItemAction = std::function<void(TObject* Item)>;
 // allows, or the page's BeginEdit, lays a borderless editor over the current cell; when the
 // keyboard focus leaves it for another control of the window, InGrid receives its text and the
 // row's texts are fetched again. At most one editor exists at a time.
-class TStGCollect : public TStringGrid {
+class TStGCollect : public TStringGrid, public TItemCollection {
     Q_OBJECT
 
 public:
     explicit TStGCollect(QWidget* AOwner = nullptr);
-    // Frees every item unless FlagNotFreeAll is set; an open editor goes with the grid
-    // without handing its text over.
+    // An open editor goes with the grid without handing its text over; the collection then
+    // frees every item unless FlagNotFreeAll is set.
     ~TStGCollect() override;
 
-    // ---- The collection ----------------------------------------------------------------------
-
-    int Count() const;
-    // The item at Index; "List index out of bounds (%d)" outside 0 .. Count - 1.
-    TObject* At(int Index) const;
-    // Replaces the pointer at Index; the former item is neither freed nor reported.
-    void AtPut(int Index, TObject* Item);
-    // Inserts Item before Index (Index = Count appends); sets IndLastIns and FlagDelAdd.
-    void AtInsert(int Index, TObject* Item);
-    // Removes the pointer at Index without freeing the item (the caller takes it back).
-    void AtDelete(int Index);
-    // Frees the item at Index and removes it.
-    void AtFree(int Index);
-    // Removes Item without freeing it; the index error for -1 when it is not held.
-    void Delete(TObject* Item);
-    // Removes Item and frees it.
-    void Free(TObject* Item);
-    // Empties the collection without freeing any item.
-    void DeleteAll();
-    // Frees every item, from index 0 upwards, and empties the collection (whatever
-    // FlagNotFreeAll says).
-    void FreeAll();
-    // Removes and frees every item for which IsDel answers true; nothing without IsDel.
-    void FreeNil();
-    // Frees Item unless it is null; the collection frees items only through here (FreeNil aside).
-    virtual void FreeItem(TObject* Item);
-    // The first index holding exactly Item, or -1.
-    virtual int IndexOf(TObject* Item) const;
-    // Ordered insertion through the compare event; appends when none is set. An item that
-    // compares equal to one held is not inserted and stays the caller's.
-    virtual void Insert(TObject* Item);
-    // Ordered insertion that answers false (and changes nothing) for an item equal to one held;
-    // after an insertion the whole collection is sorted again (ReInsert).
-    bool InsertPlus(TObject* Item);
-    // Puts every item back through Insert, sorting the collection again.
-    void ReInsert();
-    TObject* FirstThat(const TItemTest& Test) const;
-    TObject* LastThat(const TItemTest& Test) const;
-    // Calls Action for every item from index 0; the number of items is taken once, before.
-    void ForEach(const TItemAction& Action) const;
-    // Removes the null pointers, keeping the order of the others.
-    void Pack();
-    // Reserves room; "List capacity out of bounds (%d)" below Count.
-    void SetCapacity(int NewCapacity);
-    // Swaps two pointers.
-    void Exchange(int Ind1, int Ind2);
-    // The index at which AtInsert last inserted (0 after construction).
-    int IndLastIns() const;
-    // The run-time stop: ends the program with the exit code 212 - Code (Code -1 gives 213)
-    // after writing "Runtime error N" to the standard error. No operation of the grid calls it.
-    [[noreturn]] virtual void Error(int Code, int Info);
-
-    // True when items have been inserted or removed since the last GridRefresh.
-    bool FlagDelAdd = true;
+    // The collection (Count, At, Insert, FreeAll ...) is TItemCollection's; the grid orders it
+    // through its compare events and removes through IsDel.
 
     // ---- Display and refresh -----------------------------------------------------------------
 
@@ -146,9 +91,9 @@ public:
     // ---- Events and properties -----------------------------------------------------------------
 
     const TCompareEvent& Comp() const { return FCompare; }
-    void SetComp(TCompareEvent Event) { FCompare = std::move(Event); }
+    void SetComp(TCompareEvent Event);
     const TCompareEventXE& CompXE() const { return FCompareXE; }
-    void SetCompXE(TCompareEventXE Event) { FCompareXE = std::move(Event); }
+    void SetCompXE(TCompareEventXE Event);
     const TAsStringEvent& AsString() const { return FAsString; }
     void SetAsString(TAsStringEvent Event) { FAsString = std::move(Event); }
     const TAsStringEventXE& AsStringXE() const { return FAsStringXE; }
@@ -170,16 +115,9 @@ public:
     const TTestEditEvent& TestEdit() const { return FTestEdit; }
     void SetTestEdit(TTestEditEvent Event) { FTestEdit = std::move(Event); }
     const TIsDelEvent& IsDel() const { return FIsDel; }
-    void SetIsDel(TIsDelEvent Event) { FIsDel = std::move(Event); }
-    // When set, the destructor leaves the items alone.
-    bool FlagNotFreeAll() const { return FNotFree; }
-    void SetFlagNotFreeAll(bool NotFree) { FNotFree = NotFree; }
+    void SetIsDel(TIsDelEvent Event);
 
 protected:
-    // Binary search for Key through the compare event: true with Index at an equal item, else
-    // false with Index where Key belongs.
-    virtual bool Search(TObject* Key, int& Index);
-
     void DrawCell(int ACol, int ARow, const QRect& Rect, TGridDrawState State) override;
     void KeyPress(QChar& Key) override;
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
@@ -191,18 +129,13 @@ protected:
     // SelRowRefresh.
     void GEExit(QLineEdit* Sender);
 
-    // The collection.
-    std::vector<TObject*> List;
-    int IndLastInsert = 0;
     // The in-place editor while a cell is being edited.
     TInPlaceEditor* GE = nullptr;
 
 private:
-    friend class TInPlaceEditor;
-
+    // Hands the compare events to the collection as its order.
+    void OrderByCompareEvents();
     int Compare(TObject* Key1, TObject* Key2);
-    bool HasCompare() const;
-    void CheckIndex(int Index, int Limit) const;
     void FetchRow(int ARow);
     void Blank();
     TColor AskColor(const TAsColorEvent& Event, const TAsColorEventXE& EventXE, int ACol, int ARow);
@@ -225,7 +158,6 @@ private:
     TInGridEvent FInGrid;
     TTestEditEvent FTestEdit;
     TIsDelEvent FIsDel;
-    bool FNotFree = false;
 };
 
 } // namespace vorsinta

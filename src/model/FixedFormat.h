@@ -16,8 +16,4 @@ namespace vorsinta {
 std::string FormatFixed(long double value, int width, int decimals,
                         std::string_view decimalSeparator);
 
-// The value's decimal form of 18 significant digits as printf's "%.17Le" writes it
-// ("1.01250000000000000e+01"): the form FormatFixed rounds.
-std::string EighteenDigitForm(long double value);
-
-}  // namespace vorsinta
+} // namespace vorsinta

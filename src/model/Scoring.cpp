@@ -1,90 +1,112 @@
 #include "model/Scoring.h"
 
+#include "model/FixedFormat.h"
+#include "model/RankEntry.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace vorsinta {
 
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the scores are defined in the 80-bit extended format");
+
 namespace {
 
-constexpr std::string_view kIndexSection = "Index";
-constexpr std::string_view kAlternativesSection = "Alt";
+constexpr int PercentWidth = 10;
+constexpr int PercentDecimals = 2;
+constexpr std::string_view BestChoicePrefix = "Лучший выбор : ";
 
-std::string QuestionKey(std::size_t row) { return "Ind_Q_" + std::to_string(row); }
-
-std::string AlternativeKey(std::size_t row, std::size_t alternative)
+// The extended sum of two values, rounded back to double.
+double AddExtended(double sum, long double term)
 {
-    return "Ind_A_" + std::to_string(row) + "*" + std::to_string(alternative);
+    const long double extendedSum = static_cast<long double>(sum) + term;
+    return static_cast<double>(extendedSum);
 }
 
-// Slots of IndexA that the rows hold for the given number of alternatives.
-std::size_t UsedSlots(int LocalACount)
+struct TScores {
+    std::vector<double> Score;
+    double Total = 0;
+    std::size_t BestIndex = 0;
+};
+
+// 1/rank in extended precision.
+long double Reciprocal(int32_t rank)
 {
-    if (LocalACount < 0) {
+    return 1.0L / ScorableRank(rank);
+}
+
+// The scores of all alternatives, row by row: each sum gets the same terms in the same order
+// as AltScore gives it, but each row's weight is divided out once instead of once per
+// alternative.
+TScores ScoreAlternatives(const std::vector<TSolElem*>& rows, std::size_t alternatives)
+{
+    TScores scores;
+    scores.Score.assign(alternatives, 0.0);
+    for (const TSolElem* row : rows) {
+        const long double importance = Reciprocal(row->IndexQ);
+        for (std::size_t j = 0; j < alternatives; ++j) {
+            const long double term = importance * Reciprocal(row->IndexA.at(j));
+            scores.Score[j] = AddExtended(scores.Score[j], term);
+        }
+    }
+    double best = alternatives > 0 ? scores.Score[0] : 0;
+    for (std::size_t j = 0; j < alternatives; ++j) {
+        const double score = scores.Score[j];
+        scores.Total = AddExtended(scores.Total, score);
+        if (score > best) { // strictly: of equal best scores the first one wins
+            best = score;
+            scores.BestIndex = j;
+        }
+    }
+    return scores;
+}
+
+// The share in percent. With nothing scored (no rows) the total is 0 and every share is 0
+// rather than 0/0.
+long double Percentage(double score, double total)
+{
+    if (!(total > 0)) {
         return 0;
     }
-    return std::min(static_cast<std::size_t>(LocalACount), TSolElem::MaxAlternatives);
+    return (100.0L * static_cast<long double>(score)) / static_cast<long double>(total);
 }
 
-bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+} // namespace
 
-// The name as the current problem's reader gives it: without characters of code 32 or less
-// around it, empty when missing.
-std::string TrimmedName(const std::string& value)
+int32_t ScorableRank(int32_t rank)
 {
-    std::size_t first = 0;
-    std::size_t last = value.size();
-    while (first < last && IsControlOrBlank(value[first])) {
-        ++first;
-    }
-    while (last > first && IsControlOrBlank(value[last - 1])) {
-        --last;
-    }
-    return value.substr(first, last - first);
+    return rank >= LowestRank ? rank : LowestRank;
 }
 
-}  // namespace
-
-void LoadRanks(const std::vector<TSolElem*>& rows, int LocalACount, const TIniDocument& doc)
+double AltScore(const std::vector<TSolElem*>& rows, int IndA)
 {
-    const std::size_t slots = UsedSlots(LocalACount);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        TSolElem& row = *rows[i];
-        row.IndexQ = ScorableRank(doc.ReadInteger(kIndexSection, QuestionKey(i), 1));
-        for (std::size_t j = 0; j < slots; ++j) {
-            row.IndexA[j] = ScorableRank(doc.ReadInteger(kIndexSection, AlternativeKey(i, j), 1));
-        }
+    double sum = 0;
+    for (const TSolElem* row : rows) {
+        const long double term =
+            Reciprocal(row->IndexQ) * Reciprocal(row->IndexA.at(static_cast<std::size_t>(IndA)));
+        sum = AddExtended(sum, term);
     }
+    return sum;
 }
 
-void SaveRanks(const std::vector<TSolElem*>& rows, int LocalACount, TIniDocument& doc)
+std::vector<std::string> ResultLines(const std::vector<TSolElem*>& rows,
+                                     const std::vector<std::string>& names,
+                                     std::string_view decimalSeparator)
 {
-    const std::size_t slots = UsedSlots(LocalACount);
-    TIniDocument::TWriteBatch batch(doc);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TSolElem& row = *rows[i];
-        doc.WriteInteger(kIndexSection, QuestionKey(i), row.IndexQ);
-        for (std::size_t j = 0; j < slots; ++j) {
-            doc.WriteInteger(kIndexSection, AlternativeKey(i, j), row.IndexA[j]);
-        }
+    const std::size_t alternatives = std::min(names.size(), TSolElem::MaxAlternatives);
+    const TScores scores = ScoreAlternatives(rows, alternatives);
+    std::vector<std::string> lines;
+    for (std::size_t j = 0; j < alternatives; ++j) {
+        const long double share = Percentage(scores.Score[j], scores.Total);
+        lines.push_back(names[j] + " " +
+                        FormatFixed(share, PercentWidth, PercentDecimals, decimalSeparator) + "%");
     }
-    batch.Commit();
+    lines.emplace_back();
+    lines.push_back(std::string(BestChoicePrefix) +
+                    (alternatives > 0 ? names[scores.BestIndex] : std::string()));
+    return lines;
 }
 
-void ShowResult(const std::vector<TSolElem*>& rows, int LocalACount, const TIniDocument& doc,
-                std::vector<std::string>& lines, std::string_view decimalSeparator)
-{
-    lines.clear();
-    std::vector<std::string> keys;
-    for (std::size_t j = 0; j < UsedSlots(LocalACount); ++j) {
-        keys.push_back("A_" + std::to_string(j));
-    }
-    // Every name from one read of the file.
-    std::vector<std::string> names = doc.ReadStrings(kAlternativesSection, keys, "");
-    for (std::string& name : names) {
-        name = TrimmedName(name);
-    }
-    lines = ResultLines(rows, names, decimalSeparator);
-}
-
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -1,6 +1,6 @@
 #include "model/TSolElem.h"
 
-#include "model/Utf8Cut.h"
+#include "model/TextRules.h"
 
 namespace vorsinta {
 
@@ -9,4 +9,4 @@ TSolElem::TSolElem(std::string_view NewName) : Name(CutToCharacters(NewName, Max
     IndexA.fill(1);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -1,8 +1,8 @@
 #include "pages/ListAlt.h"
 
 #include "grid/StGColl.h"
-#include "pages/CurrentDocument.h"
 #include "pages/NameList.h"
+#include "storage/ComUnit.h"
 
 #include <QStringList>
 
@@ -39,9 +39,6 @@ const QStringList HelpLines = {
     "\"Продолжить\".",
 };
 
-constexpr std::string_view Section = "Alt";
-constexpr std::string_view KeyPrefix = "A_";
-
 // What the forward command says when the list holds fewer than 2 or more than 9 names.
 const QString CountRefusal = "Количество альтернатив должно быть в интервале от 2 до 9.";
 
@@ -67,12 +64,12 @@ void TFormListAlt::FormShow()
 
 void TFormListAlt::LoadAlternatives()
 {
-    LoadNameList(*StGList, CurrentDocument(), Section, KeyPrefix);
+    LoadNameList(*StGList, CurrentProblemDocument(), ENameList::Alternatives);
 }
 
 void TFormListAlt::SaveAlternatives()
 {
-    SaveNameList(*StGList, CurrentDocument(), Section, KeyPrefix);
+    SaveNameList(*StGList, CurrentProblemDocument(), ENameList::Alternatives);
 }
 
 void TFormListAlt::ButInsertClick()

@@ -2,11 +2,10 @@
 
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
-#include "pages/BitBtn.h"
 #include "pages/NameList.h"
-#include "pages/PageControls.h"
-#include "pages/PageLook.h"
+#include "pages/PageWidgets.h"
 #include "platform/Application.h"
+#include "platform/BitBtn.h"
 #include "platform/MessageBox.h"
 #include "platform/ShortString.h"
 #include "storage/ComUnit.h"

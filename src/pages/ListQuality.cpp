@@ -1,8 +1,9 @@
 #include "pages/ListQuality.h"
 
 #include "grid/StGColl.h"
-#include "pages/CurrentDocument.h"
 #include "pages/NameList.h"
+#include "storage/ComUnit.h"
+#include "storage/IniWriteBatch.h"
 #include "storage/Judgements.h"
 
 #include <QStringList>
@@ -39,9 +40,6 @@ const QStringList HelpLines = {
     "\"Продолжить\".",
 };
 
-constexpr std::string_view Section = "Qual";
-constexpr std::string_view KeyPrefix = "Q_";
-
 // What the forward command says when the list holds fewer than 2 or more than 9 names.
 const QString CountRefusal = "Количество критериев должно быть интервале от 2 до 9.";
 
@@ -67,12 +65,12 @@ void TFormListQuality::FormShow()
 
 void TFormListQuality::LoadCriteria()
 {
-    LoadNameList(*StGList, CurrentDocument(), Section, KeyPrefix);
+    LoadNameList(*StGList, CurrentProblemDocument(), ENameList::Criteria);
 }
 
 void TFormListQuality::SaveCriteria()
 {
-    SaveNameList(*StGList, CurrentDocument(), Section, KeyPrefix);
+    SaveNameList(*StGList, CurrentProblemDocument(), ENameList::Criteria);
 }
 
 void TFormListQuality::ButInsertClick()
@@ -106,8 +104,14 @@ void TFormListQuality::ButNextClick()
 {
     if (!NameCountAccepted(this, *StGList, CountRefusal))
         return;
-    SaveCriteria();
-    NormaliseJudgements(CurrentDocument());
+    {
+        // The list and the judgements it calls for reach the file in one replacement, and in
+        // none when the list is as the file had it.
+        TIniDocument::TWriteBatch batch(CurrentProblemDocument());
+        SaveCriteria();
+        NormaliseJudgements(CurrentProblemDocument());
+        batch.Commit();
+    }
     MovePage(*this, Links.Next);
 }
 

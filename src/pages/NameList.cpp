@@ -2,23 +2,16 @@
 
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
+#include "model/TextRules.h"
 #include "platform/MessageBox.h"
 #include "platform/ShortString.h"
 #include "storage/IniDocument.h"
 
+#include <vector>
+
 namespace vorsinta {
 
 namespace {
-
-// The list loaders read this many name keys, whatever Count says.
-constexpr int LoadedKeys = 11;
-
-const std::string NoName = "***НЕТ***";
-
-std::string NameKey(std::string_view keyPrefix, int i)
-{
-    return std::string(keyPrefix) + std::to_string(i);
-}
 
 TLElem* ItemAt(const TStGCollect& grid, int Index)
 {
@@ -27,39 +20,25 @@ TLElem* ItemAt(const TStGCollect& grid, int Index)
 
 } // namespace
 
-void LoadNameList(TStGCollect& grid, const TIniDocument& doc, std::string_view section,
-                  std::string_view keyPrefix)
+void LoadNameList(TStGCollect& grid, const TIniDocument& doc, ENameList list)
 {
     grid.FreeAll();
-    for (int i = 0; i < LoadedKeys; ++i) {
-        std::string name = doc.ReadString(section, NameKey(keyPrefix, i), NoName);
-        if (name != NoName)
-            grid.Insert(new TLElem(i, name));
-    }
+    for (TNumberedName& name : TProblemReading(doc).ListedNames(list))
+        grid.Insert(new TLElem(name.Number, name.Name));
     grid.GridRefresh();
 }
 
-void SaveNameList(const TStGCollect& grid, TIniDocument& doc, std::string_view section,
-                  std::string_view keyPrefix)
+void SaveNameList(const TStGCollect& grid, TIniDocument& doc, ENameList list)
 {
-    TIniDocument::TWriteBatch batch(doc);
-    doc.EraseSection(section);
+    std::vector<std::string> names;
     for (int p = 0; p < grid.Count(); ++p)
-        doc.WriteString(section, NameKey(keyPrefix, p), ItemAt(grid, p)->Name);
-    doc.WriteInteger(section, "Count", grid.Count());
-    doc.UpdateFile();
-    batch.Commit();
+        names.push_back(ItemAt(grid, p)->Name);
+    WriteNameList(doc, list, names);
 }
 
 QString TrimmedText(const QString& St)
 {
-    qsizetype first = 0;
-    qsizetype last = St.size();
-    while (first < last && St[first].unicode() <= 32)
-        ++first;
-    while (last > first && St[last - 1].unicode() <= 32)
-        --last;
-    return St.mid(first, last - first);
+    return QString::fromStdString(TrimControls(St.toStdString()));
 }
 
 std::string CleanedName(const QString& St)

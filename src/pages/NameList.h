@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/ProblemFile.h"
+
 #include <QString>
 #include <string>
 #include <string_view>
@@ -8,24 +10,19 @@ class QWidget;
 
 namespace vorsinta {
 
-class TIniDocument;
 class TStGCollect;
 
 // The steps that the alternatives page and the criteria page share: each keeps its names in
-// one section of the current problem ("Alt" with keys "A_<i>", "Qual" with keys "Q_<i>") and
-// edits them in the same way.
+// one list of the current problem and edits them in the same way.
 
-// Rebuilds the grid's list from the name keys 0 to 10 of the section. A missing key or one
-// holding "***НЕТ***" is skipped; the others keep the number of their key, so gaps stay.
-void LoadNameList(TStGCollect& grid, const TIniDocument& doc, std::string_view section,
-                  std::string_view keyPrefix);
+// Rebuilds the grid's list from the list's names in the file (TProblemReading::ListedNames):
+// the names keep the number of their key, so gaps stay.
+void LoadNameList(TStGCollect& grid, const TIniDocument& doc, ENameList list);
 
-// Rewrites the section whole, the names in list order under the keys 0, 1, ... and Count, in
-// one file replacement.
-void SaveNameList(const TStGCollect& grid, TIniDocument& doc, std::string_view section,
-                  std::string_view keyPrefix);
+// Rewrites the list in the file (WriteNameList): the names in list order.
+void SaveNameList(const TStGCollect& grid, TIniDocument& doc, ENameList list);
 
-// The edited text without the characters of code 32 or less at both ends.
+// The edited text without the characters of code 32 or less at both ends (TrimControls).
 QString TrimmedText(const QString& St);
 
 // The name an edited text stands for: TrimmedText, and any control character left inside (a

@@ -3,6 +3,7 @@
 #include "model/TSolElem.h"
 #include "platform/Locale.h"
 #include "storage/ComUnit.h"
+#include "storage/ProblemFile.h"
 
 #include <QLocale>
 #include <QString>
@@ -37,9 +38,10 @@ std::string ProblemNameOf(const std::filesystem::path& problemFile)
 
 TReport CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount)
 {
+    const TProblemReading problem(CurrentProblemDocument());
     std::vector<std::string> alternatives;
     for (int32_t j = 0; j < LocalACount; ++j)
-        alternatives.push_back(ReadAlternativeName(j));
+        alternatives.push_back(problem.Name(ENameList::Alternatives, j));
     return BuildReport(rows, alternatives, ProblemNameOf(CurrentProblemPath), MadeAtText(),
                        QString(DecimalSeparator()).toStdString());
 }

@@ -1,18 +1,19 @@
 #include "pages/Sol2010.h"
 
 #include "grid/StGColl.h"
-#include "model/Scoring.h"
+#include "model/RankEntry.h"
 #include "model/TSolElem.h"
-#include "pages/BitBtn.h"
-#include "pages/CurrentDocument.h"
-#include "pages/ExitQuestion.h"
-#include "pages/PageLook.h"
+#include "pages/PageNavigation.h"
+#include "pages/PageWidgets.h"
 #include "pages/ProblemReport.h"
 #include "pages/ReportCommands.h"
 #include "platform/Application.h"
+#include "platform/BitBtn.h"
 #include "platform/Locale.h"
 #include "platform/ShortString.h"
 #include "storage/ComUnit.h"
+#include "storage/ProblemFile.h"
+#include "storage/RanksFile.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -165,16 +166,17 @@ void TFormSol2010::FormShow()
 {
     SetCaption(Sol2010Caption);
     // A file changed by other means may hold any count; the matrix is built for what fits.
-    LocalACount = ShownCount(ReadAlternativesCount());
-    LocalQCount = ShownCount(ReadCriteriaCount());
+    const TProblemReading problem(CurrentProblemDocument());
+    LocalACount = ShownCount(problem.Count(ENameList::Alternatives));
+    LocalQCount = ShownCount(problem.Count(ENameList::Criteria));
     SetColumnWidths();
     StGSol->SetRowCount(LocalQCount + 1);
     StGSol->SetColCount(LocalACount + 2);
-    BuildRows();
-    LoadRanks();
+    BuildRows(problem);
+    LoadRanks(problem);
     StGSol->GridRefresh();
-    FillHeader();
-    ShowResult();
+    FillHeader(problem);
+    ShowResult(problem);
 }
 
 // The default width goes to every column first, so widths the user dragged are dropped.
@@ -192,17 +194,18 @@ void TFormSol2010::SetColumnWidths()
     StGSol->SetColWidths(1, LocalACount == MaxCount ? 80 : 100);
 }
 
-void TFormSol2010::BuildRows()
+void TFormSol2010::BuildRows(const TProblemReading& problem)
 {
     StGSol->FreeAll();
     for (int32_t i = 0; i < LocalQCount; ++i)
-        StGSol->Insert(new TSolElem(ReadCriterionName(i)));
+        StGSol->Insert(new TSolElem(problem.Name(ENameList::Criteria, i)));
 }
 
-void TFormSol2010::FillHeader()
+void TFormSol2010::FillHeader(const TProblemReading& problem)
 {
     for (int c = FirstAlternativeColumn; c < StGSol->ColCount(); ++c)
-        StGSol->SetCells(c, 0, QString::fromStdString(ReadAlternativeName(c - 2)));
+        StGSol->SetCells(c, 0,
+                         QString::fromStdString(problem.Name(ENameList::Alternatives, c - 2)));
     StGSol->SetCells(0, 0, QStringLiteral("Список критериев"));
     StGSol->SetCells(1, 0, QStringLiteral("Важность критериев"));
 }
@@ -278,20 +281,25 @@ std::vector<TSolElem*> TFormSol2010::Rows() const
     return rows;
 }
 
-void TFormSol2010::LoadRanks()
+void TFormSol2010::LoadRanks(const TProblemReading& problem)
 {
-    vorsinta::LoadRanks(Rows(), LocalACount, CurrentDocument());
+    vorsinta::LoadRanks(Rows(), LocalACount, problem);
 }
 
 void TFormSol2010::SaveRanks()
 {
-    vorsinta::SaveRanks(Rows(), LocalACount, CurrentDocument());
+    vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
 }
 
 void TFormSol2010::ShowResult()
 {
+    ShowResult(TProblemReading(CurrentProblemDocument()));
+}
+
+void TFormSol2010::ShowResult(const TProblemReading& problem)
+{
     std::vector<std::string> lines;
-    vorsinta::ShowResult(Rows(), LocalACount, CurrentDocument(), lines,
+    vorsinta::ShowResult(Rows(), LocalACount, problem, lines,
                          QString(DecimalSeparator()).toStdString());
     QStringList text;
     for (const std::string& line : lines)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PageLinks.h"
+#include "pages/PageNavigation.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 
@@ -16,15 +16,16 @@ class QPlainTextEdit;
 namespace vorsinta {
 
 class TBitBtn;
+class TProblemReading;
 class TSolElem;
 class TStGCollect;
 
 // The evaluation matrix page: the user ranks every criterion and every alternative under it,
 // and sees the weighted share of every alternative and the best choice after every edit.
 //
-// Everything is rebuilt from the current problem at every show; the ranks live in the rows of
-// the grid until the page is left, and leaving it (back, or closing the window) writes them in
-// one file replacement.
+// Everything is rebuilt from the current problem at every show, from one read of its file; the
+// ranks live in the rows of the grid until the page is left, and leaving it (back, or closing the
+// window) writes them in one file replacement.
 class TFormSol2010 : public TForm {
     Q_OBJECT
 
@@ -65,8 +66,8 @@ private:
     void CreateReportButton();
     void SetUpGrid();
     void SetColumnWidths();
-    void BuildRows();
-    void FillHeader();
+    void BuildRows(const TProblemReading& problem);
+    void FillHeader(const TProblemReading& problem);
 
     QString StGSolAsStringXE(int ACol, int ARow) const;
     TColor StGSolAsColorBkXE(int ACol, int ARow) const;
@@ -77,9 +78,11 @@ private:
     void PrintReportExecute();
 
     std::vector<TSolElem*> Rows() const;
-    void LoadRanks();
+    void LoadRanks(const TProblemReading& problem);
     void SaveRanks();
+    // The result from the file as it is now, or from the reading of the show.
     void ShowResult();
+    void ShowResult(const TProblemReading& problem);
 
     int32_t LocalACount = 0;
     int32_t LocalQCount = 0;

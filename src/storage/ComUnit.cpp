@@ -1,6 +1,8 @@
 #include "storage/ComUnit.h"
 
-#include <string_view>
+#include "storage/ProblemFile.h"
+
+#include <stdexcept>
 
 namespace vorsinta {
 
@@ -10,33 +12,14 @@ std::unique_ptr<TIniDocument> CurrentProblem;
 
 namespace {
 
-// Without characters of code 32 or less at either end (blanks, tabs, control characters).
-std::string TrimControls(std::string text)
+std::string ReadName(ENameList list, int32_t i)
 {
-    const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    size_t begin = 0;
-    while (begin < text.size() && isControl(text[begin])) {
-        ++begin;
-    }
-    size_t end = text.size();
-    while (end > begin && isControl(text[end - 1])) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
+    return CurrentProblem ? TProblemReading(*CurrentProblem).Name(list, i) : std::string();
 }
 
-std::string ReadName(std::string_view section, std::string_view prefix, int32_t i)
+int32_t ReadCount(ENameList list)
 {
-    if (!CurrentProblem) {
-        return {};
-    }
-    const std::string key = std::string(prefix) + std::to_string(i);
-    return TrimControls(CurrentProblem->ReadString(section, key, ""));
-}
-
-int32_t ReadCount(std::string_view section)
-{
-    return CurrentProblem ? CurrentProblem->ReadInteger(section, "Count", 0) : 0;
+    return CurrentProblem ? TProblemReading(*CurrentProblem).Count(list) : 0;
 }
 
 } // namespace
@@ -52,24 +35,32 @@ void OpenCurrentProblem()
     CurrentProblem = std::make_unique<TIniDocument>(CurrentProblemPath);
 }
 
+TIniDocument& CurrentProblemDocument()
+{
+    if (!CurrentProblem) {
+        throw std::logic_error("no current problem is open");
+    }
+    return *CurrentProblem;
+}
+
 std::string ReadCriterionName(int32_t i)
 {
-    return ReadName("Qual", "Q_", i);
+    return ReadName(ENameList::Criteria, i);
 }
 
 int32_t ReadCriteriaCount()
 {
-    return ReadCount("Qual");
+    return ReadCount(ENameList::Criteria);
 }
 
 std::string ReadAlternativeName(int32_t i)
 {
-    return ReadName("Alt", "A_", i);
+    return ReadName(ENameList::Alternatives, i);
 }
 
 int32_t ReadAlternativesCount()
 {
-    return ReadCount("Alt");
+    return ReadCount(ENameList::Alternatives);
 }
 
 } // namespace vorsinta

@@ -25,6 +25,11 @@ void SetStartFolder(const std::filesystem::path& currentDirectory);
 // Opens a new document on CurrentProblemPath and releases the one it replaces.
 void OpenCurrentProblem();
 
+// The document of the current problem, for the pages that work on it. They are reached only
+// after the introduction page has opened one; a call without it is a fault of the program,
+// raised as std::logic_error.
+TIniDocument& CurrentProblemDocument();
+
 // Readers of the current problem. Names come without surrounding characters of code 32 or
 // less; with no document open every reader gives its default (the empty text, 0).
 std::string ReadCriterionName(int32_t i);

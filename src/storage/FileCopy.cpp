@@ -1,9 +1,8 @@
 #include "storage/FileCopy.h"
 
+#include "model/TextRules.h"
 #include "storage/AtomicFile.h"
-
-#include "storage/ProblemStore.h"
-#include "storage/StoreCalls.h"
+#include "storage/StoreError.h"
 #include "storage/SystemCalls.h"
 
 #include <cerrno>
@@ -20,9 +19,9 @@ namespace vorsinta {
 
 namespace {
 
-constexpr std::size_t kCopyBlockSize = 32768;
-constexpr std::string_view kShortWriteText = "Ошибка копирования файла.";
-constexpr std::string_view kShortWriteCaption = "Ошибка !";
+constexpr std::size_t CopyBlockSize = 32768;
+constexpr std::string_view ShortWriteText = "Ошибка копирования файла.";
+constexpr std::string_view ShortWriteCaption = "Ошибка !";
 
 TStoreMessageHook& MessageHook()
 {
@@ -32,16 +31,14 @@ TStoreMessageHook& MessageHook()
 
 void ReportShortWrite()
 {
-    const std::string text(kShortWriteText);
-    const std::string caption(kShortWriteCaption);
+    const std::string text(ShortWriteText);
+    const std::string caption(ShortWriteCaption);
     if (MessageHook()) {
         MessageHook()(text, caption);
     } else {
         std::cerr << caption << ' ' << text << '\n';
     }
 }
-
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
 // Closes a file when it goes out of scope; an error on that close is no news any more.
 class TFileHandle {
@@ -69,13 +66,13 @@ std::pair<std::filesystem::path, int> CreateTemporaryBeside(const std::filesyste
 {
     std::filesystem::path temporary = TemporaryFileFor(target);
     if (SystemCalls().Unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-        throw EStoreError(errno, "Не удалось создать файл " + Quoted(target));
+        throw EStoreError(errno, "Не удалось создать файл " + Quoted(target.string()));
     }
     // O_EXCL with O_NOFOLLOW: nothing that appears in its place meanwhile is written through.
     const int fd = SystemCalls().Open(temporary.c_str(),
                                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
-        throw EStoreError(errno, "Не удалось создать файл " + Quoted(target));
+        throw EStoreError(errno, "Не удалось создать файл " + Quoted(target.string()));
     }
     return {std::move(temporary), fd};
 }
@@ -87,14 +84,14 @@ int OpenSource(const std::filesystem::path& source)
     TFileHandle file(
         SystemCalls().Open(source.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
     if (file.Fd() < 0) {
-        throw EStoreError(errno, "Не удалось открыть файл " + Quoted(source));
+        throw EStoreError(errno, "Не удалось открыть файл " + Quoted(source.string()));
     }
     struct stat status {};
     if (SystemCalls().Fstat(file.Fd(), &status) != 0) {
-        throw EStoreError(errno, "Не удалось открыть файл " + Quoted(source));
+        throw EStoreError(errno, "Не удалось открыть файл " + Quoted(source.string()));
     }
     if (!S_ISREG(status.st_mode)) {
-        throw EStoreError(EISDIR, "Не удалось открыть файл " + Quoted(source));
+        throw EStoreError(EISDIR, "Не удалось открыть файл " + Quoted(source.string()));
     }
     return file.Release();
 }
@@ -113,7 +110,7 @@ void WriteBlock(int fd, const char* data, std::size_t size, const std::filesyste
         }
         if (written <= 0) {
             throw EStoreError(written < 0 ? errno : EIO,
-                              "Не удалось записать файл " + Quoted(target));
+                              "Не удалось записать файл " + Quoted(target.string()));
         }
         done += static_cast<std::size_t>(written);
         if (done < size && !reported) {
@@ -126,14 +123,14 @@ void WriteBlock(int fd, const char* data, std::size_t size, const std::filesyste
 void CopyBytes(int from, int to, const std::filesystem::path& source,
                const std::filesystem::path& target)
 {
-    std::vector<char> block(kCopyBlockSize);
+    std::vector<char> block(CopyBlockSize);
     for (;;) {
         const ssize_t got = SystemCalls().Read(from, block.data(), block.size());
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got < 0) {
-            throw EStoreError(errno, "Не удалось прочитать файл " + Quoted(source));
+            throw EStoreError(errno, "Не удалось прочитать файл " + Quoted(source.string()));
         }
         if (got == 0) {
             return;
@@ -179,12 +176,15 @@ void GiveSourceTime(int sourceFd, int targetFd)
     times[0].tv_nsec = UTIME_OMIT;
     times[1].tv_sec = *rounded;
     times[1].tv_nsec = 0;
-    StoreCalls().SetFileTimes(targetFd, times);  // the Part's rule: a time not set is no error
+    SystemCalls().SetFileTimes(targetFd, times); // the Part's rule: a time not set is no error
 }
 
-}  // namespace
+} // namespace
 
-void SetStoreMessageHook(TStoreMessageHook hook) { MessageHook() = std::move(hook); }
+void SetStoreMessageHook(TStoreMessageHook hook)
+{
+    MessageHook() = std::move(hook);
+}
 
 void SyncFolderQuietly(const std::filesystem::path& folder)
 {
@@ -206,10 +206,10 @@ TStagedCopy::TStagedCopy(const std::filesystem::path& source, const std::filesys
         CopyBytes(from.Fd(), to.Fd(), source, target);
         GiveSourceTime(from.Fd(), to.Fd());
         if (SystemCalls().Fsync(to.Fd()) != 0) {
-            throw EStoreError(errno, "Не удалось записать файл " + Quoted(target));
+            throw EStoreError(errno, "Не удалось записать файл " + Quoted(target.string()));
         }
         if (SystemCalls().Close(to.Release()) != 0) {
-            throw EStoreError(errno, "Не удалось записать файл " + Quoted(target));
+            throw EStoreError(errno, "Не удалось записать файл " + Quoted(target.string()));
         }
     } catch (...) {
         // A constructor that throws runs no destructor: the half copy goes here.
@@ -228,7 +228,7 @@ TStagedCopy::~TStagedCopy()
 void TStagedCopy::PutInPlace()
 {
     if (SystemCalls().Rename(FTemporaryPath.c_str(), FTarget.c_str()) != 0) {
-        throw EStoreError(errno, "Не удалось создать файл " + Quoted(FTarget));
+        throw EStoreError(errno, "Не удалось создать файл " + Quoted(FTarget.string()));
     }
     FInPlace = true;
     SyncFolderQuietly(FolderOf(FTarget));
@@ -240,4 +240,4 @@ void CopyFileKeepDate(const std::filesystem::path& source, const std::filesystem
     copy.PutInPlace();
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

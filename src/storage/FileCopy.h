@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace vorsinta {
 
@@ -17,7 +19,7 @@ public:
     // time in steps of two seconds. Throws EStoreError when the source cannot be opened, the
     // copy cannot be created, or a read or write fails; a failure to set the time is ignored.
     TStagedCopy(const std::filesystem::path& source, const std::filesystem::path& target);
-    ~TStagedCopy();  // removes the temporary copy unless it was put in place
+    ~TStagedCopy(); // removes the temporary copy unless it was put in place
     TStagedCopy(const TStagedCopy&) = delete;
     TStagedCopy& operator=(const TStagedCopy&) = delete;
 
@@ -36,4 +38,15 @@ private:
 // and reads back correctly, so a failure here is not worth an error.
 void SyncFolderQuietly(const std::filesystem::path& folder);
 
-}  // namespace vorsinta
+// Copies source to target in blocks of 32768 bytes and gives the target the source's
+// modification time in steps of two seconds. Throws EStoreError when the source cannot be
+// opened, the target cannot be created, or a read or write fails; a failure to set the time
+// is not reported.
+void CopyFileKeepDate(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Called when a block of a copy could not be written in full (the copy goes on). The program
+// connects a message box; with no hook connected the message goes to the standard error.
+using TStoreMessageHook = std::function<void(const std::string& text, const std::string& caption)>;
+void SetStoreMessageHook(TStoreMessageHook hook);
+
+} // namespace vorsinta

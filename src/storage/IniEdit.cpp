@@ -3,7 +3,6 @@
 #include "storage/IniText.h"
 
 #include <optional>
-#include <unordered_map>
 
 namespace vorsinta {
 
@@ -53,7 +52,6 @@ struct TSectionPlace {
 std::optional<TSectionPlace> FindSectionPlace(std::string_view text, std::string_view section,
                                               std::string_view key)
 {
-    // Only the section's own lines are walked: the ones before it are skipped header to header.
     const std::optional<size_t> body = FindIniSectionBody(text, section);
     if (!body) {
         return std::nullopt;
@@ -154,39 +152,6 @@ std::string EraseIniSection(std::string_view text, std::string_view section)
         return std::string(text);
     }
     EndWithLineBreak(result, LineBreakOf(text));
-    return result;
-}
-
-std::string ReplaceIniSection(std::string_view text, std::string_view section,
-                              const std::vector<std::pair<std::string_view, std::string_view>>& entries)
-{
-    std::string result = EraseIniSection(text, section);
-    if (entries.empty()) {
-        return result;
-    }
-    // One line per key, as single writes leave them: a later write of a key changes the line
-    // of its first as SetIniEntry changes an existing line.
-    std::vector<std::string> lines;
-    std::unordered_map<std::string, size_t> lineOfKey;
-    for (const auto& [key, value] : entries) {
-        std::string lowerKey(key);
-        for (char& c : lowerKey) {
-            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        }
-        const std::string flatValue = FlattenLineBreaks(value);
-        const auto [found, added] = lineOfKey.emplace(std::move(lowerKey), lines.size());
-        if (added) {
-            lines.push_back(std::string(key) + "=" + flatValue);
-        } else if (ParseIniLine(lines[found->second]).Value != TrimIniBlanks(flatValue)) {
-            lines[found->second] = ReplaceValue(lines[found->second], flatValue);
-        }
-    }
-    const std::string_view lineBreak = LineBreakOf(result);
-    EndWithLineBreak(result, lineBreak);
-    result.append("[").append(section).append("]").append(lineBreak);
-    for (const std::string& line : lines) {
-        result.append(line).append(lineBreak);
-    }
     return result;
 }
 

@@ -2,8 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace vorsinta {
 
@@ -22,13 +20,6 @@ std::string SetIniEntry(std::string_view text, std::string_view section, std::st
 // Removes every section of that name, its header and all lines up to the next header.
 // The text comes back unchanged when there is no such section.
 std::string EraseIniSection(std::string_view text, std::string_view section);
-
-// Removes every section of that name and puts a new one with the entries at the end of the
-// text, in order: the text that EraseIniSection followed by SetIniEntry of each entry gives.
-// Of two entries of one key the first place and the last value stay. No entries: the
-// section is only removed.
-std::string ReplaceIniSection(std::string_view text, std::string_view section,
-                              const std::vector<std::pair<std::string_view, std::string_view>>& entries);
 
 // The text with each CR LF, CR and LF replaced by one blank, so that a written name or
 // value always stays on its own line.

@@ -1,9 +1,6 @@
 #include "storage/IniText.h"
 
-#include <cstdint>
-#include <cstring>
-#include <string>
-#include <unordered_map>
+#include <algorithm>
 
 namespace vorsinta {
 
@@ -12,24 +9,7 @@ namespace {
 // The position of the first CR or LF at or after pos, or the text's size.
 size_t FindLineBreak(std::string_view text, size_t pos)
 {
-    constexpr uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
-    const auto zeroBytes = [](uint64_t word) { return (word - kOnes) & ~word & kHighBits; };
-    while (pos + sizeof(uint64_t) <= text.size()) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + pos, sizeof word);
-        const uint64_t found = zeroBytes(word ^ (kOnes * '\n')) | zeroBytes(word ^ (kOnes * '\r'));
-        if (found != 0) {
-            // The lowest flagged byte is exact; only bytes after a true match can be
-            // flagged falsely.
-            return pos + static_cast<size_t>(__builtin_ctzll(found)) / 8;
-        }
-        pos += sizeof word;
-    }
-    while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r') {
-        ++pos;
-    }
-    return pos;
+    return std::min(text.find_first_of("\r\n", pos), text.size());
 }
 
 size_t SkipBlanks(std::string_view text, size_t pos)
@@ -114,33 +94,17 @@ TIniLineParts ParseIniLine(std::string_view content)
             TrimIniBlanks(content.substr(equals + 1))};
 }
 
-// Outside the section only headers matter, and a header begins with "[": the search jumps
-// from one "[" to the next instead of walking every line, and looks closer only at a "["
-// that has nothing but blanks before it on its line.
 std::optional<size_t> FindIniSectionBody(std::string_view text, std::string_view section)
 {
-    size_t pos = 0;
-    for (;;) {
-        const size_t bracket = text.find('[', pos);
-        if (bracket == std::string_view::npos) {
-            return std::nullopt;
+    TIniLineCursor cursor(text);
+    TIniLine line;
+    while (cursor.Next(line)) {
+        const TIniLineParts parts = ParseIniLine(cursor.Content(line));
+        if (parts.Kind == EIniLineKind::Header && SameIniName(parts.Name, section)) {
+            return line.End;
         }
-        size_t lineBegin = bracket;
-        while (lineBegin > 0 && IsIniBlank(text[lineBegin - 1])) {
-            --lineBegin;
-        }
-        const size_t lineEnd = FindLineBreak(text, bracket);
-        if (lineBegin == 0 || text[lineBegin - 1] == '\n' || text[lineBegin - 1] == '\r') {
-            const TIniLineParts parts = ParseIniLine(text.substr(lineBegin, lineEnd - lineBegin));
-            if (parts.Kind == EIniLineKind::Header && SameIniName(parts.Name, section)) {
-                TIniLineCursor cursor(text, lineBegin);
-                TIniLine line;
-                cursor.Next(line);
-                return line.End;
-            }
-        }
-        pos = lineEnd;
     }
+    return std::nullopt;
 }
 
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
@@ -165,58 +129,6 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
         }
     }
     return std::nullopt;
-}
-
-namespace {
-
-std::string LowerAsciiName(std::string_view name)
-{
-    std::string lower(name);
-    for (char& c : lower) {
-        c = LowerAscii(c);
-    }
-    return lower;
-}
-
-} // namespace
-
-std::vector<std::optional<std::string_view>> FindIniValues(std::string_view text,
-                                                           std::string_view section,
-                                                           const std::vector<std::string>& keys)
-{
-    std::vector<std::optional<std::string_view>> values(keys.size());
-    const std::optional<size_t> body = FindIniSectionBody(text, section);
-    if (!body) {
-        return values;
-    }
-    // The keys still open, by their name in small letters; a key leaves when its first line
-    // has been seen, as FindIniValue stops there.
-    std::unordered_map<std::string, std::vector<size_t>> open;
-    for (size_t k = 0; k < keys.size(); ++k) {
-        open[LowerAsciiName(keys[k])].push_back(k);
-    }
-    TIniLineCursor cursor(text, *body);
-    TIniLine line;
-    while (!open.empty() && cursor.Next(line)) {
-        const TIniLineParts parts = ParseIniLine(cursor.Content(line));
-        if (parts.Kind == EIniLineKind::Header) {
-            break;
-        }
-        if (parts.Kind == EIniLineKind::Blank) {
-            continue;
-        }
-        const auto found = open.find(LowerAsciiName(parts.Name));
-        if (found == open.end()) {
-            continue;
-        }
-        if (parts.Kind == EIniLineKind::Entry) {
-            for (const size_t k : found->second) {
-                values[k] = parts.Value;
-            }
-        }
-        open.erase(found);
-    }
-    return values;
 }
 
 } // namespace vorsinta

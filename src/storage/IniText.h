@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vorsinta {
 
@@ -12,8 +11,7 @@ namespace vorsinta {
 //
 // Works on the raw bytes of a file as well as on decoded text: every character that gives
 // a line its meaning ("[", "]", "=", blanks, line breaks) is ASCII, and neither UTF-8 nor
-// code page 1251 uses those bytes inside another character. Nothing here allocates, so a
-// read costs one pass over the file.
+// code page 1251 uses those bytes inside another character. Nothing here allocates.
 
 // Where one line lies in its text.
 struct TIniLine {
@@ -73,11 +71,5 @@ std::optional<size_t> FindIniSectionBody(std::string_view text, std::string_view
 // section or the key is missing or the key's first line has no "=".
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key);
-
-// FindIniValue for many keys of one section in one walk over it: the result holds, key by
-// key, what FindIniValue gives for that key. Keys are matched as ASCII names are.
-std::vector<std::optional<std::string_view>> FindIniValues(std::string_view text,
-                                                           std::string_view section,
-                                                           const std::vector<std::string>& keys);
 
 } // namespace vorsinta

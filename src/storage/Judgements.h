@@ -14,4 +14,4 @@ void NormaliseJudgements();
 // The same on any document.
 void NormaliseJudgements(TIniDocument& doc);
 
-}  // namespace vorsinta
+} // namespace vorsinta

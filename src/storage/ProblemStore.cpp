@@ -1,9 +1,10 @@
 #include "storage/ProblemStore.h"
 
+#include "model/TextRules.h"
 #include "storage/ComUnit.h"
 #include "storage/FileCopy.h"
 #include "storage/IniDocument.h"
-#include "storage/StoreCalls.h"
+#include "storage/ProblemFile.h"
 #include "storage/SystemCalls.h"
 
 #include <algorithm>
@@ -15,11 +16,9 @@ namespace vorsinta {
 
 namespace {
 
-constexpr std::string_view kProblemExtension = ".vrz";
-constexpr std::string_view kTemplateExtension = ".vrt";
-constexpr std::string_view kTemplatePrefix = "Шаблон ";
-
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+constexpr std::string_view ProblemExtension = ".vrz";
+constexpr std::string_view TemplateExtension = ".vrt";
+constexpr std::string_view TemplatePrefix = "Шаблон ";
 
 // The name as it can be shown in a message: control characters become "?".
 std::string Printable(std::string_view name)
@@ -68,7 +67,7 @@ public:
     ~TFolderListing()
     {
         if (FFolder != nullptr) {
-            StoreCalls().CloseFolder(FFolder);
+            SystemCalls().CloseFolder(FFolder);
         }
     }
     TFolderListing(const TFolderListing&) = delete;
@@ -93,17 +92,17 @@ std::optional<std::string_view> NameOfEntry(std::string_view fileName, std::stri
 std::vector<std::string> ListNames(std::string_view extension)
 {
     EnsureDataFolder();
-    TFolderListing listing(StoreCalls().OpenFolder(DataFolder.c_str()));
+    TFolderListing listing(SystemCalls().OpenFolder(DataFolder.c_str()));
     if (listing.Folder() == nullptr) {
         if (errno == ENOTDIR || errno == ENOENT) {
-            return {};  // a plain file stands where the folder should be: nothing is stored
+            return {}; // a plain file stands where the folder should be: nothing is stored
         }
-        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder));
+        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
     }
     std::vector<std::string> names;
     for (;;) {
         errno = 0;
-        const struct dirent* entry = StoreCalls().ReadFolder(listing.Folder());
+        const struct dirent* entry = SystemCalls().ReadFolder(listing.Folder());
         if (entry == nullptr) {
             break;
         }
@@ -113,7 +112,7 @@ std::vector<std::string> ListNames(std::string_view extension)
         }
     }
     if (errno != 0) {
-        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder));
+        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -124,15 +123,14 @@ bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
     if (from == to) {
         return EntryExists(from);
     }
-    if (StoreCalls().RenameNoReplace(from.c_str(), to.c_str()) != 0) {
+    if (SystemCalls().RenameNoReplace(from.c_str(), to.c_str()) != 0) {
         return false;
     }
     SyncFolderQuietly(DataFolder);
     return true;
 }
 
-bool RenameStoreFile(std::string_view oldName, std::string_view newName,
-                     std::string_view extension)
+bool RenameStoreFile(std::string_view oldName, std::string_view newName, std::string_view extension)
 {
     if (!IsSafeName(oldName) || !IsSafeName(newName)) {
         return false;
@@ -145,37 +143,25 @@ void DeleteStoreFile(std::string_view name, std::string_view extension)
 {
     const std::filesystem::path path = StoreFilePath(name, extension);
     if (SystemCalls().Unlink(path.c_str()) != 0) {
-        throw EStoreError(errno, "Не удалось удалить файл " + Quoted(path));
+        throw EStoreError(errno, "Не удалось удалить файл " + Quoted(path.string()));
     }
     SyncFolderQuietly(DataFolder);
 }
 
 // Turns the copied problem into a template: no judgements, three stock alternatives. The
 // writes go in one replacement; false when they could not be made.
-bool WriteTemplateSections(const std::filesystem::path& path)
+bool GiveTemplateSections(const std::filesystem::path& path)
 {
     try {
         TIniDocument document(path);
-        TIniDocument::TWriteBatch batch(document);
-        document.EraseSection("QualM");
-        document.EraseSection("Alt");
-        document.WriteString("Alt", "A_0", "Первый вариант");
-        document.WriteString("Alt", "A_1", "Второй вариант");
-        document.WriteString("Alt", "A_2", "Третий вариант");
-        document.WriteInteger("Alt", "Count", 3);
-        batch.Commit();
+        WriteTemplateSections(document);
         return true;
     } catch (const std::runtime_error&) {
         return false;
     }
 }
 
-}  // namespace
-
-EStoreError::EStoreError(int errorNumber, const std::string& whatFailed)
-    : std::system_error(errorNumber, std::generic_category(), whatFailed)
-{
-}
+} // namespace
 
 EUnsafeName::EUnsafeName(std::string_view name)
     : std::runtime_error("Недопустимое имя \"" + Printable(name) +
@@ -199,12 +185,12 @@ bool IsSafeName(std::string_view name)
 
 std::filesystem::path ProblemFilePath(std::string_view name)
 {
-    return StoreFilePath(name, kProblemExtension);
+    return StoreFilePath(name, ProblemExtension);
 }
 
 std::filesystem::path TemplateFilePath(std::string_view name)
 {
-    return StoreFilePath(name, kTemplateExtension);
+    return StoreFilePath(name, TemplateExtension);
 }
 
 void EnsureDataFolder()
@@ -212,14 +198,20 @@ void EnsureDataFolder()
     if (EntryExists(DataFolder)) {
         return;
     }
-    if (StoreCalls().MakeFolder(DataFolder.c_str(), 0777) != 0 && errno != EEXIST) {
-        throw EStoreError(errno, "Не удалось создать папку " + Quoted(DataFolder));
+    if (SystemCalls().MakeFolder(DataFolder.c_str(), 0777) != 0 && errno != EEXIST) {
+        throw EStoreError(errno, "Не удалось создать папку " + Quoted(DataFolder.string()));
     }
 }
 
-std::vector<std::string> ListProblemNames() { return ListNames(kProblemExtension); }
+std::vector<std::string> ListProblemNames()
+{
+    return ListNames(ProblemExtension);
+}
 
-std::vector<std::string> ListTemplateNames() { return ListNames(kTemplateExtension); }
+std::vector<std::string> ListTemplateNames()
+{
+    return ListNames(TemplateExtension);
+}
 
 bool CreateProblemFile(std::string_view name)
 {
@@ -242,29 +234,35 @@ bool CreateProblemFile(std::string_view name)
 
 bool RenameProblemFile(std::string_view oldName, std::string_view newName)
 {
-    return RenameStoreFile(oldName, newName, kProblemExtension);
+    return RenameStoreFile(oldName, newName, ProblemExtension);
 }
 
 bool RenameTemplateFile(std::string_view oldName, std::string_view newName)
 {
-    return RenameStoreFile(oldName, newName, kTemplateExtension);
+    return RenameStoreFile(oldName, newName, TemplateExtension);
 }
 
-void DeleteProblemFile(std::string_view name) { DeleteStoreFile(name, kProblemExtension); }
+void DeleteProblemFile(std::string_view name)
+{
+    DeleteStoreFile(name, ProblemExtension);
+}
 
-void DeleteTemplateFile(std::string_view name) { DeleteStoreFile(name, kTemplateExtension); }
+void DeleteTemplateFile(std::string_view name)
+{
+    DeleteStoreFile(name, TemplateExtension);
+}
 
 std::string TemplateNameForProblem(std::string_view problemName)
 {
-    return std::string(kTemplatePrefix) + std::string(problemName);
+    return std::string(TemplatePrefix) + std::string(problemName);
 }
 
 std::string ProblemNameForTemplate(std::string_view templateName)
 {
     std::string name(templateName);
-    const std::size_t at = name.find(kTemplatePrefix);
+    const std::size_t at = name.find(TemplatePrefix);
     if (at != std::string::npos) {
-        name.erase(at, kTemplatePrefix.size());
+        name.erase(at, TemplatePrefix.size());
     }
     return name;
 }
@@ -286,7 +284,7 @@ bool SaveProblemAsTemplate(std::string_view problemName)
     // The sections are rewritten in the copy before it takes the template's place, so the
     // template is never seen half made.
     TStagedCopy copy(source, target);
-    const bool sectionsWritten = WriteTemplateSections(copy.TemporaryPath());
+    const bool sectionsWritten = GiveTemplateSections(copy.TemporaryPath());
     copy.PutInPlace();
     return sectionsWritten;
 }
@@ -298,4 +296,4 @@ void CreateProblemFromTemplate(std::string_view templateName)
     CopyFileKeepDate(source, target);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "storage/StoreError.h"
+
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace vorsinta {
@@ -15,12 +15,6 @@ namespace vorsinta {
 // The folder is the catalogue: nothing is cached, every operation goes to the disk. A name is
 // outside input, so a name that could reach beyond the folder ("/", "\", a control character,
 // "." or "..") is refused by every operation that builds a path from it.
-
-// A file operation of the store failed; what() holds the path and the system's message.
-class EStoreError : public std::system_error {
-public:
-    EStoreError(int errorNumber, const std::string& whatFailed);
-};
 
 // A name was refused because it could lead out of the data folder.
 class EUnsafeName : public std::runtime_error {
@@ -82,15 +76,4 @@ bool SaveProblemAsTemplate(std::string_view problemName);
 // exists; the problem keeps the template's modification time. A failed copy throws.
 void CreateProblemFromTemplate(std::string_view templateName);
 
-// Copies source to target in blocks of 32768 bytes and gives the target the source's
-// modification time in steps of two seconds. Throws EStoreError when the source cannot be
-// opened, the target cannot be created, or a read or write fails; a failure to set the time
-// is not reported.
-void CopyFileKeepDate(const std::filesystem::path& source, const std::filesystem::path& target);
-
-// Called when a block of a copy could not be written in full (the copy goes on). The program
-// connects a message box; with no hook connected the message goes to the standard error.
-using TStoreMessageHook = std::function<void(const std::string& text, const std::string& caption)>;
-void SetStoreMessageHook(TStoreMessageHook hook);
-
-}  // namespace vorsinta
+} // namespace vorsinta

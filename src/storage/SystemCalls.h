@@ -1,14 +1,17 @@
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <time.h>
 
 namespace vorsinta {
 
-// The operating-system calls through which every file access of the INI document goes.
+// The operating-system calls through which every file and folder access of the core goes.
 //
-// Tests replace single entries to make the N-th call fail (a full disk, an I/O error)
-// and prove that a failed write leaves the file as it was.
+// Tests replace single entries to make the N-th call fail (a full disk, an I/O error, a folder
+// that cannot be listed) or to count the calls of an operation, and prove what it reports and
+// what it leaves on the disk.
 struct TSystemCalls {
     int (*Open)(const char* path, int flags, mode_t mode);
     ssize_t (*Read)(int fd, void* buffer, size_t size);
@@ -20,7 +23,14 @@ struct TSystemCalls {
     int (*Fstat)(int fd, struct stat* status);
     int (*Fchmod)(int fd, mode_t mode);
     int (*Lstat)(const char* path, struct stat* status);
-    int (*Access)(const char* path, int mode);  // checks with the effective user's rights
+    int (*Access)(const char* path, int mode); // checks with the effective user's rights
+    int (*MakeFolder)(const char* path, mode_t mode);
+    DIR* (*OpenFolder)(const char* path);
+    struct dirent* (*ReadFolder)(DIR* folder);
+    int (*CloseFolder)(DIR* folder);
+    // Moves a file, failing with EEXIST instead of replacing one that has the new path.
+    int (*RenameNoReplace)(const char* from, const char* to);
+    int (*SetFileTimes)(int fd, const struct timespec times[2]);
 };
 
 // The calls in force; the real ones unless a test has swapped them.
@@ -29,4 +39,4 @@ TSystemCalls& SystemCalls();
 // The real calls of the C library.
 const TSystemCalls& RealSystemCalls();
 
-}  // namespace vorsinta
+} // namespace vorsinta

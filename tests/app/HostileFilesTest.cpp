@@ -6,11 +6,11 @@
 #include "app/FormInit.h"
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
-#include "pages/BitBtn.h"
 #include "pages/ListAlt.h"
 #include "pages/ListProblem.h"
 #include "pages/ListQuality.h"
 #include "pages/Sol2010.h"
+#include "platform/BitBtn.h"
 #include "storage/IniDocument.h"
 #include "storage/TextEncoding.h"
 
@@ -186,8 +186,8 @@ TEST_P(HostileFilesTest, EveryPageCopesAndNoOtherFileChanges)
         // Nothing can be saved there: every save is reported, and the page stays.
         GoOn(Pages->FormListAlt.get(), "Вариант ");
         EXPECT_TRUE(Pages->FormListAlt->isVisible());
-        ASSERT_FALSE(Asked.empty());
-        for (const TMessageRequest& box : Asked)
+        ASSERT_FALSE(Answers.Asked().empty());
+        for (const TMessageRequest& box : Answers.Asked())
             EXPECT_TRUE(box.Text.startsWith("Unable to write to")) << box.Text.toStdString();
         EXPECT_TRUE(fs::is_directory(Problem));
         EXPECT_EQ(Snapshot(DataPath(), Problem), others);
@@ -214,7 +214,7 @@ TEST_P(HostileFilesTest, EveryPageCopesAndNoOtherFileChanges)
     Click(Pages->FormListProblem->ButPrev);
     ExpectShown(Pages->FormInit.get());
 
-    EXPECT_TRUE(Asked.empty()) << Asked.front().Text.toStdString();
+    EXPECT_TRUE(Answers.Asked().empty()) << Answers.Asked().front().Text.toStdString();
     EXPECT_EQ(Snapshot(DataPath(), Problem), others);
 
     // What was saved reads back the same way: the matrix shows the ranks just typed.
@@ -261,7 +261,7 @@ TEST_F(CountChangedBehindThePagesTest, MatrixStaysWithinNineAlternatives)
     EXPECT_EQ(matrix->StGSol->Cells(4, 0), "Комната");
     EXPECT_EQ(matrix->StGSol->Cells(5, 0), "");
     ExpectFiniteResult(matrix);
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 } // namespace

@@ -2,15 +2,15 @@
 // clicks in a fresh current directory.
 #include "app/StartUp.h"
 
-#include "app/Crossroads.h"
 #include "app/FormInit.h"
+#include "app/IntroPicture.h"
 #include "app/Pages.h"
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
-#include "pages/BitBtn.h"
 #include "pages/ListAlt.h"
 #include "pages/ListProblem.h"
 #include "platform/Application.h"
+#include "platform/BitBtn.h"
 #include "storage/ComUnit.h"
 #include "testkit/gui/GuiDriver.h"
 
@@ -110,7 +110,7 @@ TEST_F(StartUpTest, IntroductionPageShowsItsPictureTextAndButton)
 
 TEST_F(StartUpTest, CrossroadsPictureIsOfTheIntroductionsSizeIn24BitColour)
 {
-    const QImage picture = DrawCrossroads();
+    const QImage picture = DrawIntroPicture();
     EXPECT_EQ(picture.size(), QSize(285, 347));
     EXPECT_EQ(picture.depth(), 24);
     // A picture, not a flat fill: the sky above differs from the road below.

@@ -1,9 +1,9 @@
 #include "app/WizardFixture.h"
 
 #include "grid/StGColl.h"
-#include "pages/BitBtn.h"
 #include "pages/Sol2010.h"
 #include "pages/Start.h"
+#include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "platform/Locale.h"
 #include "storage/ComUnit.h"
@@ -18,21 +18,12 @@ namespace vorsinta::testkit {
 void TWizardTest::SetUp()
 {
     SetDecimalSeparator(QChar(','));
-    SetMessageAnswerer([this](const TMessageRequest& request) {
-        Asked.push_back(request);
-        return request.Buttons == TMsgButtons::Ok ? TMsgAnswer::Ok : TMsgAnswer::No;
-    });
-    FormerDirectory = std::filesystem::current_path();
-    std::filesystem::current_path(Folder.Path());
     Pages = std::make_unique<TPages>();
 }
 
 void TWizardTest::TearDown()
 {
     Pages.reset();
-    CurrentProblem.reset();
-    std::filesystem::current_path(FormerDirectory);
-    SetMessageAnswerer({});
     SetDecimalSeparator(QChar());
 }
 

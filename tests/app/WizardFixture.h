@@ -44,10 +44,9 @@ protected:
     void EditRank(int col, int row, const QString& rank);
     QStringList ResultLines() const;
 
-    TTempFolder Folder;
-    std::filesystem::path FormerDirectory;
+    TScriptedAnswers Answers;
+    TWorkFolder Folder;
     std::unique_ptr<TPages> Pages;
-    std::vector<TMessageRequest> Asked;
 };
 
 } // namespace vorsinta::testkit

@@ -5,11 +5,11 @@
 #include "app/FormInit.h"
 #include "app/Pages.h"
 #include "grid/StGColl.h"
-#include "pages/BitBtn.h"
 #include "pages/ListAlt.h"
 #include "pages/ListProblem.h"
 #include "pages/ListQuality.h"
 #include "pages/Sol2010.h"
+#include "platform/BitBtn.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
 #include "storage/ComUnit.h"
@@ -116,7 +116,7 @@ TEST_F(WizardTest, FromTheIntroductionToTheResultAndBack)
 
     Click(matrix->ButPrev);
     ExpectShown(criteria);
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 
     const std::string bytes = testkit::ReadBytes(problemFile);
     EXPECT_NE(bytes.substr(0, 3), kUtf8ByteOrderMark);
@@ -166,8 +166,8 @@ TEST_F(WizardTest, FromTheIntroductionToTheResultAndBack)
     // Closing saves the ranks first; No keeps the program on the matrix.
     TypeRank(1, 1, "5");
     matrix->close();
-    ASSERT_EQ(Asked.size(), 1u);
-    EXPECT_EQ(Asked[0].Caption, "Вопрос");
+    ASSERT_EQ(Answers.Asked().size(), 1u);
+    EXPECT_EQ(Answers.Asked()[0].Caption, "Вопрос");
     EXPECT_TRUE(matrix->isVisible());
     const std::vector<std::string> lines = FileLines(testkit::ReadBytes(problemFile));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Ind_Q_0=5"), lines.end());

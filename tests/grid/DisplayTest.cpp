@@ -1,4 +1,5 @@
-#include "grid/GridFixture.h"
+#include "grid/ItemFixture.h"
+#include "grid/StGColl.h"
 #include "platform/Errors.h"
 
 #include <QImage>
@@ -209,6 +210,36 @@ TEST_F(DisplayTest, AnEmptyCollectionHasNoSelectedItem)
     } catch (const EListError& error) {
         EXPECT_STREQ(error.what(), "List index out of bounds (0)");
     }
+}
+
+// ---- The collection through the grid's events ---------------------------------------------------
+
+// The grid orders and removes its items through the page's events, each told the grid as its
+// sender; the procedure form of the comparison wins over the function form.
+TEST_F(DisplayTest, TheCollectionAsksThePagesEventsWithTheGridAsSender)
+{
+    Fill(5); // numbers 0 .. 4
+    int functionFormCalls = 0;
+    Grid->SetComp([&](TStGCollect* Sender, TObject* Key1, TObject* Key2, int& Res) {
+        EXPECT_EQ(Sender, Grid.get());
+        Res = gridtest::CompareByNumber(Key1, Key2);
+    });
+    Grid->SetCompXE([&](TStGCollect*, TObject*, TObject*) { return ++functionFormCalls, 0; });
+    const auto twin = std::make_unique<TTestItem>(Ledger, 35, 2);
+    Grid->Insert(twin.get()); // equal to item 2: refused
+    Grid->Insert(new TTestItem(Ledger, 36, 9));
+    EXPECT_EQ(functionFormCalls, 0);
+    EXPECT_EQ(gridtest::IdsOf(*Grid), (std::vector<int>{0, 1, 2, 3, 4, 36}));
+
+    Grid->SetIsDel([&](TStGCollect* Sender, TObject* item) {
+        EXPECT_EQ(Sender, Grid.get());
+        return AsItem(item)->Id % 2 == 1;
+    });
+    Grid->FreeNil();
+    EXPECT_EQ(gridtest::IdsOf(*Grid), (std::vector<int>{0, 2, 4, 36}));
+    Grid.reset();
+    EXPECT_EQ(Ledger.TotalDestroyed(), 6); // every item the grid held, each once
+    EXPECT_EQ(Ledger.TimesDestroyed(35), 0);
 }
 
 // ---- Colours -----------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
-#include "grid/GridFixture.h"
+#include "grid/ItemFixture.h"
+#include "grid/StGColl.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <string>
 
 namespace vorsinta {
@@ -81,51 +80,6 @@ TEST(FixedFormat, RoundsTheEighteenDigitFormNotTheBinaryValue)
     EXPECT_EQ(FormatFixed(wellBelow, 10, 2, ","), "     10,12");
 }
 
-std::string PrintfEighteenDigits(long double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", value);
-    return buffer;
-}
-
-// The digits are made by integer arithmetic where printf would be slow; they must be
-// printf's own, ties at the eighteenth digit (rounded to even) included.
-TEST(FixedFormat, EighteenDigitFormIsPrintfs)
-{
-    const long double cases[] = {0.1L,
-                                 std::nextafter(0.1L, 0.0L),
-                                 1.0L,
-                                 std::nextafter(1.0L, 0.0L),
-                                 std::nextafter(10.0L, 0.0L),
-                                 99.99999999999999999L,
-                                 999999.9999999999999L,
-                                 1e6L,
-                                 // Exact ties at the eighteenth digit, one below and one above
-                                 // an even digit.
-                                 1.0L + std::ldexp(1.0L, -18),
-                                 1.0L + 3 * std::ldexp(1.0L, -18),
-                                 10.0L + std::ldexp(1.0L, -17),
-                                 10.0L + 3 * std::ldexp(1.0L, -17),
-                                 50.0L + 5 * std::ldexp(1.0L, -17),
-                                 0.5L + std::ldexp(1.0L, -20),
-                                 -33.333333333333333333L,
-                                 0.0L,
-                                 -0.0L,
-                                 1e-30L,
-                                 1e300L};
-    for (const long double value : cases) {
-        EXPECT_EQ(EighteenDigitForm(value), PrintfEighteenDigits(value));
-    }
-    std::mt19937_64 random(20261223);
-    std::uniform_real_distribution<double> exponent(-2.0, 7.0);
-    for (int k = 0; k < 200000; ++k) {
-        // Every bit of the extended mantissa random, over the range of shares and beyond.
-        const long double value = std::ldexp(static_cast<long double>(random()), -64) *
-                                  std::pow(10.0L, static_cast<long double>(exponent(random)));
-        ASSERT_EQ(EighteenDigitForm(value), PrintfEighteenDigits(value)) << k;
-    }
-}
-
 TEST(FixedFormat, HalfGoesAwayFromZeroWherePrintfGoesToEven)
 {
     // 0.125 is exact in binary: printf rounds the tie to even, the rule rounds it up.
@@ -134,5 +88,5 @@ TEST(FixedFormat, HalfGoesAwayFromZeroWherePrintfGoesToEven)
     EXPECT_EQ(FormatFixed(-0.125L, 10, 2, "."), "     -0.13");
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

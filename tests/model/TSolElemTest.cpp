@@ -1,6 +1,6 @@
-#include "model/TLElem.h"
 #include "model/TSolElem.h"
-#include "model/Utf8Cut.h"
+#include "model/TLElem.h"
+#include "model/TextRules.h"
 
 #include <gtest/gtest.h>
 
@@ -73,17 +73,22 @@ TEST_P(CutTable, NeverSplitsACharacter)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CutTable,
-    ::testing::Values(
-        TCutCase{"shorter_than_limit", "Дом", 5, "Дом"}, TCutCase{"zero_limit", "Дом", 0, ""},
-        TCutCase{"mixed_widths", "aЖ€😀b", 4, "aЖ€😀"},
-        TCutCase{"three_byte", "€€€", 2, "€€"},
-        // A byte that starts no valid sequence counts as one character of its own.
-        TCutCase{"stray_continuation", "\x80\x80Ж", 2, "\x80\x80"},
-        TCutCase{"truncated_sequence_at_end", "a\xD0", 2, "a\xD0"},
-        TCutCase{"lead_without_continuation", "\xD0" "ab", 2, "\xD0" "a"},
-        TCutCase{"overlong_form_is_bytes", "\xE0\x80\x80x", 2, "\xE0\x80"},
-        TCutCase{"surrogate_is_bytes", "\xED\xA0\x80x", 3, "\xED\xA0\x80"}),
+    ::testing::Values(TCutCase{"shorter_than_limit", "Дом", 5, "Дом"},
+                      TCutCase{"zero_limit", "Дом", 0, ""},
+                      TCutCase{"mixed_widths", "aЖ€😀b", 4, "aЖ€😀"},
+                      TCutCase{"three_byte", "€€€", 2, "€€"},
+                      // A byte that starts no valid sequence counts as one character of its own.
+                      TCutCase{"stray_continuation", "\x80\x80Ж", 2, "\x80\x80"},
+                      TCutCase{"truncated_sequence_at_end", "a\xD0", 2, "a\xD0"},
+                      TCutCase{"lead_without_continuation",
+                               "\xD0"
+                               "ab",
+                               2,
+                               "\xD0"
+                               "a"},
+                      TCutCase{"overlong_form_is_bytes", "\xE0\x80\x80x", 2, "\xE0\x80"},
+                      TCutCase{"surrogate_is_bytes", "\xED\xA0\x80x", 3, "\xED\xA0\x80"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

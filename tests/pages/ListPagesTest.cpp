@@ -1,12 +1,13 @@
 // The alternatives page and the criteria page work alike on their own sections; every case
 // runs on both.
 #include "pages/PageFixture.h"
+#include "testkit/SystemCallCounter.h"
 
 #include "grid/StGColl.h"
-#include "pages/BitBtn.h"
 #include "pages/ListAlt.h"
 #include "pages/ListQuality.h"
 #include "pages/NameList.h"
+#include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "storage/ComUnit.h"
 
@@ -40,7 +41,10 @@ struct TListPageKind {
     std::function<std::unique_ptr<TFormStart>()> Create;
 };
 
-void PrintTo(const TListPageKind& kind, std::ostream* out) { *out << kind.Label; }
+void PrintTo(const TListPageKind& kind, std::ostream* out)
+{
+    *out << kind.Label;
+}
 
 const std::vector<TListPageKind>& PageKinds()
 {
@@ -167,7 +171,7 @@ TEST_P(ListPagesTest, LoadKeepsGapsSkipsNoNameAndReadsElevenKeysOnly)
         EXPECT_TRUE(CRLF());
         Before.Hide();
     }
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
@@ -184,10 +188,10 @@ TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
         const std::string before = others + Section(stored, 99);
         ShowProblem(before);
         const std::string bytes = ReadBytes(ProblemPath());
-        Asked.clear();
+        Answers.Forget();
         Click(Page->ButNext);
         if (count >= 2 && count <= 9) {
-            EXPECT_TRUE(Asked.empty());
+            EXPECT_TRUE(Answers.Asked().empty());
             EXPECT_FALSE(Page->isVisible());
             EXPECT_TRUE(After.isVisible());
             const std::string text = ProblemText();
@@ -197,11 +201,11 @@ TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
                 << text;
             After.Hide();
         } else {
-            ASSERT_EQ(Asked.size(), 1u);
-            EXPECT_EQ(Asked[0].Text, GetParam().CountMessage);
-            EXPECT_EQ(Asked[0].Caption, "Ошибка");
-            EXPECT_EQ(Asked[0].Icon, TMsgIcon::Warning);
-            EXPECT_EQ(Asked[0].Buttons, TMsgButtons::Ok);
+            ASSERT_EQ(Answers.Asked().size(), 1u);
+            EXPECT_EQ(Answers.Asked()[0].Text, GetParam().CountMessage);
+            EXPECT_EQ(Answers.Asked()[0].Caption, "Ошибка");
+            EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Warning);
+            EXPECT_EQ(Answers.Asked()[0].Buttons, TMsgButtons::Ok);
             EXPECT_TRUE(Page->isVisible());
             EXPECT_FALSE(After.isVisible());
             EXPECT_EQ(ReadBytes(ProblemPath()), bytes);
@@ -223,7 +227,7 @@ TEST_P(ListPagesTest, BackSavesWithoutACheck)
     ShowProblem(Section(eleven, 2));
     Click(Page->ButPrev);
     EXPECT_EQ(ProblemText(), Saved(Numbered(11)));
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 TEST_P(ListPagesTest, AddOpensTheEditorAtTheEndOfTheDefaultName)
@@ -314,10 +318,10 @@ TEST_P(ListPagesTest, EmptyListRenameIsAnErrorAndTypingChangesNothing)
     ShowProblem(Section({}, 0));
     const std::string bytes = ReadBytes(ProblemPath());
     Click(Page->ButEdit);
-    ASSERT_EQ(Asked.size(), 1u);
-    EXPECT_EQ(Asked[0].Text, "List index out of bounds (0)");
-    EXPECT_EQ(Asked[0].Caption, "Ворсинта ");
-    EXPECT_EQ(Asked[0].Icon, TMsgIcon::Error);
+    ASSERT_EQ(Answers.Asked().size(), 1u);
+    EXPECT_EQ(Answers.Asked()[0].Text, "List index out of bounds (0)");
+    EXPECT_EQ(Answers.Asked()[0].Caption, "Ворсинта ");
+    EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Error);
     EXPECT_EQ(Editor(), nullptr);
 
     // The blank row belongs to no item: the text is dropped and nothing is written.
@@ -327,7 +331,7 @@ TEST_P(ListPagesTest, EmptyListRenameIsAnErrorAndTypingChangesNothing)
     PressKey(Qt::Key_Return);
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(Page->StGList->Count(), 0);
-    EXPECT_EQ(Asked.size(), 1u);
+    EXPECT_EQ(Answers.Asked().size(), 1u);
     EXPECT_EQ(ReadBytes(ProblemPath()), bytes);
 }
 
@@ -364,6 +368,41 @@ TEST_F(TPageTest, CriteriaForwardRebuildsTheJudgements)
     EXPECT_NE(text.find("[QualM]\nQ_0*Q_1=4\nA_0*A_1&Q_0=1\nA_0*A_1&Q_1=1\n"), std::string::npos)
         << text;
     EXPECT_EQ(text.find("Q_5*Q_6"), std::string::npos);
+}
+
+// Going on with the list as the file has it writes nothing; a changed list and the judgements
+// it calls for reach the file in one replacement.
+TEST_F(TPageTest, CriteriaForwardWritesOnlyWhatChangedInOneReplacement)
+{
+    auto page = TForm::CreateForm<TFormListQuality>();
+    TForm matrix;
+    page->Links.Next = &matrix;
+    const std::string saved = "[Alt]\nA_0=Дом\nA_1=Сад\nCount=2\n"
+                              "[Qual]\nQ_0=Цена\nQ_1=Место\nQ_2=Размер\nCount=3\n"
+                              "[QualM]\nQ_0*Q_1=4\nQ_0*Q_2=1\nQ_1*Q_2=1\n"
+                              "A_0*A_1&Q_0=1\nA_0*A_1&Q_1=1\nA_0*A_1&Q_2=1\n";
+    OpenProblem(saved);
+    ShowAndActivate(page.get());
+    {
+        TSystemCallCounter calls;
+        page->ButNext->click();
+        EXPECT_TRUE(matrix.isVisible());
+        EXPECT_EQ(TSystemCallCounter::Renames, 0);
+        EXPECT_EQ(TSystemCallCounter::Fsyncs, 0);
+    }
+    EXPECT_EQ(ProblemText(), saved);
+
+    matrix.hide();
+    ShowAndActivate(page.get());
+    page->StGList->setFocus();
+    page->StGList->SetRow(3);
+    page->DeleteExecute();
+    TSystemCallCounter calls;
+    page->ButNext->click();
+    EXPECT_EQ(TSystemCallCounter::Renames, 1);
+    EXPECT_EQ(ProblemText(), "[Alt]\nA_0=Дом\nA_1=Сад\nCount=2\n"
+                             "[Qual]\nQ_0=Цена\nQ_1=Место\nCount=2\n"
+                             "[QualM]\nQ_0*Q_1=4\nA_0*A_1&Q_0=1\nA_0*A_1&Q_1=1\n");
 }
 
 TEST(CleanedNameTest, TrimsAndKeepsTheNameOnOneLine)

@@ -4,7 +4,7 @@
 
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
-#include "pages/BitBtn.h"
+#include "platform/BitBtn.h"
 #include "storage/ComUnit.h"
 #include "storage/IniDocument.h"
 #include "storage/SystemCalls.h"

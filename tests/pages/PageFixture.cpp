@@ -32,25 +32,13 @@ std::string ToFileBytes(std::string_view text)
 void TPageTest::SetUp()
 {
     SetDecimalSeparator(QChar(','));
-    DataFolder = Folder / "DAT";
     std::filesystem::create_directory(DataFolder);
-    SetMessageAnswerer([this](const TMessageRequest& request) {
-        Asked.push_back(request);
-        if (!Answers.empty()) {
-            const TMsgAnswer answer = Answers.front();
-            Answers.pop_front();
-            return answer;
-        }
-        return request.Buttons == TMsgButtons::Ok ? TMsgAnswer::Ok : TMsgAnswer::No;
-    });
 }
 
 void TPageTest::TearDown()
 {
-    SetMessageAnswerer({});
     SetDecimalSeparator(QChar());
-    CurrentProblem.reset();
-    EXPECT_TRUE(Answers.empty()) << "answers left unused: " << Answers.size();
+    EXPECT_EQ(Answers.Unused(), 0u) << "answers left unused";
 }
 
 void TPageTest::OpenProblem(std::string_view text, std::string_view name)

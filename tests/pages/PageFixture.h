@@ -5,7 +5,6 @@
 #include "testkit/gui/GuiDriver.h"
 
 #include <QString>
-#include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -25,9 +24,9 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace vorsinta::testkit {
 
-// A data folder of its own, a current problem on a file in it, and message boxes answered
-// from a queue and recorded. Files are written and read in code page 1251 with CR LF, as the
-// program keeps them; the texts the tests pass are UTF-8 with plain line feeds.
+// A work folder of its own with its data folder made, a current problem on a file in it, and
+// message boxes answered from a queue and recorded. Files are written and read in code page 1251
+// with CR LF, as the program keeps them; the texts the tests pass are UTF-8 with plain line feeds.
 class TPageTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -42,12 +41,9 @@ protected:
     bool CRLF() const;
 
     // Answers for the coming message boxes, in order; a box without a queued answer gets OK
-    // or No. Every box shown is recorded in Asked.
-    void Answer(TMsgAnswer answer) { Answers.push_back(answer); }
-
-    TTempFolder Folder;
-    std::deque<TMsgAnswer> Answers;
-    std::vector<TMessageRequest> Asked;
+    // or No. Every box shown is recorded in Answers.Asked().
+    TScriptedAnswers Answers;
+    TWorkFolder Folder;
 };
 
 // Shows a page and waits until it is the active window, so that keys reach it.

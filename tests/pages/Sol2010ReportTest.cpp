@@ -1,7 +1,7 @@
 #include "pages/PageFixture.h"
 
 #include "grid/StGColl.h"
-#include "pages/BitBtn.h"
+#include "platform/BitBtn.h"
 #include "pages/ProblemReport.h"
 #include "pages/Sol2010.h"
 #include "platform/Form.h"
@@ -110,7 +110,7 @@ TEST_F(Sol2010ReportTest, SaveDialogProposesTheProblemsPdfInTheDocumentsThenInTh
     ASSERT_EQ(Requests.size(), 3u);
     EXPECT_EQ(Requests[2].ProposedPath,
               QString::fromStdString((Reports / "Квартира.pdf").string()));
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 TEST_F(Sol2010ReportTest, ReportShowsTheRanksInMemoryAndLeavesTheProblemFileAlone)
@@ -123,7 +123,7 @@ TEST_F(Sol2010ReportTest, ReportShowsTheRanksInMemoryAndLeavesTheProblemFileAlon
     EXPECT_NE(csv.find("\r\nСтоимость;1;3;2;2\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nКвартира в центре;34,64\r\n"), std::string::npos) << csv;
     EXPECT_EQ(ReadBytes(ProblemPath()), before);
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 TEST_F(Sol2010ReportTest, ANameWithoutExtensionTakesTheChosenFiltersOne)
@@ -154,10 +154,10 @@ TEST_F(Sol2010ReportTest, AFailedWriteShowsTheErrorInABoxAndWritesNothing)
 {
     Choose(Reports / "нет такой папки" / "отчёт.pdf");
     Page->SaveReport->trigger();
-    ASSERT_EQ(Asked.size(), 1u);
-    EXPECT_EQ(Asked[0].Caption, "Ошибка");
-    EXPECT_EQ(Asked[0].Icon, TMsgIcon::Error);
-    EXPECT_EQ(Asked[0].Text.toStdString(),
+    ASSERT_EQ(Answers.Asked().size(), 1u);
+    EXPECT_EQ(Answers.Asked()[0].Caption, "Ошибка");
+    EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Error);
+    EXPECT_EQ(Answers.Asked()[0].Text.toStdString(),
               "Не удалось записать отчёт «" + (Reports / "нет такой папки" / "отчёт.pdf").string() +
                   "»: такой папки нет.");
     EXPECT_TRUE(NamesIn(Reports.Path()).empty());
@@ -165,8 +165,8 @@ TEST_F(Sol2010ReportTest, AFailedWriteShowsTheErrorInABoxAndWritesNothing)
     // A name of another extension, with no filter to give it one (a dialog that reports none).
     Choose(Reports / "отчёт.txt");
     Page->SaveReport->trigger();
-    ASSERT_EQ(Asked.size(), 2u);
-    EXPECT_TRUE(Asked[1].Text.contains(".pdf, .html или .csv")) << Asked[1].Text.toStdString();
+    ASSERT_EQ(Answers.Asked().size(), 2u);
+    EXPECT_TRUE(Answers.Asked()[1].Text.contains(".pdf, .html или .csv")) << Answers.Asked()[1].Text.toStdString();
     EXPECT_TRUE(NamesIn(Reports.Path()).empty());
 }
 
@@ -187,7 +187,7 @@ TEST_F(Sol2010ReportTest, PrintingDrawsTheReportOnThePrinter)
     const std::string text = PdfText(printed);
     EXPECT_NE(text.find("Задача: Квартира"), std::string::npos) << text;
     EXPECT_NE(text.find("Лучший выбор : Квартира в центре"), std::string::npos) << text;
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #include "pages/PageFixture.h"
 
 #include "grid/StGColl.h"
-#include "pages/BitBtn.h"
 #include "pages/Sol2010.h"
+#include "platform/BitBtn.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/Locale.h"
 #include "storage/ComUnit.h"
 #include "storage/SystemCalls.h"
+#include "testkit/SystemCallCounter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -111,6 +112,18 @@ TEST_F(Sol2010Test, GeometryAndHeaderFollowTheCountsAtEveryShow)
         grid->SetColWidths(2, 300);
         Page->Hide();
     }
+}
+
+// Names, counts, ranks and the result of a show all come from one read of the problem file.
+TEST_F(Sol2010Test, ShowReadsTheProblemFileOnce)
+{
+    OpenProblem(MatrixProblem(9, 9, "[Index]\nInd_Q_0=2\nInd_A_8*8=3\n"));
+    TSystemCallCounter calls;
+    ShowAndActivate(Page.get());
+    EXPECT_EQ(TSystemCallCounter::Reads, 1);
+    EXPECT_EQ(Cell(10, 9), "    3");
+    EXPECT_EQ(Cell(1, 1), "    2");
+    EXPECT_EQ(Page->StGSol->Cells(10, 0), "Альтернатива номер 9");
 }
 
 TEST_F(Sol2010Test, GridTakesTheChangeWhenTheWindowIsResized)
@@ -228,7 +241,7 @@ TEST_F(Sol2010Test, BackSavesTheRanksByPositionAndShowsTheCriteriaPage)
     QTest::mouseClick(Page->ButPrev, Qt::LeftButton);
     EXPECT_FALSE(Page->isVisible());
     EXPECT_TRUE(Criteria.isVisible());
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
     EXPECT_EQ(ProblemText(), MatrixProblem(2, 2,
                                            "[Index]\nInd_A_0*3=7\nInd_Q_5=2\n"
                                            "Ind_Q_0=2\nInd_A_0*0=1\nInd_A_0*1=1\n"
@@ -245,14 +258,14 @@ TEST_F(Sol2010Test, ClosingSavesTheRanksWhateverTheAnswer)
 {
     ShowProblem(MatrixProblem(2, 2));
     TypeOnCell(2, 2, "5");
-    Answer(TMsgAnswer::No);
+    Answers.Queue(TMsgAnswer::No);
     Page->close();
-    ASSERT_EQ(Asked.size(), 1u);
-    EXPECT_EQ(Asked[0].Text, "Закончить работу с программой \"Ворсинта\" ?");
-    EXPECT_EQ(Asked[0].Caption, "Вопрос");
-    EXPECT_EQ(Asked[0].Icon, TMsgIcon::Question);
-    EXPECT_EQ(Asked[0].Buttons, TMsgButtons::YesNo);
-    EXPECT_EQ(Asked[0].DefaultButton, TMsgAnswer::No);
+    ASSERT_EQ(Answers.Asked().size(), 1u);
+    EXPECT_EQ(Answers.Asked()[0].Text, "Закончить работу с программой \"Ворсинта\" ?");
+    EXPECT_EQ(Answers.Asked()[0].Caption, "Вопрос");
+    EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Question);
+    EXPECT_EQ(Answers.Asked()[0].Buttons, TMsgButtons::YesNo);
+    EXPECT_EQ(Answers.Asked()[0].DefaultButton, TMsgAnswer::No);
     EXPECT_TRUE(Page->isVisible());
     EXPECT_NE(ProblemText().find("Ind_A_1*0=5\n"), std::string::npos);
 }
@@ -272,8 +285,8 @@ TEST_F(Sol2010Test, FailedWriteKeepsThePageTheRanksAndTheFile)
     Page->close();
     SystemCalls() = saved;
 
-    ASSERT_EQ(Asked.size(), 2u) << "one error box each, and no exit question";
-    for (const TMessageRequest& box : Asked) {
+    ASSERT_EQ(Answers.Asked().size(), 2u) << "one error box each, and no exit question";
+    for (const TMessageRequest& box : Answers.Asked()) {
         EXPECT_TRUE(box.Text.startsWith("Unable to write to")) << box.Text.toStdString();
         EXPECT_EQ(box.Icon, TMsgIcon::Error);
     }
@@ -341,7 +354,7 @@ TEST_F(Sol2010Test, HostileCountsAndRanksGiveASoundMatrix)
         EXPECT_TRUE(Criteria.isVisible());
         Criteria.Hide();
     }
-    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Answers.Asked().empty());
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
-#include "pages/BitBtn.h"
-#include "pages/PageLook.h"
+#include "pages/PageWidgets.h"
 #include "platform/Application.h"
+#include "platform/BitBtn.h"
 #include "testkit/gui/GuiDriver.h"
 
 #include <QAction>

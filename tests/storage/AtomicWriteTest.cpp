@@ -1,5 +1,6 @@
 #include "storage/AtomicFile.h"
 #include "storage/IniDocument.h"
+#include "storage/IniWriteBatch.h"
 #include "storage/SystemCalls.h"
 
 #include "testkit/TestKit.h"

@@ -1,6 +1,5 @@
 #include "storage/FileCopy.h"
 #include "storage/ProblemStore.h"
-#include "storage/StoreCalls.h"
 #include "storage/SystemCalls.h"
 
 #include "testkit/TestKit.h"
@@ -54,13 +53,13 @@ protected:
     void TearDown() override
     {
         SystemCalls() = RealSystemCalls();
-        StoreCalls() = RealStoreCalls();
+        SystemCalls() = RealSystemCalls();
         SetStoreMessageHook(nullptr);
     }
 
     static inline std::vector<size_t> ReadSizes;
     static inline int WriteCalls = 0;
-    static inline int FailingWrite = 0;  // the write call that fails with ENOSPC; 0: none
+    static inline int FailingWrite = 0; // the write call that fails with ENOSPC; 0: none
     static inline std::vector<std::string> Messages;
 
     TTempFolder FFolder;
@@ -103,7 +102,7 @@ TEST_F(FileCopyTest, TimeThatCannotBeGivenIsNoError)
     EXPECT_GE(ModificationTime(FFolder / "b.vrz").tv_sec, start - 1);
 
     SetModificationTime(FFolder / "a.vrz", 1592224497, 0);
-    StoreCalls().SetFileTimes = [](int, const struct timespec*) {
+    SystemCalls().SetFileTimes = [](int, const struct timespec*) {
         errno = EPERM;
         return -1;
     };
@@ -188,5 +187,5 @@ TEST_F(FileCopyTest, ShortWriteIsReportedAndTheRestIsStillWritten)
                                                   "Ошибка !|Ошибка копирования файла."}));
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -1,7 +1,7 @@
+#include "storage/ProblemStore.h"
 #include "storage/ComUnit.h"
 #include "storage/FileCopy.h"
-#include "storage/ProblemStore.h"
-#include "storage/StoreCalls.h"
+#include "storage/SystemCalls.h"
 
 #include "testkit/TestKit.h"
 
@@ -29,7 +29,7 @@ protected:
     void SetUp() override { SetStartFolder(FFolder.Path()); }
     void TearDown() override
     {
-        StoreCalls() = RealStoreCalls();
+        SystemCalls() = RealSystemCalls();
         DataFolder.clear();
         CurrentProblemPath.clear();
     }
@@ -63,7 +63,7 @@ TEST_F(ProblemStoreTest, PlainFileInThePlaceOfTheFolderGivesEmptyLists)
 
 TEST_F(ProblemStoreTest, FolderThatCannotBeCreatedIsAnError)
 {
-    StoreCalls().MakeFolder = [](const char*, mode_t) {
+    SystemCalls().MakeFolder = [](const char*, mode_t) {
         errno = EACCES;
         return -1;
     };
@@ -84,8 +84,7 @@ TEST_F(ProblemStoreTest, ListsNamesSortedCutAtTheFirstExtension)
         WriteBytes(InData(name), "");
     }
     fs::create_directory(InData("x.vrz"));
-    EXPECT_EQ(ListProblemNames(),
-              (std::vector<std::string>{"", "a", "c.vrt", "x", "Дом", "Сад"}));
+    EXPECT_EQ(ListProblemNames(), (std::vector<std::string>{"", "a", "c.vrt", "x", "Дом", "Сад"}));
     EXPECT_EQ(ListTemplateNames(), (std::vector<std::string>{"Мой шаблон", "Шаблон Дом"}));
 }
 
@@ -98,7 +97,7 @@ TEST_F(ProblemStoreTest, CreatesAnEmptyProblemButNeverOverAnExistingOne)
     EXPECT_FALSE(CreateProblemFile("Дом"));
     EXPECT_EQ(ReadBytes(InData("Дом.vrz")), "[Alt]\r\nCount=2\r\n");
     fs::remove_all(DataFolder);
-    EXPECT_FALSE(CreateProblemFile("Сад"));  // the folder is gone: reported by the result
+    EXPECT_FALSE(CreateProblemFile("Сад")); // the folder is gone: reported by the result
     EXPECT_FALSE(fs::exists(DataFolder));
 }
 
@@ -167,7 +166,7 @@ TEST_F(ProblemStoreTest, TemplateOfAProblemHasItsCriteriaAndRanksAndThreeAlterna
     EXPECT_EQ(made.ReadInteger("Index", "Ind_A_0*0", 0), 2);
     EXPECT_EQ(made.ReadString("QualM", "Q_0*Q_1", "none"), "none");
     const std::string text = ReadBytes(InData("Шаблон Дом.vrt"));
-    EXPECT_GT(text.find("[Alt]"), text.find("[Index]"));  // rewritten, so it comes last
+    EXPECT_GT(text.find("[Alt]"), text.find("[Index]")); // rewritten, so it comes last
     EXPECT_EQ(ReadBytes(InData("Дом.vrz")), kHouse);
 
     // Saved again over the template that exists: replaced, and nothing else is left.
@@ -240,8 +239,9 @@ TEST_F(ProblemStoreTest, HostileNamesAreRefusedAndNothingOutsideTheFolderChanges
     const std::map<std::string, std::string> before = TreeOf(FFolder.Path());
 
     const std::vector<std::string> hostile = {
-        "/", "../Сосед", "..", ".", "sub/x", "../sub/x", "\\", "..\\Сосед", "a/b",
-        std::string("a\0b", 3), "a\nb", "\t", "a\x7F", "a\xC2\x85"};  // U+0085, a control
+        "/",        "../Сосед", "..",        ".",        "sub/x",
+        "../sub/x", "\\",       "..\\Сосед", "a/b",      std::string("a\0b", 3),
+        "a\nb",     "\t",       "a\x7F",     "a\xC2\x85"}; // U+0085, a control
     for (const std::string& name : hostile) {
         SCOPED_TRACE(testing::PrintToString(name));
         EXPECT_FALSE(IsSafeName(name));
@@ -264,5 +264,5 @@ TEST_F(ProblemStoreTest, HostileNamesAreRefusedAndNothingOutsideTheFolderChanges
     EXPECT_TRUE(IsSafeName("Дом у реки (2), вариант №1 — «лучший»"));
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -4,6 +4,7 @@
 #include "WritingOperations.h"
 
 #include "storage/ComUnit.h"
+#include "storage/FileCopy.h"
 #include "storage/IniDocument.h"
 #include "storage/ProblemStore.h"
 #include "storage/SystemCalls.h"
@@ -27,8 +28,8 @@ namespace {
 
 using testkit::NamesIn;
 using testkit::ReadBytes;
-using testkit::TDataFolderAt;
 using testkit::RunWritingStep;
+using testkit::TDataFolderAt;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
 

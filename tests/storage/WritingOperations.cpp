@@ -1,8 +1,9 @@
 #include "WritingOperations.h"
 
-#include "model/Scoring.h"
 #include "model/TSolElem.h"
 #include "storage/Judgements.h"
+#include "storage/ProblemFile.h"
+#include "storage/RanksFile.h"
 
 #include <memory>
 
@@ -10,38 +11,33 @@ namespace vorsinta::testkit {
 
 namespace {
 
-constexpr int kCount = 9;
+constexpr int RowCount = 9;
 
 void SaveTheRanks(TIniDocument& doc, int step)
 {
     std::vector<std::unique_ptr<TSolElem>> owned;
     std::vector<TSolElem*> rows;
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < RowCount; ++i) {
         owned.push_back(std::make_unique<TSolElem>("Критерий " + std::to_string(i)));
         TSolElem& row = *owned.back();
         row.IndexQ = 1 + (step + i) % 10;
-        for (int j = 0; j < kCount; ++j) {
+        for (int j = 0; j < RowCount; ++j) {
             row.IndexA[static_cast<size_t>(j)] = 1 + (step * 7 + i * 3 + j) % 10;
         }
         rows.push_back(&row);
     }
-    SaveRanks(rows, kCount, doc);
+    SaveRanks(rows, RowCount, doc);
 }
 
-// A list page's save: the section erased and written whole, names, then Count.
-void SaveAList(TIniDocument& doc, const char* section, const char* prefix, const char* name,
-               int step)
+// A list page's save: the section written whole, names, then Count.
+void SaveAList(TIniDocument& doc, ENameList list, const char* name, int step)
 {
-    TIniDocument::TWriteBatch batch(doc);
-    doc.EraseSection(section);
+    std::vector<std::string> names;
     const int count = 9 - step % 8;
     for (int i = 0; i < count; ++i) {
-        doc.WriteString(section, prefix + std::to_string(i),
-                        std::string(name) + " " + std::to_string(step) + "." + std::to_string(i));
+        names.push_back(std::string(name) + " " + std::to_string(step) + "." + std::to_string(i));
     }
-    doc.WriteInteger(section, "Count", count);
-    doc.UpdateFile();
-    batch.Commit();
+    WriteNameList(doc, list, names);
 }
 
 } // namespace
@@ -50,9 +46,11 @@ const std::vector<TWritingOperation>& WritingOperations()
 {
     static const std::vector<TWritingOperation> operations = {
         {"save_alternatives",
-         [](TIniDocument& doc, int step) { SaveAList(doc, "Alt", "A_", "Вариант", step); }},
-        {"save_criteria",
-         [](TIniDocument& doc, int step) { SaveAList(doc, "Qual", "Q_", "Критерий", step); }},
+         [](TIniDocument& doc, int step) {
+             SaveAList(doc, ENameList::Alternatives, "Вариант", step);
+         }},
+        {"save_criteria", [](TIniDocument& doc,
+                             int step) { SaveAList(doc, ENameList::Criteria, "Критерий", step); }},
         {"rebuild_judgements", [](TIniDocument& doc, int) { NormaliseJudgements(doc); }},
         {"save_ranks", SaveTheRanks},
     };

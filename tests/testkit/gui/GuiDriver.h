@@ -40,6 +40,8 @@ public:
     void Queue(TMsgAnswer answer) { FQueued.push_back(answer); }
     const std::vector<TMessageRequest>& Asked() const { return FAsked; }
     void Forget() { FAsked.clear(); }
+    // The queued answers no box has taken.
+    std::size_t Unused() const { return FQueued.size(); }
 
 private:
     std::deque<TMsgAnswer> FQueued;
@@ -67,6 +69,7 @@ public:
     TWorkFolder& operator=(const TWorkFolder&) = delete;
 
     const std::filesystem::path& Path() const { return FFolder.Path(); }
+    std::filesystem::path operator/(std::string_view name) const { return FFolder / name; }
 
     // Creates the data folder with these files, each holding content.
     void Put(const std::vector<std::string>& fileNames, std::string_view content = {}) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/StGColl.h"
+#include "grid/ItemCollection.h"
 
 #include <map>
 #include <string>
@@ -31,7 +31,7 @@ private:
     std::map<int, int> FDestroyed;
 };
 
-// An item of a list page, as far as the grid is concerned: a number, a name and its ledger.
+// An item of a list page, as far as the collection is concerned: a number, a name and its ledger.
 class TTestItem : public TObject {
 public:
     TTestItem(TLedger& ledger, int id, int n, std::string name = {})
@@ -57,8 +57,8 @@ inline TTestItem* AsItem(TObject* item)
     return static_cast<TTestItem*>(item);
 }
 
-// The ids of the grid's items in order (-1 for a null pointer).
-inline std::vector<int> IdsOf(const TStGCollect& grid)
+// The ids of the collection's items in order (-1 for a null pointer).
+inline std::vector<int> IdsOf(const TItemCollection& grid)
 {
     std::vector<int> ids;
     for (int index = 0; index < grid.Count(); ++index)
@@ -68,13 +68,13 @@ inline std::vector<int> IdsOf(const TStGCollect& grid)
 
 // The comparison of the list pages: never equal, so an item goes after every item of a number
 // not greater than its own.
-inline int CompareByNumberNeverEqual(TStGCollect*, TObject* Key1, TObject* Key2)
+inline int CompareByNumberNeverEqual(TObject* Key1, TObject* Key2)
 {
     return AsItem(Key1)->N > AsItem(Key2)->N ? 1 : -1;
 }
 
 // A three-way comparison by number that reports equal numbers as equal.
-inline int CompareByNumber(TStGCollect*, TObject* Key1, TObject* Key2)
+inline int CompareByNumber(TObject* Key1, TObject* Key2)
 {
     return AsItem(Key1)->N < AsItem(Key2)->N ? -1 : AsItem(Key1)->N > AsItem(Key2)->N ? 1 : 0;
 }

@@ -4,11 +4,11 @@
 
 namespace vorsinta {
 
-constexpr int CrossroadsWidth = 285;
-constexpr int CrossroadsHeight = 347;
+constexpr int IntroPictureWidth = 285;
+constexpr int IntroPictureHeight = 347;
 
 // The introduction page's picture: a road that parts three ways before a stone with the
 // well-known inscription, under an evening sky; 285 x 347 pixels, 24-bit colour.
-QImage DrawCrossroads();
+QImage DrawIntroPicture();
 
 } // namespace vorsinta

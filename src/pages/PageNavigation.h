@@ -1,8 +1,8 @@
 #pragma once
 
-namespace vorsinta {
+#include "platform/Form.h"
 
-class TForm;
+namespace vorsinta {
 
 // The pages that a page's backward and forward commands show. The program's start-up fills
 // them in for every page in one place, so that the order of the pages is written only there.
@@ -14,5 +14,9 @@ struct TPageLinks {
 // Hides from and then shows to, so that one page is visible at a time. With no page to go
 // to, from stays as it is.
 void MovePage(TForm& from, TForm* to);
+
+// Asks whether to end the program when the user closes a page's window. Yes tells the
+// application to end; No sets Action to caNone, so that the page stays as it was.
+void AskExitQuestion(QWidget* page, TCloseAction& Action);
 
 } // namespace vorsinta

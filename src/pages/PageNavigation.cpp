@@ -1,9 +1,17 @@
-#include "pages/ExitQuestion.h"
+#include "pages/PageNavigation.h"
 
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
 namespace vorsinta {
+
+void MovePage(TForm& from, TForm* to)
+{
+    if (to == nullptr)
+        return;
+    from.Hide();
+    to->Show();
+}
 
 void AskExitQuestion(QWidget* page, TCloseAction& Action)
 {

@@ -1,4 +1,4 @@
-#include "pages/BitBtn.h"
+#include "platform/BitBtn.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "platform/Glyphs.h"
+
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class QFrame;
+class QObject;
 class QPlainTextEdit;
 class QWidget;
 
 namespace vorsinta {
+
+class TBitBtn;
 
 // Put before the caption of every page's window but the evaluation matrix's.
 inline const QString TitlePrefix = QStringLiteral("Ворсинта Трамель 2020   | ");
@@ -26,5 +33,14 @@ void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines);
 
 // A panel: a raised frame in the button-face colour, the container of the pages' controls.
 QFrame* MakePanel(QWidget* parent, bool raised = true);
+
+// The controls below carry the name their page knows them by as their object name.
+
+// A picture button on parent, placed at geometry.
+TBitBtn* MakeButton(QWidget* parent, const char* name, const QString& caption, TGlyph glyph,
+                    const QRect& geometry);
+
+// An action owned by parent (a page or one of its menus).
+QAction* MakeAction(QObject* parent, const char* name, const QString& caption);
 
 } // namespace vorsinta

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/Glyphs.h"
+#include "platform/Glyphs.h"
 
 #include <QPushButton>
 

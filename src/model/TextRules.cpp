@@ -1,10 +1,13 @@
-#include "model/Utf8Cut.h"
+#include "model/TextRules.h"
 
 namespace vorsinta {
 
 namespace {
 
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuationByte(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // The range the second byte of a sequence must lie in; it excludes overlong forms,
 // surrogates and code points above U+10FFFF.
@@ -16,11 +19,16 @@ struct TSecondByteRange {
 TSecondByteRange SecondByteRange(unsigned char lead)
 {
     switch (lead) {
-    case 0xE0: return {0xA0, 0xBF};
-    case 0xED: return {0x80, 0x9F};
-    case 0xF0: return {0x90, 0xBF};
-    case 0xF4: return {0x80, 0x8F};
-    default: return {};
+    case 0xE0:
+        return {0xA0, 0xBF};
+    case 0xED:
+        return {0x80, 0x9F};
+    case 0xF0:
+        return {0x90, 0xBF};
+    case 0xF4:
+        return {0x80, 0x8F};
+    default:
+        return {};
     }
 }
 
@@ -59,7 +67,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t at)
     return length;
 }
 
-}  // namespace
+} // namespace
 
 std::string CutToCharacters(std::string_view text, std::size_t maxChars)
 {
@@ -70,4 +78,25 @@ std::string CutToCharacters(std::string_view text, std::size_t maxChars)
     return std::string(text.substr(0, at));
 }
 
-}  // namespace vorsinta
+std::string TrimControls(std::string_view text)
+{
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    std::size_t begin = 0;
+    while (begin < text.size() && isControl(text[begin])) {
+        ++begin;
+    }
+    std::size_t end = text.size();
+    while (end > begin && isControl(text[end - 1])) {
+        --end;
+    }
+    return std::string(text.substr(begin, end - begin));
+}
+
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "\"";
+    quoted.append(text).append("\"");
+    return quoted;
+}
+
+} // namespace vorsinta

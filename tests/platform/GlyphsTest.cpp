@@ -1,6 +1,6 @@
 // The buttons' pictures: their size, their colours, where the arrows point, and the greyed
 // twins of the disabled state.
-#include "pages/Glyphs.h"
+#include "platform/Glyphs.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

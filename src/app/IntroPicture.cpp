@@ -1,4 +1,4 @@
-#include "app/Crossroads.h"
+#include "app/IntroPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,7 +19,7 @@ void DrawSky(QPainter& painter)
     sky.setColorAt(0.0, QColor(38, 62, 130));
     sky.setColorAt(0.6, QColor(120, 150, 200));
     sky.setColorAt(1.0, QColor(246, 196, 128));
-    painter.fillRect(QRectF(0, 0, CrossroadsWidth, Horizon + 1), sky);
+    painter.fillRect(QRectF(0, 0, IntroPictureWidth, Horizon + 1), sky);
 
     QRadialGradient glow(QPointF(205, Horizon - 6), 60);
     glow.setColorAt(0.0, QColor(255, 236, 170, 220));
@@ -43,21 +43,21 @@ void DrawLand(QPainter& painter)
     hills.cubicTo(QPointF(40, Horizon - 22), QPointF(80, Horizon - 4), QPointF(120, Horizon - 12));
     hills.cubicTo(QPointF(160, Horizon - 22), QPointF(230, Horizon + 2),
                   QPointF(285, Horizon - 16));
-    hills.lineTo(CrossroadsWidth, Horizon + 4);
+    hills.lineTo(IntroPictureWidth, Horizon + 4);
     hills.lineTo(0, Horizon + 4);
     hills.closeSubpath();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(72, 104, 84));
     painter.drawPath(hills);
 
-    QLinearGradient meadow(0, Horizon, 0, CrossroadsHeight);
+    QLinearGradient meadow(0, Horizon, 0, IntroPictureHeight);
     meadow.setColorAt(0.0, QColor(112, 150, 70));
     meadow.setColorAt(1.0, QColor(60, 120, 40));
-    painter.fillRect(QRectF(0, Horizon, CrossroadsWidth, CrossroadsHeight - Horizon), meadow);
+    painter.fillRect(QRectF(0, Horizon, IntroPictureWidth, IntroPictureHeight - Horizon), meadow);
 
     // A dark forest line along the horizon.
     painter.setBrush(QColor(40, 70, 45));
-    for (int x = 0; x < CrossroadsWidth; x += 9) {
+    for (int x = 0; x < IntroPictureWidth; x += 9) {
         const qreal height = 6 + (x * 7 % 11);
         painter.drawEllipse(QRectF(x - 2, Horizon - height / 2, 13, height));
     }
@@ -82,15 +82,15 @@ void DrawRoads(QPainter& painter)
     // The road the traveller comes by, wide in front of the viewer.
     roads.moveTo(Fork.x() - 26, Fork.y() - 2);
     roads.lineTo(Fork.x() + 26, Fork.y() - 2);
-    roads.lineTo(196, CrossroadsHeight);
-    roads.lineTo(88, CrossroadsHeight);
+    roads.lineTo(196, IntroPictureHeight);
+    roads.lineTo(88, IntroPictureHeight);
     roads.closeSubpath();
     roads.addPath(Road(QPointF(28, Horizon + 6), QPointF(70, 200), 22, 3));
     roads.addPath(Road(QPointF(146, Horizon + 2), QPointF(144, 200), 14, 2));
     roads.addPath(Road(QPointF(262, Horizon + 6), QPointF(214, 200), 22, 3));
     roads.setFillRule(Qt::WindingFill);
 
-    QLinearGradient dust(0, Horizon, 0, CrossroadsHeight);
+    QLinearGradient dust(0, Horizon, 0, IntroPictureHeight);
     dust.setColorAt(0.0, QColor(214, 190, 140));
     dust.setColorAt(1.0, QColor(176, 142, 96));
     painter.setPen(QPen(QColor(130, 104, 64), 1.2));
@@ -99,8 +99,8 @@ void DrawRoads(QPainter& painter)
 
     // Wheel ruts on the near road.
     painter.setPen(QPen(QColor(150, 118, 78), 1.5));
-    painter.drawLine(QPointF(Fork.x() - 10, Fork.y() + 4), QPointF(118, CrossroadsHeight));
-    painter.drawLine(QPointF(Fork.x() + 10, Fork.y() + 4), QPointF(166, CrossroadsHeight));
+    painter.drawLine(QPointF(Fork.x() - 10, Fork.y() + 4), QPointF(118, IntroPictureHeight));
+    painter.drawLine(QPointF(Fork.x() + 10, Fork.y() + 4), QPointF(166, IntroPictureHeight));
 }
 
 // The stone at the fork, with an arrow cut for each road.
@@ -136,7 +136,7 @@ void DrawGrass(QPainter& painter)
 {
     painter.setPen(QPen(QColor(40, 90, 30), 1.0));
     for (int i = 0; i < 60; ++i) {
-        const qreal x = (i * 47) % CrossroadsWidth;
+        const qreal x = (i * 47) % IntroPictureWidth;
         const qreal y = 280 + (i * 29) % 66;
         if (x > 84 && x < 200)
             continue; // not on the road
@@ -147,9 +147,9 @@ void DrawGrass(QPainter& painter)
 
 } // namespace
 
-QImage DrawCrossroads()
+QImage DrawIntroPicture()
 {
-    QImage image(CrossroadsWidth, CrossroadsHeight, QImage::Format_RGB32);
+    QImage image(IntroPictureWidth, IntroPictureHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,4 +1,4 @@
-#include "pages/Glyphs.h"
+#include "platform/Glyphs.h"
 
 #include <QImage>
 #include <QPainter>

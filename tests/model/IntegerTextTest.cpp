@@ -1,4 +1,4 @@
-#include "storage/IniNumber.h"
+#include "model/IntegerText.h"
 
 #include "testkit/IntegerTextCases.h"
 
@@ -11,15 +11,15 @@ namespace {
 
 using testkit::TIntegerTextCase;
 
-class IniIntegerTable : public ::testing::TestWithParam<TIntegerTextCase> {};
+class IntegerTextTable : public ::testing::TestWithParam<TIntegerTextCase> {};
 
-TEST_P(IniIntegerTable, ReadsTheStoredText)
+TEST_P(IntegerTextTable, ReadsTheStoredText)
 {
     const TIntegerTextCase& c = GetParam();
-    EXPECT_EQ(ParseIniInteger(c.Text), c.Expected) << '"' << c.Text << '"';
+    EXPECT_EQ(ParseInteger(c.Text), c.Expected) << '"' << c.Text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, IniIntegerTable, ::testing::ValuesIn(testkit::IntegerTextCases()),
+INSTANTIATE_TEST_SUITE_P(Forms, IntegerTextTable, ::testing::ValuesIn(testkit::IntegerTextCases()),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 } // namespace

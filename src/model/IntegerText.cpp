@@ -1,10 +1,10 @@
-#include "storage/IniNumber.h"
+#include "model/IntegerText.h"
 
 namespace vorsinta {
 
 namespace {
 
-constexpr int64_t kNegativeLimit = int64_t{1} << 31; // the magnitude of INT32_MIN
+constexpr int64_t NegativeLimit = int64_t{1} << 31; // the magnitude of INT32_MIN
 
 int DigitValue(char c)
 {
@@ -33,7 +33,7 @@ int TakeBase(std::string_view& text)
 
 } // namespace
 
-std::optional<int32_t> ParseIniInteger(std::string_view text)
+std::optional<int32_t> ParseInteger(std::string_view text)
 {
     while (text.starts_with(' ')) {
         text.remove_prefix(1);
@@ -54,11 +54,11 @@ std::optional<int32_t> ParseIniInteger(std::string_view text)
             return std::nullopt;
         }
         magnitude = magnitude * base + digit;
-        if (magnitude > kNegativeLimit) {
+        if (magnitude > NegativeLimit) {
             return std::nullopt; // stops long texts before they overflow
         }
     }
-    if (!negative && magnitude == kNegativeLimit) {
+    if (!negative && magnitude == NegativeLimit) {
         return std::nullopt;
     }
     return static_cast<int32_t>(negative ? -magnitude : magnitude);

@@ -1,4 +1,4 @@
-#include "model/Scoring.h"
+#include "storage/RanksFile.h"
 #include "storage/SystemCalls.h"
 
 #include "testkit/TestKit.h"
@@ -69,19 +69,19 @@ TEST(LoadRanks, TakesStoredIntegersAndOneForWhatIsNoRank)
                      "Ind_A_1*3=4\r\n");
     const TIniDocument doc(path);
     TRows rows(3);
-    rows[0].IndexA[3] = 9;  // beyond the three alternatives: not read
+    rows[0].IndexA[3] = 9; // beyond the three alternatives: not read
     LoadRanks(rows.Rows(), 3, doc);
 
     EXPECT_EQ(rows[0].IndexQ, 7);
-    EXPECT_EQ(rows[0].IndexA[0], 1);   // not an integer
-    EXPECT_EQ(rows[0].IndexA[1], 11);  // above 10: kept as stored
+    EXPECT_EQ(rows[0].IndexA[0], 1);  // not an integer
+    EXPECT_EQ(rows[0].IndexA[1], 11); // above 10: kept as stored
     EXPECT_EQ(rows[0].IndexA[2], 10);
     EXPECT_EQ(rows[0].IndexA[3], 9);
-    EXPECT_EQ(rows[1].IndexQ, 1);   // 0 cannot be scored
-    EXPECT_EQ(rows[1].IndexA[0], 1);  // nor can -3
+    EXPECT_EQ(rows[1].IndexQ, 1);    // 0 cannot be scored
+    EXPECT_EQ(rows[1].IndexA[0], 1); // nor can -3
     EXPECT_EQ(rows[1].IndexA[1], 2147483647);
-    EXPECT_EQ(rows[1].IndexA[2], 1);  // missing
-    EXPECT_EQ(rows[2].IndexQ, 1);     // a row the file has nothing of
+    EXPECT_EQ(rows[1].IndexA[2], 1); // missing
+    EXPECT_EQ(rows[2].IndexQ, 1);    // a row the file has nothing of
 }
 
 TEST(LoadRanks, MissingFileGivesEveryRankOne)
@@ -120,8 +120,8 @@ TEST(SaveRanks, WritesInRowOrderInOneReplacementAndKeepsKeysBeyondTheCounts)
     // The same writes one by one, in the order the rows and alternatives come.
     TIniDocument oneByOne(single);
     const std::vector<std::pair<std::string, int32_t>> writes = {
-        {"Ind_Q_0", 3},   {"Ind_A_0*0", 1}, {"Ind_A_0*1", 2}, {"Ind_A_0*2", 3},
-        {"Ind_Q_1", 10},  {"Ind_A_1*0", 4}, {"Ind_A_1*1", 5}, {"Ind_A_1*2", 6}};
+        {"Ind_Q_0", 3},  {"Ind_A_0*0", 1}, {"Ind_A_0*1", 2}, {"Ind_A_0*2", 3},
+        {"Ind_Q_1", 10}, {"Ind_A_1*0", 4}, {"Ind_A_1*1", 5}, {"Ind_A_1*2", 6}};
     for (const auto& [key, value] : writes) {
         oneByOne.WriteInteger("Index", key, value);
     }
@@ -170,5 +170,5 @@ TEST(ShowResult, ReadsTheNamesFromTheDocumentAtEveryCall)
                                                "Лучший выбор : "}));
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -1,4 +1,8 @@
-#include "pages/PageLook.h"
+#include "pages/PageWidgets.h"
+
+#include "platform/BitBtn.h"
+
+#include <QAction>
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -68,6 +72,22 @@ QFrame* MakePanel(QWidget* parent, bool raised)
     panel->setAutoFillBackground(true);
     panel->setBackgroundRole(QPalette::Button);
     return panel;
+}
+
+TBitBtn* MakeButton(QWidget* parent, const char* name, const QString& caption, TGlyph glyph,
+                    const QRect& geometry)
+{
+    auto* button = new TBitBtn(caption, glyph, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
 }
 
 } // namespace vorsinta

@@ -1,0 +1,49 @@
+#include "storage/IniEncoding.h"
+
+namespace vorsinta {
+
+ETextEncoding EncodingOfFile(const TFileState& file)
+{
+    return file.Exists ? DetectEncoding(file.Bytes) : ETextEncoding::Cp1251;
+}
+
+std::string EditableText(std::string_view bytes, ETextEncoding encoding)
+{
+    if (encoding != ETextEncoding::Utf8WithBom) {
+        return std::string(bytes);
+    }
+    bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    return IsValidUtf8(bytes) ? std::string(bytes) : ToValidUtf8(bytes);
+}
+
+std::string DecodedText(std::string_view text, ETextEncoding encoding)
+{
+    // An editable text has no byte-order mark to skip: both kinds of UTF-8 decode alike.
+    return DecodeText(text, encoding == ETextEncoding::Cp1251 ? encoding : ETextEncoding::Utf8);
+}
+
+std::optional<std::string> InEncoding(std::string_view utf8, ETextEncoding encoding)
+{
+    if (encoding != ETextEncoding::Cp1251 || IsAscii(utf8)) {
+        return std::string(utf8);
+    }
+    return EncodeCp1251(utf8);
+}
+
+std::string FileBytes(std::string_view text, ETextEncoding encoding)
+{
+    std::string bytes;
+    if (encoding == ETextEncoding::Cp1251) {
+        // Code page 1251 bytes that would read back as UTF-8 are written as UTF-8.
+        if (!IsAscii(text) && IsValidUtf8(text)) {
+            return bytes.append(kUtf8ByteOrderMark).append(DecodeCp1251(text));
+        }
+        return std::string(text);
+    }
+    if (encoding == ETextEncoding::Utf8WithBom) {
+        bytes.append(kUtf8ByteOrderMark);
+    }
+    return bytes.append(text);
+}
+
+} // namespace vorsinta

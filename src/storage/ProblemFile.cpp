@@ -1,0 +1,138 @@
+#include "storage/ProblemFile.h"
+
+#include "model/TextRules.h"
+#include "storage/IniWriteBatch.h"
+
+#include <string_view>
+
+namespace vorsinta {
+
+namespace {
+
+constexpr std::string_view RanksSection = "Index";
+constexpr std::string_view JudgementsSection = "QualM";
+constexpr std::string_view CountKey = "Count";
+// The list pages read this many name keys, whatever Count says.
+constexpr int32_t ListedKeys = 11;
+// What a list page's loader takes for a missing name.
+constexpr std::string_view NoName = "***НЕТ***";
+
+std::string_view SectionOf(ENameList list)
+{
+    return list == ENameList::Alternatives ? "Alt" : "Qual";
+}
+
+std::string NameKey(ENameList list, int32_t i)
+{
+    return (list == ENameList::Alternatives ? "A_" : "Q_") + std::to_string(i);
+}
+
+std::string CriterionRankKey(std::size_t row)
+{
+    return "Ind_Q_" + std::to_string(row);
+}
+
+std::string AlternativeRankKey(std::size_t row, std::size_t alternative)
+{
+    return "Ind_A_" + std::to_string(row) + "*" + std::to_string(alternative);
+}
+
+std::string JudgementKey(const TJudgedPair& pair)
+{
+    if (!pair.Criterion) {
+        return "Q_" + std::to_string(pair.First) + "*Q_" + std::to_string(pair.Second);
+    }
+    return "A_" + std::to_string(pair.First) + "*A_" + std::to_string(pair.Second) + "&Q_" +
+           std::to_string(*pair.Criterion);
+}
+
+} // namespace
+
+TProblemReading::TProblemReading(const TIniDocument& problem) : FFile(problem.ReadSnapshot()) {}
+
+int32_t TProblemReading::Count(ENameList list) const
+{
+    return FFile.ReadInteger(SectionOf(list), CountKey, 0);
+}
+
+std::string TProblemReading::Name(ENameList list, int32_t i) const
+{
+    return TrimControls(FFile.ReadString(SectionOf(list), NameKey(list, i), ""));
+}
+
+std::vector<TNumberedName> TProblemReading::ListedNames(ENameList list) const
+{
+    std::vector<TNumberedName> names;
+    for (int32_t i = 0; i < ListedKeys; ++i) {
+        std::string name = FFile.ReadString(SectionOf(list), NameKey(list, i), NoName);
+        if (name != NoName) {
+            names.push_back({i, std::move(name)});
+        }
+    }
+    return names;
+}
+
+int32_t TProblemReading::CriterionRank(std::size_t row) const
+{
+    return FFile.ReadInteger(RanksSection, CriterionRankKey(row), 1);
+}
+
+int32_t TProblemReading::AlternativeRank(std::size_t row, std::size_t alternative) const
+{
+    return FFile.ReadInteger(RanksSection, AlternativeRankKey(row, alternative), 1);
+}
+
+int32_t TProblemReading::Judgement(const TJudgedPair& pair) const
+{
+    return FFile.ReadInteger(JudgementsSection, JudgementKey(pair), 1);
+}
+
+void WriteNameList(TIniDocument& problem, ENameList list, const std::vector<std::string>& names)
+{
+    TIniDocument::TWriteBatch batch(problem);
+    problem.EraseSection(SectionOf(list));
+    for (std::size_t p = 0; p < names.size(); ++p) {
+        problem.WriteString(SectionOf(list), NameKey(list, static_cast<int32_t>(p)), names[p]);
+    }
+    problem.WriteInteger(SectionOf(list), CountKey, static_cast<int32_t>(names.size()));
+    problem.UpdateFile();
+    batch.Commit();
+}
+
+void WriteRanks(TIniDocument& problem, const std::vector<TSolElem*>& rows, std::size_t alternatives)
+{
+    TIniDocument::TWriteBatch batch(problem);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        problem.WriteInteger(RanksSection, CriterionRankKey(i), rows[i]->IndexQ);
+        for (std::size_t j = 0; j < alternatives; ++j) {
+            problem.WriteInteger(RanksSection, AlternativeRankKey(i, j), rows[i]->IndexA[j]);
+        }
+    }
+    batch.Commit();
+}
+
+void WriteJudgements(TIniDocument& problem, const TJudgements& judgements)
+{
+    TIniDocument::TWriteBatch batch(problem);
+    problem.EraseSection(JudgementsSection);
+    problem.UpdateFile();
+    for (const auto& [pair, judgement] : judgements) {
+        problem.WriteInteger(JudgementsSection, JudgementKey(pair), judgement);
+    }
+    batch.Commit();
+}
+
+void WriteTemplateSections(TIniDocument& copy)
+{
+    TIniDocument::TWriteBatch batch(copy);
+    copy.EraseSection(JudgementsSection);
+    const std::string_view alternatives = SectionOf(ENameList::Alternatives);
+    copy.EraseSection(alternatives);
+    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 0), "Первый вариант");
+    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 1), "Второй вариант");
+    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 2), "Третий вариант");
+    copy.WriteInteger(alternatives, CountKey, 3);
+    batch.Commit();
+}
+
+} // namespace vorsinta
