@@ -65,6 +65,7 @@ TFormInit::TFormInit(QWidget* parent) : TForm(parent)
     MemoInf->setObjectName(QStringLiteral("MemoInf"));
     MemoInf->setGeometry(ClientWidth - 504, 0, 504, ClientHeight - PanelHeight);
     MemoInf->setReadOnly(true);
+    MemoInf->setAccessibleName(QStringLiteral("Описание программы"));
     MemoInf->setFont(PageFont(15));
     MemoInf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoInf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -5,6 +5,7 @@
 #include "platform/ShortString.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <exception>
 
@@ -267,6 +268,7 @@ void TStGCollect::BeginEdit(const QString& St)
     GE->setText(ToShortString(St));
     GE->deselect();
     GE->setCursorPosition(static_cast<int>(GE->text().size()));
+    GE->setAccessibleName(EditedCellName());
     PlaceEditor();
     GE->show();
     GE->raise();
@@ -289,9 +291,22 @@ void TStGCollect::PlaceEditor()
     GE->setGeometry(over.translated(-viewport()->geometry().topLeft()));
 }
 
+// The texts of the current cell's column header and row header, as a screen reader names the
+// editor over it ("Дом, Цена" on the matrix, "Альтернативы, 3" on a list).
+QString TStGCollect::EditedCellName() const
+{
+    QStringList parts;
+    if (FixedRows() > 0)
+        parts << Cells(Col(), 0).trimmed();
+    if (FixedCols() > 0)
+        parts << Cells(0, Row()).trimmed();
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
 void TStGCollect::GEKeyPress(QLineEdit*, QChar& Key)
 {
-    if (Key == u',' || Key == u'.') {
+    if (FLocalDecimalSeparator && (Key == u',' || Key == u'.')) {
         Key = DecimalSeparator();
     } else if (Key == u'\r') {
         Key = QChar();

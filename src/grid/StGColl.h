@@ -85,8 +85,13 @@ public:
     // Opens the editor over the current cell holding St (cut to 255 characters), caret at the
     // end, nothing selected. Ignored while an editor is open: the open edit goes on.
     void BeginEdit(const QString& St);
-    // The open in-place editor, or null.
+    // The open in-place editor, or null. A screen reader knows it by the headers of its cell.
     QLineEdit* Editor() const;
+    // When on (the default), "," and "." typed into the editor become the locale's decimal
+    // separator, as the ranks want; the grids of names turn it off, so that a name keeps the
+    // full stop or the comma that was typed.
+    bool LocalDecimalSeparator() const { return FLocalDecimalSeparator; }
+    void SetLocalDecimalSeparator(bool On) { FLocalDecimalSeparator = On; }
 
     // ---- Events and properties -----------------------------------------------------------------
 
@@ -122,8 +127,9 @@ protected:
     void KeyPress(QChar& Key) override;
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
-    // The editor's character handler: "," and "." become the locale's decimal separator;
-    // Enter hands the focus back to the grid, which ends the edit.
+    // The editor's character handler: "," and "." become the locale's decimal separator
+    // (unless LocalDecimalSeparator is off); Enter hands the focus back to the grid, which ends
+    // the edit.
     void GEKeyPress(QLineEdit* Sender, QChar& Key);
     // The focus has left the editor for another control: InGrid, editor closed, grid focused,
     // SelRowRefresh.
@@ -142,6 +148,7 @@ private:
     bool MayEditCurrentCell();
     static bool StartsEdit(QChar Key);
     void PlaceEditor();
+    QString EditedCellName() const;
     void CloseEditor();
     void RefreshRowAfterFailedEdit();
 
@@ -158,6 +165,7 @@ private:
     TInGridEvent FInGrid;
     TTestEditEvent FTestEdit;
     TIsDelEvent FIsDel;
+    bool FLocalDecimalSeparator = true;
 };
 
 } // namespace vorsinta

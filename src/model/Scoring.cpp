@@ -91,21 +91,33 @@ double AltScore(const std::vector<TSolElem*>& rows, int IndA)
     return sum;
 }
 
+TResultShares ResultShares(const std::vector<TSolElem*>& rows, std::size_t alternatives)
+{
+    const TScores scores = ScoreAlternatives(rows, alternatives);
+    TResultShares shares;
+    shares.BestIndex = scores.BestIndex;
+    for (std::size_t j = 0; j < alternatives; ++j) {
+        shares.Percent.push_back(Percentage(scores.Score[j], scores.Total));
+    }
+    return shares;
+}
+
 std::vector<std::string> ResultLines(const std::vector<TSolElem*>& rows,
                                      const std::vector<std::string>& names,
                                      std::string_view decimalSeparator)
 {
     const std::size_t alternatives = std::min(names.size(), TSolElem::MaxAlternatives);
-    const TScores scores = ScoreAlternatives(rows, alternatives);
+    const TResultShares shares = ResultShares(rows, alternatives);
     std::vector<std::string> lines;
     for (std::size_t j = 0; j < alternatives; ++j) {
-        const long double share = Percentage(scores.Score[j], scores.Total);
         lines.push_back(names[j] + " " +
-                        FormatFixed(share, PercentWidth, PercentDecimals, decimalSeparator) + "%");
+                        FormatFixed(shares.Percent[j], PercentWidth, PercentDecimals,
+                                    decimalSeparator) +
+                        "%");
     }
     lines.emplace_back();
     lines.push_back(std::string(BestChoicePrefix) +
-                    (alternatives > 0 ? names[scores.BestIndex] : std::string()));
+                    (alternatives > 0 ? names[shares.BestIndex] : std::string()));
     return lines;
 }
 

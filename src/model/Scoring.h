@@ -2,6 +2,7 @@
 
 #include "model/TSolElem.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +23,15 @@ double AltScore(const std::vector<TSolElem*>& rows, int IndA);
 // (1/0, a negative share) and counts as 1.
 int32_t ScorableRank(int32_t rank);
 
-// One line per alternative of the given names ("<name> <percent>%"), an empty line and
-// "Лучший выбор : <name of the best>".
+// The share in percent of every alternative and the index of the best choice, as the result
+// lines give them: of equal highest scores the first alternative is the best.
+struct TResultShares {
+    std::vector<long double> Percent;
+    std::size_t BestIndex = 0;
+};
+TResultShares ResultShares(const std::vector<TSolElem*>& rows, std::size_t alternatives);
+
+// The lines ShowResult shows, for alternatives of the given names (one per alternative).
 std::vector<std::string> ResultLines(const std::vector<TSolElem*>& rows,
                                      const std::vector<std::string>& names,
                                      std::string_view decimalSeparator);

@@ -48,6 +48,7 @@ TFormListAlt::TFormListAlt(QWidget* parent) : TFormStart(parent)
 {
     SetCaption(QStringLiteral("cписок альтернатив"));
     FillHelpPanel(HelpLines);
+    StGList->setAccessibleName(QStringLiteral("Список альтернатив"));
     StGList->SetInGrid([this](QLineEdit* Sender, int ACol, int ARow, const QString& St) {
         StGListInGrid(Sender, ACol, ARow, St);
     });

@@ -91,6 +91,19 @@ template <class Listing> void ReloadList(TStGCollect* grid, Listing list)
     grid->GridRefresh();
 }
 
+// Makes the row of the item named name current, wherever the order of the folder put it, so
+// that the item the user has just named or added stays the chosen one; nothing when no item
+// has that name.
+void SelectNamed(TStGCollect* grid, const std::string& name)
+{
+    for (int i = 0; i < grid->Count(); ++i) {
+        if (static_cast<const TLElem*>(grid->At(i))->Name == name) {
+            grid->GoToInd(i);
+            return;
+        }
+    }
+}
+
 // The default name of an added problem: its row number, or the next number that no problem
 // has, so that the new row never stands for another problem's file.
 std::string NewProblemName(int count)
@@ -126,6 +139,7 @@ TFormListProblem::TFormListProblem(QWidget* parent) : TFormStart(parent)
     ButDelete->setToolTip(QStringLiteral("Удалить задачу из списка"));
     ButEdit->setToolTip(QStringLiteral("Изменить наименование задачи"));
 
+    StGList->setAccessibleName(QStringLiteral("Список задач"));
     StGList->setGeometry(0, 0, ListWidth, 240);
     StGList->SetColWidths(1, 400);
     StGList->SetTestEdit([this](TStGCollect* Sender, int ACol, int ARow) {
@@ -154,6 +168,11 @@ void TFormListProblem::CreateTemplateControls()
                                 TGlyph::SheetAndPencil, QRect(12, 20, 85, 25));
     ButDelPimer = MakeButton(GroupBox1, "ButDelPimer", QStringLiteral("Удалить"), TGlyph::OutOfList,
                              QRect(12, 60, 85, 25));
+    // The captions are those of the problems' buttons; a screen reader must tell them apart.
+    ButEditlPrimer->setAccessibleName(QStringLiteral("Изменить шаблон"));
+    ButEditlPrimer->setAccessibleDescription(QStringLiteral("Изменить наименование шаблона"));
+    ButDelPimer->setAccessibleName(QStringLiteral("Удалить шаблон"));
+    ButDelPimer->setAccessibleDescription(QStringLiteral("Удалить шаблон из списка"));
 
     // The two buttons in the gap between the grids belong to the window, above Panel3.
     ButSavePrimer = MakeButton(this, "ButSavePrimer", QStringLiteral("Сохранить как шаблон"),
@@ -165,6 +184,7 @@ void TFormListProblem::CreateTemplateControls()
 
     StGPrimer = new TStGCollect(Panel3);
     StGPrimer->setObjectName(QStringLiteral("StGPrimer"));
+    StGPrimer->setAccessibleName(QStringLiteral("Список шаблонов задач"));
     StGPrimer->setGeometry(0, 291, ListWidth, 220);
     StGPrimer->SetColCount(2);
     StGPrimer->SetFixedCols(1);
@@ -173,6 +193,7 @@ void TFormListProblem::CreateTemplateControls()
     StGPrimer->SetColWidths(1, 400);
     StGPrimer->SetDefaultRowHeight(15);
     StGPrimer->SetScrollBars(ssVertical);
+    StGPrimer->SetLocalDecimalSeparator(false);
     StGPrimer->SetCompXE([this](TStGCollect* Sender, TObject* Key1, TObject* Key2) {
         return StGPrimerCompXE(Sender, Key1, Key2);
     });
@@ -270,14 +291,21 @@ void TFormListProblem::LoadTemplates()
 
 void TFormListProblem::ButInsertClick()
 {
-    const int count = StGList->Count();
-    TLElem* item = InsertListItem(StGList, count, NewProblemName(count));
+    TLElem* item = AddProblemRow();
     if (item == nullptr)
         return;
-    FItemsWithoutFile.insert(item);
     StGList->GridRefresh();
     StGList->GoToEnd();
     StGList->BeginEdit(ToShortString(ToQString(item->Name)));
+}
+
+TLElem* TFormListProblem::AddProblemRow()
+{
+    const int count = StGList->Count();
+    TLElem* item = InsertListItem(StGList, count, NewProblemName(count));
+    if (item != nullptr)
+        FItemsWithoutFile.insert(item);
+    return item;
 }
 
 void TFormListProblem::ButEditClick()
@@ -294,8 +322,12 @@ bool TFormListProblem::StGListTestEdit(TStGCollect*, int ACol, int)
 
 void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& St)
 {
+    // A name typed on the blank row of an empty list is taken as if the user had added a row
+    // and named it so.
+    if (StGList->Count() == 0 && AddProblemRow() == nullptr)
+        return;
     if (ARow >= StGList->Count())
-        return; // the blank row of an empty list stands for no problem
+        return;
     TLElem* item = ListItem(ARow);
     const std::string newName = TrimmedName(St);
     if (!IsSafeName(newName)) {
@@ -305,6 +337,7 @@ void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& S
     if (!IsWithoutFile(item) && ProblemExists(item->Name)) {
         if (RenameProblemFile(item->Name, newName)) {
             LoadProblems();
+            SelectNamed(StGList, newName);
         } else if (!ProblemExists(newName)) {
             Refuse(QStringLiteral("Не удалось переименовать задачу \"%1\".")
                        .arg(ToQString(item->Name)));
@@ -348,6 +381,7 @@ void TFormListProblem::SaveAsPrimerExecute()
                               "варианты.")
                    .arg(ToQString(primer)));
     LoadTemplates();
+    SelectNamed(StGPrimer, primer);
 }
 
 void TFormListProblem::LoadPrimerExecute()
@@ -362,6 +396,7 @@ void TFormListProblem::LoadPrimerExecute()
         return;
     CreateProblemFromTemplate(primer);
     LoadProblems();
+    SelectNamed(StGList, problem);
 }
 
 void TFormListProblem::PrevExecute()
@@ -399,9 +434,11 @@ void TFormListProblem::DelPrimerExecute()
     LoadTemplates();
 }
 
+// A template is made only from a problem: the blank row of an empty list is not edited, so
+// that nothing typed there is lost without a word.
 bool TFormListProblem::StGPrimerTestEdit(TStGCollect*, int ACol, int)
 {
-    return ACol == 1;
+    return ACol == 1 && StGPrimer->Count() > 0;
 }
 
 void TFormListProblem::StGPrimerInGrid(QLineEdit*, int, int ARow, const QString& St)
@@ -416,6 +453,7 @@ void TFormListProblem::StGPrimerInGrid(QLineEdit*, int, int ARow, const QString&
     }
     if (RenameTemplateFile(oldName, newName)) {
         LoadTemplates();
+        SelectNamed(StGPrimer, newName);
     } else if (!TemplateExists(newName)) {
         Refuse(QStringLiteral("Не удалось переименовать шаблон \"%1\".").arg(ToQString(oldName)));
     }

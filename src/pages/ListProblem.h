@@ -30,9 +30,9 @@ public:
     void ButEditClick() override;
     // Asks, deletes the selected problem's file, then removes its row.
     void DeleteExecute() override;
-    // Saves the selected problem as the template "Шаблон <name>".
+    // Saves the selected problem as the template "Шаблон <name>" and selects that template.
     void SaveAsPrimerExecute();
-    // Adds the problem made from the selected template.
+    // Adds the problem made from the selected template and selects it.
     void LoadPrimerExecute();
     // Back to the introduction page.
     void PrevExecute() override;
@@ -47,6 +47,8 @@ public:
     // ---- Events of the grids -----------------------------------------------------------------
 
     bool StGListTestEdit(TStGCollect* Sender, int ACol, int ARow);
+    // Creates the file of an added row or renames the problem's file; a renamed problem stays
+    // selected. A name typed on the blank row of an empty list makes the first problem.
     void StGListInGrid(QLineEdit* Sender, int ACol, int ARow, const QString& St);
     bool StGPrimerTestEdit(TStGCollect* Sender, int ACol, int ARow);
     void StGPrimerInGrid(QLineEdit* Sender, int ACol, int ARow, const QString& St);
@@ -86,6 +88,8 @@ private:
     void LoadTemplates();
     void CreateTemplateControls();
     void CreateTemplateMenuAndActions();
+    // Inserts a row with the default name, without a file; null when the order refuses it.
+    TLElem* AddProblemRow();
     // A row added on the page whose name has not yet become a file.
     bool IsWithoutFile(const TLElem* item) const;
     // "Ошибка" without an icon, as every refusal of this page.

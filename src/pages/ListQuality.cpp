@@ -49,6 +49,7 @@ TFormListQuality::TFormListQuality(QWidget* parent) : TFormStart(parent)
 {
     SetCaption(QStringLiteral("список критериев"));
     FillHelpPanel(HelpLines);
+    StGList->setAccessibleName(QStringLiteral("Список критериев"));
     StGList->SetInGrid([this](QLineEdit* Sender, int ACol, int ARow, const QString& St) {
         StGListInGrid(Sender, ACol, ARow, St);
     });

@@ -17,7 +17,7 @@ public:
 
     // Adds "Критерий номер <k+1>" and opens the editor at the end of that name.
     void ButInsertClick() override;
-    // Opens the editor on the selected name; the collection's index error on an empty list.
+    // Opens the editor on the selected name; nothing on an empty list.
     void ButEditClick() override;
     // Saves without a check and shows the alternatives page.
     void PrevExecute() override;
@@ -30,7 +30,7 @@ public:
     // Only the name column is edited.
     bool StGListTestEdit(TStGCollect* Sender, int ACol, int ARow);
     // Stores the trimmed text as the name of the item at ARow and saves the list. A text typed
-    // on the blank row of an empty list belongs to no item and is dropped.
+    // on the blank row of an empty list becomes the first item, as if added and named so.
     void StGListInGrid(QLineEdit* Sender, int ACol, int ARow, const QString& St);
 
 protected:

@@ -65,12 +65,18 @@ void AddNamedItem(TStGCollect& grid, const QString& defaultPrefix)
 
 void EditSelectedName(TStGCollect& grid)
 {
+    if (grid.Count() == 0)
+        return;
     const auto* item = static_cast<const TLElem*>(grid.SelItem());
     grid.BeginEdit(ToShortString(QString::fromStdString(item->Name)));
 }
 
 bool StoreEditedName(TStGCollect& grid, int ARow, const QString& St)
 {
+    if (grid.Count() == 0) {
+        grid.Insert(new TLElem(0, CleanedName(St)));
+        return true;
+    }
     if (ARow >= grid.Count())
         return false;
     ItemAt(grid, ARow)->Name = CleanedName(St);

@@ -33,11 +33,12 @@ std::string CleanedName(const QString& St);
 // its row current and opens the editor on it with the caret after the name. Nothing is saved.
 void AddNamedItem(TStGCollect& grid, const QString& defaultPrefix);
 
-// Opens the editor on the current row's name; the collection's index error on an empty list.
+// Opens the editor on the current row's name; nothing on an empty list.
 void EditSelectedName(TStGCollect& grid);
 
 // Takes an edited text (see CleanedName) as the name of the item at ARow. A text typed on the
-// blank row of an empty list belongs to no item: false, and nothing changes.
+// blank row of an empty list becomes the first item, numbered 0, as an added item named so
+// would. True when an item took the name (and the list is to be saved).
 bool StoreEditedName(TStGCollect& grid, int ARow, const QString& St);
 
 // Whether the forward command may go on: 2 to 9 names. Otherwise the page shows refusal as a

@@ -91,13 +91,16 @@ TFormSol2010::~TFormSol2010() = default;
 void TFormSol2010::CreateControls()
 {
     StGSol = new TStGCollect(this);
+    StGSol->setAccessibleName(QStringLiteral("Матрица сравнения"));
 
     Panel1 = MakePanel(this);
     Panel1->setFixedHeight(InfoPanelHeight);
     Memo1 = ReadOnlyMemo(Panel1);
     Memo1->setFixedWidth(HelpWidth);
+    Memo1->setAccessibleName(QStringLiteral("Справка"));
     ShowLinesInMemo(Memo1, HelpLines);
     MemoInfo = ReadOnlyMemo(Panel1);
+    MemoInfo->setAccessibleName(QStringLiteral("Результат выбора"));
     MemoInfo->setFont(PageFont(13));
     MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* infoLayout = new QHBoxLayout(Panel1);
@@ -127,7 +130,6 @@ void TFormSol2010::CreateControls()
 
     setTabOrder(StGSol, ButPrev);
     setTabOrder(ButPrev, ButReport);
-    StGSol->setFocus();
 }
 
 void TFormSol2010::CreateReportButton()
@@ -177,6 +179,10 @@ void TFormSol2010::FormShow()
     StGSol->GridRefresh();
     FillHeader(problem);
     ShowResult(problem);
+    // Ranks are typed into the grid: it has the keyboard focus at every show, not the button
+    // that left the page last time, on the cell that was current then (the first rank cell at
+    // the first show).
+    StGSol->setFocus(Qt::OtherFocusReason);
 }
 
 // The default width goes to every column first, so widths the user dragged are dropped.

@@ -122,6 +122,7 @@ void TFormStart::CreateGrid()
     StGList->SetColWidths(0, 25);
     StGList->SetColWidths(1, 394);
     StGList->SetDefaultRowHeight(15);
+    StGList->SetLocalDecimalSeparator(false);
     StGList->SetCompXE([this](TStGCollect* Sender, TObject* Key1, TObject* Key2) {
         return StGListCompXE(Sender, Key1, Key2);
     });
@@ -164,6 +165,7 @@ QPlainTextEdit* TFormStart::FillHelpPanel(const QStringList& lines)
     MemoInf->setObjectName(QStringLiteral("MemoInf"));
     MemoInf->setGeometry(1, 1, 214, 509);
     MemoInf->setReadOnly(true);
+    MemoInf->setAccessibleName(QStringLiteral("Справка"));
     MemoInf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The help text fits the panel; unlike the introduction's, this memo has no scroll bars.
     MemoInf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,14 +6,16 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <algorithm>
+#include <functional>
 
 namespace vorsinta {
 
@@ -110,23 +112,24 @@ public:
         return parent.isValid() ? 0 : std::max(FCols - FFixedCols, 0);
     }
 
+    // The full text of a cell drawn cut short, asked when a tooltip is due.
+    std::function<QString(int ACol, int ARow)> HintOf;
+
     QVariant data(const QModelIndex& cellIndex, int role) const override
     {
-        if (role != Qt::DisplayRole || !cellIndex.isValid())
+        if (!cellIndex.isValid())
             return {};
-        return Text(cellIndex.column() + FFixedCols, cellIndex.row() + FFixedRows);
+        return CellData(cellIndex.column() + FFixedCols, cellIndex.row() + FFixedRows, role);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (role != Qt::DisplayRole)
-            return {};
         if (orientation == Qt::Horizontal && FFixedRows > 0 && Rows() > 0 &&
             section + FFixedCols < FCols)
-            return Text(section + FFixedCols, 0);
+            return CellData(section + FFixedCols, 0, role);
         if (orientation == Qt::Vertical && FFixedCols > 0 && FCols > 0 &&
             section + FFixedRows < Rows())
-            return Text(0, section + FFixedRows);
+            return CellData(0, section + FFixedRows, role);
         return {};
     }
 
@@ -137,6 +140,19 @@ public:
 
 private:
     std::vector<QString> Row() const { return std::vector<QString>(static_cast<size_t>(FCols)); }
+
+    // The stored text is what the cell is, for the screen as for a screen reader; the tooltip
+    // is there only while the text does not fit.
+    QVariant CellData(int ACol, int ARow, int role) const
+    {
+        if (role == Qt::DisplayRole)
+            return Text(ACol, ARow);
+        if (role == Qt::ToolTipRole && HintOf) {
+            const QString hint = HintOf(ACol, ARow);
+            return hint.isEmpty() ? QVariant() : QVariant(hint);
+        }
+        return {};
+    }
 
     std::vector<std::vector<QString>> FCells;
     int FCols = 0;
@@ -196,6 +212,18 @@ public:
     explicit TGridCorner(TStringGrid* grid) : QWidget(grid), FGrid(grid) {}
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QWidget::event(event);
+        const QString hint = FGrid->CellHint(0, 0);
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hint, this);
+        return true;
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -254,6 +282,7 @@ TStringGrid::TStringGrid(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &TStringGrid::ShowPopupMenu);
 
+    FModel->HintOf = [this](int ACol, int ARow) { return CellHint(ACol, ARow); };
     FModel->SetFixed(1, 1);
     FFixedColWidths.assign(1, FDefaultColWidth);
     FModel->SetCols(5);
@@ -342,8 +371,23 @@ void TStringGrid::SetCells(int ACol, int ARow, const QString& text)
 {
     CheckCell(ACol, ARow);
     FModel->SetText(ACol, ARow, text);
-    if (ACol < FixedCols() && ARow < FixedRows())
+    if (ACol < FixedCols() && ARow < FixedRows()) {
         FCorner->update();
+        // A screen reader finds no text in a table's corner; the grid's description carries it.
+        setAccessibleDescription(text.trimmed());
+    }
+}
+
+QString TStringGrid::DrawnText(int ACol, int ARow) const
+{
+    const QRect rect = CellRect(ACol, ARow);
+    return FittedText(Cells(ACol, ARow), rect.width() - TextInset, fontMetrics());
+}
+
+QString TStringGrid::CellHint(int ACol, int ARow) const
+{
+    const QString text = Cells(ACol, ARow);
+    return DrawnText(ACol, ARow) == text ? QString() : text;
 }
 
 int TStringGrid::Col() const
@@ -510,6 +554,7 @@ void TStringGrid::SetOptions(TGridOptions options)
     FColumnHeader->setSectionResizeMode(options.testFlag(goColSizing) ? QHeaderView::Interactive
                                                                       : QHeaderView::Fixed);
     setTabKeyNavigation(options.testFlag(goTabs));
+    SelectCurrentCell();
     viewport()->update();
 }
 
@@ -561,7 +606,7 @@ void TStringGrid::PaintCellsForTest(QPainter& painter)
 
 void TStringGrid::DrawCell(int ACol, int ARow, const QRect& Rect, TGridDrawState)
 {
-    TextRect(Rect, Rect.left() + 2, Rect.top() + 2, Cells(ACol, ARow));
+    TextRect(Rect, Rect.left() + TextInset, Rect.top() + TextInset, Cells(ACol, ARow));
 }
 
 void TStringGrid::KeyDown(int&, Qt::KeyboardModifiers) {}
@@ -576,7 +621,8 @@ void TStringGrid::TextRect(const QRect& Rect, int X, int Y, const QString& Text)
     FCanvas->setClipRect(Rect, Qt::IntersectClip);
     const QRect room(X, Y, std::max(Rect.right() + 1 - X, 0),
                      std::max(Rect.bottom() + 1 - Y, FCanvas->fontMetrics().height()));
-    FCanvas->drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    FCanvas->drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      FittedText(Text, room.width(), FCanvas->fontMetrics()));
     FCanvas->restore();
 }
 
@@ -628,6 +674,7 @@ void TStringGrid::updateGeometries()
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    SelectCurrentCell();
     // The base scrolls only a grid on screen; a grid being set up follows its current cell too.
     if (current.isValid())
         scrollTo(current);
@@ -670,11 +717,12 @@ void TStringGrid::PaintCell(QPainter& painter, int ACol, int ARow)
     }
     FCanvas = nullptr;
     if (state.testFlag(gdFocused)) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect.adjusted(1, 1, -1, -1);
-        focus.backgroundColor = background;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // A dotted frame in the text's colour, seen on the highlight whatever the style: the
+        // styles draw their focus frame only after the user has pressed Tab, and some in a
+        // colour that vanishes on the highlight.
+        painter.setPen(QPen(text, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
     }
     painter.restore();
 }
@@ -726,6 +774,28 @@ void TStringGrid::KeepCurrentCell(int ACol, int ARow)
 void TStringGrid::KeepCurrentCell()
 {
     KeepCurrentCell(Col(), Row());
+}
+
+// The user selects nothing (the view's selection mode is NoSelection); the grid itself keeps
+// the selection on the cells drawn as selected, so that a screen reader hears them so.
+void TStringGrid::SelectCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    if (!selectionModel())
+        return;
+    if (!current.isValid()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+    if (FOptions.testFlag(goRowSelect))
+        how |= QItemSelectionModel::Rows;
+    selectionModel()->select(current, how);
+}
+
+QString TStringGrid::FittedText(const QString& text, int room, const QFontMetrics& metrics)
+{
+    return metrics.elidedText(text, Qt::ElideRight, std::max(room, 0));
 }
 
 std::vector<int> TStringGrid::AllColWidths() const

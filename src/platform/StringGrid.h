@@ -9,6 +9,7 @@
 #include <vector>
 
 class QMenu;
+class QFontMetrics;
 class QPainter;
 
 namespace vorsinta {
@@ -49,7 +50,12 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // Every visible cell, fixed ones included, is drawn through DrawCell: the grid fills the cell
 // with the colour of its kind (FixedColor, the highlight, or Color), sets the painter's pen to
 // the matching text colour and calls DrawCell with Canvas() ready; the standard DrawCell
-// writes the stored text 2 pixels in from the cell's left and top edges, clipped to the cell.
+// writes the stored text 2 pixels in from the cell's left and top edges, clipped to the cell,
+// a text too long for the cell ending in "…" with the whole text as the cell's tooltip. The
+// current cell of a grid with the keyboard focus gets a dotted focus frame.
+//
+// For a screen reader the cells are those of Qt's table view: the current cell (or row) is
+// reported selected, and the corner cell's text is the grid's description.
 //
 // Widths and heights are those of the cell itself; the grid line (GridLineWidth) lies right
 // of and below each cell. Rectangles are in the grid widget's own coordinates.
@@ -76,7 +82,13 @@ public:
 
     // The stored text of a cell; "Grid index out of range" outside the grid.
     QString Cells(int ACol, int ARow) const;
+    // The corner cell's text is also the grid's accessible description.
     void SetCells(int ACol, int ARow, const QString& text);
+    // The text as the standard drawing writes it: the stored text, or when it does not fit in
+    // the cell, its beginning with a trailing "…".
+    QString DrawnText(int ACol, int ARow) const;
+    // The cell's tooltip: its whole text when that is drawn cut short, else empty.
+    QString CellHint(int ACol, int ARow) const;
 
     // The current cell, always a non-fixed cell while there is one. Setting a fixed or outside
     // cell raises "Grid index out of range"; setting the current one does nothing. A new
@@ -140,8 +152,12 @@ protected:
     // A character typed on the grid; the standard handling does nothing with it.
     virtual void KeyPress(QChar& Key);
 
-    // Writes text at (X, Y) on Canvas(), clipped to Rect, in the pen's colour.
+    // Writes text at (X, Y) on Canvas(), clipped to Rect, in the pen's colour; a text that
+    // does not fit ends in "…".
     void TextRect(const QRect& Rect, int X, int Y, const QString& Text);
+
+    // Pixels between a cell's left and top edges and its text.
+    static constexpr int TextInset = 2;
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -162,6 +178,8 @@ private:
     // Makes (ACol, ARow), kept inside the non-fixed cells, the current cell.
     void KeepCurrentCell(int ACol, int ARow);
     void KeepCurrentCell();
+    void SelectCurrentCell();
+    static QString FittedText(const QString& text, int room, const QFontMetrics& metrics);
     std::vector<int> AllColWidths() const;
     void ApplyColWidths(const std::vector<int>& widths);
     // Color resolved for painting; also fills the room outside the cells.

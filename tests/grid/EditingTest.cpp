@@ -218,16 +218,22 @@ TEST_F(EditingTest, WithoutTestEditOnlyThePageOpensTheEditor)
     EXPECT_EQ(Grid->Editor()->cursorPosition(), 255);
 }
 
+// Unless the grid holds names: then both stay as typed.
 TEST_F(EditingTest, CommaAndFullStopBecomeTheLocalesSeparator)
 {
     struct Case {
         QChar separator;
+        bool local; // LocalDecimalSeparator
         QString typed;
         QString shown;
     };
+    EXPECT_TRUE(Grid->LocalDecimalSeparator()) << "on unless turned off";
     for (const Case& c :
-         {Case{u',', "2.5", "2,5"}, Case{u'.', "2,5", "2.5"}, Case{u',', "т.е. 1,2", "т,е, 1,2"}}) {
+         {Case{u',', true, "2.5", "2,5"}, Case{u'.', true, "2,5", "2.5"},
+          Case{u',', true, "т.е. 1,2", "т,е, 1,2"}, Case{u',', false, "т.е. 1,2", "т.е. 1,2"},
+          Case{u'.', false, "ул. Ленина, 1.5", "ул. Ленина, 1.5"}}) {
         SCOPED_TRACE(c.typed.toStdString());
+        Grid->SetLocalDecimalSeparator(c.local);
         SetDecimalSeparator(c.separator);
         Grid->BeginEdit("");
         TypeText(Grid->Editor(), c.typed);

@@ -9,8 +9,10 @@
 #include "pages/NameList.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
+#include "platform/Locale.h"
 #include "storage/ComUnit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -33,6 +35,7 @@ struct TListPageKind {
     QString Caption;
     QString Header;
     QString CountMessage;
+    QString GridName; // for a screen reader
     int HelpLines;
     QString FirstHelpLine;
     QString LastHelpLine;
@@ -51,12 +54,12 @@ const std::vector<TListPageKind>& PageKinds()
     static const std::vector<TListPageKind> kinds = {
         {"alternatives", "Alt", "A_", "Альтернатива номер ",
          "Ворсинта Трамель 2020   | cписок альтернатив", "     Альтернативы",
-         "Количество альтернатив должно быть в интервале от 2 до 9.", 26,
+         "Количество альтернатив должно быть в интервале от 2 до 9.", "Список альтернатив", 26,
          "В левой части окна Вы видите список ", "\"Продолжить\".", "Qual", false,
          [] { return std::unique_ptr<TFormStart>(TForm::CreateForm<TFormListAlt>()); }},
         {"criteria", "Qual", "Q_", "Критерий номер ", "Ворсинта Трамель 2020   | список критериев",
-         "   Критерии", "Количество критериев должно быть интервале от 2 до 9.", 25,
-         "В левой части окна Вы видите список ", "\"Продолжить\".", "Alt", true,
+         "   Критерии", "Количество критериев должно быть интервале от 2 до 9.", "Список критериев",
+         25, "В левой части окна Вы видите список ", "\"Продолжить\".", "Alt", true,
          [] { return std::unique_ptr<TFormStart>(TForm::CreateForm<TFormListQuality>()); }},
     };
     return kinds;
@@ -267,6 +270,7 @@ TEST_P(ListPagesTest, AddWithGapsEditsTheNewItem)
     TypeText("!");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(ProblemText(), Saved({"Дом", GetParam().DefaultName.toStdString() + "3!", "Лес"}));
+    EXPECT_EQ(Page->StGList->SelInd(), 1) << "the new item stays selected";
 }
 
 TEST_P(ListPagesTest, RenameStoresTheTrimmedText)
@@ -313,26 +317,72 @@ TEST_P(ListPagesTest, TypingOnTheNameColumnStartsAnEditWithThatCharacter)
     EXPECT_EQ(ProblemText(), Saved({"Жильё", "Сад"}));
 }
 
-TEST_P(ListPagesTest, EmptyListRenameIsAnErrorAndTypingChangesNothing)
+TEST_P(ListPagesTest, CommandsOnTheSelectedItemOfAnEmptyListDoNothing)
 {
     ShowProblem(Section({}, 0));
     const std::string bytes = ReadBytes(ProblemPath());
     Click(Page->ButEdit);
-    ASSERT_EQ(Answers.Asked().size(), 1u);
-    EXPECT_EQ(Answers.Asked()[0].Text, "List index out of bounds (0)");
-    EXPECT_EQ(Answers.Asked()[0].Caption, "Ворсинта ");
-    EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Error);
-    EXPECT_EQ(Editor(), nullptr);
-
-    // The blank row belongs to no item: the text is dropped and nothing is written.
+    Page->MenuEdit->trigger();
+    Click(Page->ButDelete);
     Page->StGList->setFocus();
-    TypeText("Дом");
+    PressKey(Qt::Key_F2);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(Answers.Asked().empty()) << "neither a message nor an error";
+    EXPECT_EQ(Page->StGList->Count(), 0);
+    EXPECT_EQ(ReadBytes(ProblemPath()), bytes);
+}
+
+// A name typed on the blank row is taken as "Добавить" and typing that name would take it.
+TEST_P(ListPagesTest, ANameTypedOnTheBlankRowOfAnEmptyListBecomesTheFirstItem)
+{
+    ShowProblem(Section({}, 0));
+    TypeText("Дом у реки ");
     ASSERT_NE(Editor(), nullptr);
     PressKey(Qt::Key_Return);
     EXPECT_EQ(Editor(), nullptr);
-    EXPECT_EQ(Page->StGList->Count(), 0);
-    EXPECT_EQ(Answers.Asked().size(), 1u);
-    EXPECT_EQ(ReadBytes(ProblemPath()), bytes);
+    ASSERT_EQ(Page->StGList->Count(), 1);
+    EXPECT_EQ(Cell(0, 1), "  1");
+    EXPECT_EQ(Cell(1, 1), "Дом у реки");
+    EXPECT_EQ(ProblemText(), Saved({"Дом у реки"}));
+    EXPECT_TRUE(Answers.Asked().empty());
+
+    // The next one is added as usual, after it.
+    Click(Page->ButInsert);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(ProblemText(), Saved({"Дом у реки", GetParam().DefaultName.toStdString() + "2"}));
+}
+
+// A name is text: the full stop and the comma stay as typed whatever the locale's separator.
+TEST_P(ListPagesTest, FullStopAndCommaInANameStayAsTyped)
+{
+    for (QChar separator : {QChar(u','), QChar(u'.')}) {
+        SCOPED_TRACE(std::string("separator ") + char(separator.unicode()));
+        SetDecimalSeparator(separator);
+        ShowProblem(Saved({"Дом"}));
+        Page->StGList->SetRow(1);
+        TypeText("ул. Ленина, 1.5 комнаты");
+        PressKey(Qt::Key_Return);
+        EXPECT_EQ(ProblemText(), Saved({"ул. Ленина, 1.5 комнаты"}));
+        Page->Hide();
+    }
+    SetDecimalSeparator(QChar());
+}
+
+TEST_P(ListPagesTest, AScreenReaderTellsTheControlsApart)
+{
+    ShowProblem(Saved({"Дом", "Сад"}));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Page->StGList);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->text(QAccessible::Name), GetParam().GridName);
+    EXPECT_EQ(AccessibleName(Page->MemoInf), "Справка");
+    EXPECT_EQ(AccessibleText(Page->ButPrev, QAccessible::Description),
+              "Вернуться к предыдущему шагу");
+    EXPECT_EQ(AccessibleText(Page->ButNext, QAccessible::Description), "Перейти к следующему шагу");
+
+    Page->StGList->SetRow(2);
+    Click(Page->ButEdit);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(AccessibleName(Editor()), GetParam().Header.trimmed() + ", 2");
 }
 
 TEST_P(ListPagesTest, DeletionReachesTheFileWithTheNextSave)

@@ -5,6 +5,7 @@
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
 #include "platform/BitBtn.h"
+#include "platform/Locale.h"
 #include "storage/ComUnit.h"
 #include "storage/IniDocument.h"
 #include "storage/SystemCalls.h"
@@ -28,6 +29,8 @@ namespace vorsinta {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::AccessibleName;
+using testkit::AccessibleText;
 using testkit::Activate;
 using testkit::ReadBytes;
 using testkit::TScriptedAnswers;
@@ -293,7 +296,7 @@ TEST_F(ListProblemTest, AddedRowNeverStandsForTheFileOfAnotherProblem)
     EXPECT_EQ(ReadBytes(DataFolder / "Задача номер 2.vrz"), "[Alt]\r\nCount=2\r\n");
 }
 
-TEST_F(ListProblemTest, F2RenamesSelectedProblemAndListIsReloadedInPlace)
+TEST_F(ListProblemTest, F2RenamesSelectedProblemAndTheRenamedOneStaysSelected)
 {
     Folder.Put({"А.vrz", "Б.vrz", "В.vrz"});
     ShowPage();
@@ -309,8 +312,50 @@ TEST_F(ListProblemTest, F2RenamesSelectedProblemAndListIsReloadedInPlace)
     TypeAndConfirm(Page->StGList, QStringLiteral("Я"));
     EXPECT_EQ(FilesInDataFolder(), (Names{"А.vrz", "В.vrz", "Я.vrz"}));
     EXPECT_EQ(ItemNames(Page->StGList), (Names{"А", "В", "Я"}));
-    EXPECT_EQ(Page->StGList->SelInd(), 1) << "the current row keeps its position";
-    EXPECT_EQ(Page->StGList->Cells(1, 2), QStringLiteral("В"));
+    EXPECT_EQ(Page->StGList->SelInd(), 2) << "the selection follows the renamed problem";
+}
+
+// A long list, sorted by name: whatever the user has just named or added is the selected row,
+// in view, and the one the forward command opens.
+TEST_F(ListProblemTest, TheItemJustNamedOrAddedIsSelectedInAListOfTwenty)
+{
+    Names problems;
+    Names templates;
+    for (int i = 1; i <= 20; ++i) {
+        const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+        problems.push_back("Задача " + number + ".vrz");
+        templates.push_back("Шаблон " + number + ".vrt");
+    }
+    Folder.Put(problems);
+    Folder.Put(templates);
+    Folder.Put({"Шаблон Дача.vrt"});
+    ShowPage();
+
+    PressF2On(Page->StGList, 2);
+    TypeAndConfirm(Page->StGList, QStringLiteral("жQ"));
+    const auto selectedName = [](const TStGCollect* grid) {
+        return static_cast<const TLElem*>(grid->SelItem())->Name;
+    };
+    EXPECT_EQ(selectedName(Page->StGList), "жQ");
+    EXPECT_EQ(Page->StGList->SelInd(), 19);
+    EXPECT_GE(Page->StGList->Row(), Page->StGList->TopRow()) << "scrolled into view";
+
+    PressF2On(Page->StGPrimer, 20); // Шаблон Дача, after the numbers
+    TypeAndConfirm(Page->StGPrimer, QStringLiteral("Шаблон 00"));
+    EXPECT_EQ(selectedName(Page->StGPrimer), "Шаблон 00");
+    EXPECT_EQ(Page->StGPrimer->SelInd(), 0);
+
+    Page->StGList->GoToInd(19);
+    QTest::mouseClick(Page->ButSavePrimer, Qt::LeftButton);
+    EXPECT_EQ(selectedName(Page->StGPrimer), "Шаблон жQ");
+
+    Page->StGPrimer->GoToInd(0);
+    QTest::mouseClick(Page->ButLoadPrimer, Qt::LeftButton); // makes the problem "00"
+    EXPECT_EQ(selectedName(Page->StGList), "00");
+    EXPECT_EQ(Page->StGList->SelInd(), 0);
+
+    QTest::mouseClick(Page->ButNext, Qt::LeftButton);
+    EXPECT_EQ(CurrentProblemPath, DataFolder / "00.vrz");
 }
 
 TEST_F(ListProblemTest, RenameThatCannotBeDoneChangesNothing)
@@ -450,11 +495,11 @@ TEST_F(ListProblemTest, AddByTemplateListsTheProblemAndAsksBeforeReplacingOne)
     Folder.Put({"А.vrz", "Я.vrz"});
     Folder.Put({"Шаблон Дом.vrt"}, "[Qual]\r\nCount=0\r\n");
     ShowPage();
-    Page->StGList->GoToInd(1);
+    Page->StGList->GoToInd(0);
     QTest::mouseClick(Page->ButLoadPrimer, Qt::LeftButton);
     EXPECT_TRUE(Answers.Asked().empty());
     EXPECT_EQ(ItemNames(Page->StGList), (Names{"А", "Дом", "Я"}));
-    EXPECT_EQ(Page->StGList->SelInd(), 1) << "the selection stays on its row";
+    EXPECT_EQ(Page->StGList->SelInd(), 1) << "the new problem is selected";
     EXPECT_EQ(ReadBytes(DataFolder / "Дом.vrz"), "[Qual]\r\nCount=0\r\n");
 
     WriteBytes(DataFolder / "Дом.vrz", "моя задача");
@@ -484,6 +529,8 @@ TEST_F(ListProblemTest, TemplatesAreRenamedByF2AndDeletedAfterTheQuestion)
     EXPECT_EQ(FilesInDataFolder(), (Names{"Шаблон Б.vrt", "Шаблон В.vrt"}));
     EXPECT_EQ(ItemNames(Page->StGPrimer), (Names{"Шаблон Б", "Шаблон В"}));
 
+    EXPECT_EQ(Page->StGPrimer->SelInd(), 1) << "the renamed template stays selected";
+    Page->StGPrimer->GoToInd(0);
     QTest::mouseClick(Page->ButEditlPrimer, Qt::LeftButton); // row 0: Шаблон Б
     TypeAndConfirm(Page->StGPrimer, QStringLiteral("Шаблон В"));
     EXPECT_EQ(FilesInDataFolder(), (Names{"Шаблон Б.vrt", "Шаблон В.vrt"}));
@@ -546,21 +593,114 @@ TEST_F(ListProblemTest, BackwardShowsPreviousPageAndChangesNothing)
     EXPECT_EQ(CurrentProblem, nullptr);
 }
 
-TEST_F(ListProblemTest, TypingOnTheBlankRowOfAnEmptyListMakesNoFile)
+// A name typed there is taken as "Добавить" and typing that name would take it.
+TEST_F(ListProblemTest, ANameTypedOnTheBlankRowOfAnEmptyListMakesTheFirstProblem)
+{
+    struct Case {
+        QString Typed;
+        Names Files;
+        std::string RowName;
+        bool Refused;
+    };
+    const std::vector<Case> cases{
+        {" Дача ", {"Дача.vrz"}, "Дача", false},
+        {"x/y", {}, "Задача номер 1", true}, // refused: the row stays, without a file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        fs::remove_all(DataFolder);
+        Answers.Forget();
+        ShowPage();
+        Page->StGList->setFocus();
+        TypeText(c.Typed);
+        ASSERT_NE(Page->StGList->Editor(), nullptr) << "a start character opens the editor";
+        QTest::keyClick(Page->StGList->Editor(), Qt::Key_Return);
+        EXPECT_EQ(Page->StGList->Editor(), nullptr);
+        EXPECT_EQ(FilesInDataFolder(), c.Files);
+        EXPECT_EQ(ItemNames(Page->StGList), Names{c.RowName});
+        EXPECT_EQ(Page->StGList->Cells(1, 1).toStdString(), c.RowName);
+        EXPECT_EQ(Page->StGList->Cells(0, 1), QStringLiteral("  1"));
+        EXPECT_EQ(Answers.Asked().size(), c.Refused ? 1u : 0u);
+        Page->Hide();
+    }
+}
+
+// A template is made only from a problem: its empty list opens no editor to lose a text in.
+TEST_F(ListProblemTest, TheBlankRowOfAnEmptyTemplatesListTakesNoText)
 {
     ShowPage();
-    for (TStGCollect* grid : {Page->StGList, Page->StGPrimer}) {
-        SCOPED_TRACE(grid->objectName().toStdString());
-        grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_X);
-        ASSERT_NE(grid->Editor(), nullptr) << "a start character opens the editor";
-        EXPECT_EQ(grid->Editor()->text(), QStringLiteral("x"));
-        QTest::keyClick(grid->Editor(), Qt::Key_Return);
-        EXPECT_EQ(grid->Editor(), nullptr);
-        EXPECT_EQ(grid->Count(), 0);
-    }
+    Page->StGPrimer->setFocus();
+    QTest::keyClick(Page->StGPrimer, Qt::Key_X);
+    QTest::keyClick(Page->StGPrimer, Qt::Key_F2);
+    EXPECT_EQ(Page->StGPrimer->Editor(), nullptr);
+    EXPECT_EQ(Page->StGPrimer->Count(), 0);
     EXPECT_TRUE(FilesInDataFolder().empty());
     EXPECT_TRUE(Answers.Asked().empty());
+}
+
+TEST_F(ListProblemTest, FullStopAndCommaInANameStayAsTyped)
+{
+    Folder.Put({"Дом.vrz", "Шаблон Дом.vrt"});
+    SetDecimalSeparator(u',');
+    ShowPage();
+    PressF2On(Page->StGList, 0);
+    TypeAndConfirm(Page->StGList, QStringLiteral("ул. Ленина, 1.5"));
+    PressF2On(Page->StGPrimer, 0);
+    TypeAndConfirm(Page->StGPrimer, QStringLiteral("Шаблон т.е. 2.5"));
+    SetDecimalSeparator(QChar());
+    EXPECT_EQ(FilesInDataFolder(), (Names{"Шаблон т.е. 2.5.vrt", "ул. Ленина, 1.5.vrz"}));
+}
+
+TEST_F(ListProblemTest, AScreenReaderTellsTheTwoListsAndTheirButtonsApart)
+{
+    Folder.Put({"Дом.vrz", "Шаблон Дом.vrt"});
+    ShowPage();
+    EXPECT_EQ(AccessibleName(Page->StGList), QStringLiteral("Список задач"));
+    EXPECT_EQ(AccessibleName(Page->StGPrimer), QStringLiteral("Список шаблонов задач"));
+    EXPECT_EQ(AccessibleName(Page->MemoInf), QStringLiteral("Справка"));
+    EXPECT_EQ(AccessibleName(Page->ButEdit), QStringLiteral("Изменить"));
+    EXPECT_EQ(AccessibleName(Page->ButDelete), QStringLiteral("Удалить"));
+    EXPECT_EQ(AccessibleName(Page->ButEditlPrimer), QStringLiteral("Изменить шаблон"));
+    EXPECT_EQ(AccessibleName(Page->ButDelPimer), QStringLiteral("Удалить шаблон"));
+    EXPECT_EQ(AccessibleText(Page->ButEdit, QAccessible::Description),
+              QStringLiteral("Изменить наименование задачи"));
+    EXPECT_EQ(AccessibleText(Page->ButInsert, QAccessible::Description),
+              QStringLiteral("Добавить новую пустую задачу в список"));
+    EXPECT_FALSE(AccessibleText(Page->ButEditlPrimer, QAccessible::Description).isEmpty());
+    EXPECT_EQ(Page->ButEditlPrimer->text(), QStringLiteral("Изменить")) << "the caption stays";
+
+    PressF2On(Page->StGPrimer, 0);
+    ASSERT_NE(Page->StGPrimer->Editor(), nullptr);
+    EXPECT_EQ(AccessibleName(Page->StGPrimer->Editor()), QStringLiteral("Шаблоны задач, 1"));
+}
+
+// The current cell of either grid is drawn alike, except for the focus frame, which only the
+// grid with the keyboard focus shows.
+TEST_F(ListProblemTest, OnlyTheGridWithTheFocusShowsAFocusFrame)
+{
+    Folder.Put({"Дом.vrz", "Шаблон Дом.vrt"});
+    ShowPage();
+    const auto currentCell = [](TStGCollect* grid) {
+        return grid->grab(grid->CellRect(1, 1)).toImage();
+    };
+    Page->StGList->setFocus();
+    const QImage listFocused = currentCell(Page->StGList);
+    const QImage primerUnfocused = currentCell(Page->StGPrimer);
+    Page->StGPrimer->setFocus();
+    const QImage listUnfocused = currentCell(Page->StGList);
+    const QImage primerFocused = currentCell(Page->StGPrimer);
+    EXPECT_NE(listFocused, listUnfocused);
+    EXPECT_NE(primerFocused, primerUnfocused);
+    // The frame is a dotted line in the selected text's colour just inside the cell's edge.
+    const QColor frame = Page->StGList->palette().color(QPalette::HighlightedText);
+    const auto dotsAtTheTop = [&frame](const QImage& cell) {
+        int dots = 0;
+        for (int x = 0; x < cell.width(); ++x)
+            dots += cell.pixelColor(x, 1) == frame ? 1 : 0;
+        return dots;
+    };
+    EXPECT_GT(dotsAtTheTop(listFocused), 100);
+    EXPECT_EQ(dotsAtTheTop(listUnfocused), 0);
 }
 
 TEST_F(ListProblemTest, CommandsOnTheSelectedItemOfAnEmptyListDoNothing)

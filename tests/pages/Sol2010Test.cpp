@@ -10,11 +10,16 @@
 #include "storage/SystemCalls.h"
 #include "testkit/SystemCallCounter.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -317,6 +322,122 @@ TEST_F(Sol2010Test, ColoursOfTheRenderedMatrix)
     EXPECT_EQ(colourAt(0, 1), clYellow);
     EXPECT_EQ(colourAt(2, 0), clYellow);
     EXPECT_NE(colourAt(4, 3), clAqua);
+}
+
+// Ranks are typed straight away at every visit, also after going back and coming again.
+TEST_F(Sol2010Test, TheGridHasTheFocusAtEveryShowOnTheCellLeftCurrent)
+{
+    ShowProblem(MatrixProblem(3, 3));
+    EXPECT_EQ(QApplication::focusWidget(), Page->StGSol);
+    EXPECT_EQ(Page->StGSol->Col(), 1) << "the first rank cell";
+    EXPECT_EQ(Page->StGSol->Row(), 1);
+
+    Page->StGSol->SetCol(3);
+    Page->StGSol->SetRow(2);
+    QTest::mouseClick(Page->ButPrev, Qt::LeftButton); // the button takes the focus
+    ASSERT_TRUE(Criteria.isVisible());
+    Criteria.Hide();
+    ShowAndActivate(Page.get());
+    EXPECT_EQ(QApplication::focusWidget(), Page->StGSol);
+    EXPECT_EQ(Page->StGSol->Col(), 3);
+    EXPECT_EQ(Page->StGSol->Row(), 2);
+    TypeText("4");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Cell(3, 2), "    4");
+    EXPECT_TRUE(Page->isVisible()) << "Enter ends the edit and stays on the page";
+}
+
+// A button shows that it has the focus however it got it, not only after Tab.
+TEST_F(Sol2010Test, TheBackButtonShowsAFocusFrameWhenItHasTheFocus)
+{
+    ShowProblem(MatrixProblem(2, 2));
+    const QImage unfocused = Page->ButPrev->grab().toImage();
+    Page->ButPrev->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(Page->ButPrev->hasFocus());
+    EXPECT_NE(Page->ButPrev->grab().toImage(), unfocused);
+}
+
+// The column widths stay; a text that does not fit ends in "…" and its cell's tooltip is the
+// whole text, in the header and in the names' column alike.
+TEST_F(Sol2010Test, TextsThatDoNotFitAreCutWithAnEllipsisAndShownWholeAsTooltips)
+{
+    std::string problem = MatrixProblem(9, 2);
+    const std::string secondCriterion = "Критерий номер 2";
+    problem.replace(problem.find(secondCriterion), secondCriterion.size(),
+                    "Транспортная доступность района");
+    ShowProblem(problem);
+    TStGCollect* grid = Page->StGSol;
+    struct Case {
+        int col;
+        int row;
+        bool cut;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{2, 0, true}, Case{10, 0, true}, Case{0, 2, true},
+                          Case{0, 0, false}, Case{0, 1, false}, Case{1, 1, false}}) {
+        SCOPED_TRACE(grid->Cells(c.col, c.row).toStdString());
+        const QString whole = grid->Cells(c.col, c.row);
+        const QString drawn = grid->DrawnText(c.col, c.row);
+        if (c.cut) {
+            EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+            EXPECT_TRUE(whole.startsWith(drawn.chopped(1)));
+            EXPECT_LE(grid->fontMetrics().horizontalAdvance(drawn), grid->ColWidths(c.col) - 2);
+            EXPECT_EQ(grid->CellHint(c.col, c.row), whole);
+        } else {
+            EXPECT_EQ(drawn, whole);
+            EXPECT_EQ(grid->CellHint(c.col, c.row), QString());
+        }
+    }
+    EXPECT_EQ(grid->ColWidths(1), 80);
+    EXPECT_EQ(grid->ColWidths(2), 60);
+
+    // The tooltips come up where the mouse rests: on a header cell and on a name.
+    const auto tooltipAt = [grid](QWidget* area, int col, int row) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint inArea = area->mapFrom(grid, grid->CellRect(col, row).center());
+        QHelpEvent event(QEvent::ToolTip, inArea, area->mapToGlobal(inArea));
+        QApplication::sendEvent(area, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt(grid->horizontalHeader()->viewport(), 1, 0), "Важность критериев");
+    EXPECT_EQ(tooltipAt(grid->verticalHeader()->viewport(), 0, 2),
+              "Транспортная доступность района");
+    EXPECT_EQ(tooltipAt(grid->verticalHeader()->viewport(), 0, 1), QString()) << "it fits";
+}
+
+TEST_F(Sol2010Test, AScreenReaderHearsTheMatrixItsCornerAndTheCurrentCell)
+{
+    ShowProblem(WorkedExample);
+    TStGCollect* grid = Page->StGSol;
+    EXPECT_EQ(AccessibleName(grid), "Матрица сравнения");
+    EXPECT_EQ(AccessibleText(grid, QAccessible::Description), "Список критериев");
+    EXPECT_EQ(AccessibleName(Page->Memo1), "Справка");
+    EXPECT_EQ(AccessibleName(Page->MemoInfo), "Результат выбора");
+    EXPECT_EQ(AccessibleText(Page->ButPrev, QAccessible::Description),
+              "Вернуться к предыдущему шагу");
+
+    grid->SetCol(2);
+    grid->SetRow(2);
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    // The table's cells are the data cells; their headers are the fixed row and column.
+    QAccessibleInterface* current = table->cellAt(1, 1);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(QAccessible::Name), Cell(2, 2));
+    EXPECT_TRUE(current->state().selected);
+    EXPECT_TRUE(current->state().focused);
+    EXPECT_FALSE(table->cellAt(0, 1)->state().selected);
+    EXPECT_FALSE(table->cellAt(1, 0)->state().selected);
+    EXPECT_EQ(table->selectedCellCount(), 1);
+    EXPECT_EQ(table->columnDescription(1), "Дом");
+    EXPECT_EQ(table->rowDescription(1), "Цена");
+
+    TypeText("3");
+    ASSERT_NE(grid->Editor(), nullptr);
+    EXPECT_EQ(AccessibleName(grid->Editor()), "Дом, Цена");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(grid->Editor(), nullptr);
 }
 
 // Counts and ranks written by other means: the matrix stays within 1..9 and the result finite.

@@ -5,9 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -272,6 +275,97 @@ TEST_F(StringGridTest, CellsArePaintedByTheirKindWithTheTextTwoPixelsIn)
     EXPECT_GE(inkLeft, cell.left() + 2);
     EXPECT_LE(inkLeft, cell.left() + 4);
     EXPECT_GE(inkTop, cell.top() + 2);
+}
+
+// A text too long for its cell ends in "…" and is whole in the tooltip, in every kind of cell;
+// one that fits is drawn as it is and has none.
+TEST_F(StringGridTest, ATextThatDoesNotFitEndsInAnEllipsisAndIsTheCellsTooltip)
+{
+    const QString longText = QStringLiteral("Транспортная доступность района");
+    for (const QPoint cell : {QPoint(1, 0), QPoint(0, 2), QPoint(0, 0), QPoint(2, 3)}) {
+        SCOPED_TRACE(std::to_string(cell.x()) + "," + std::to_string(cell.y()));
+        Grid.SetCells(cell.x(), cell.y(), longText);
+        const QString drawn = Grid.DrawnText(cell.x(), cell.y());
+        EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+        EXPECT_LE(Grid.fontMetrics().horizontalAdvance(drawn), Grid.ColWidths(cell.x()) - 2);
+        EXPECT_EQ(Grid.CellHint(cell.x(), cell.y()), longText);
+        Grid.SetCells(cell.x(), cell.y(), QStringLiteral("12"));
+        EXPECT_EQ(Grid.DrawnText(cell.x(), cell.y()), QStringLiteral("12"));
+        EXPECT_EQ(Grid.CellHint(cell.x(), cell.y()), QString());
+    }
+
+    // The ellipsis is what is painted: the cell's ink ends before its right edge.
+    Grid.SetCells(2, 3, longText);
+    Grid.SetColor(RGBColor(255, 255, 255));
+    Grid.SetCol(1);
+    const QImage image = Grid.grab().toImage();
+    const QRect cell = Grid.CellRect(2, 3);
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        EXPECT_EQ(image.pixelColor(cell.right(), y), QColor(255, 255, 255)) << "row " << y;
+
+    // The data cells and the corner raise their tooltips where the mouse rests.
+    Grid.SetCells(0, 0, longText);
+    const auto tooltipAt = [this](QWidget* area, int col, int row) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint inArea = area->mapFrom(&Grid, Grid.CellRect(col, row).center());
+        QHelpEvent event(QEvent::ToolTip, inArea, area->mapToGlobal(inArea));
+        QApplication::sendEvent(area, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt(Grid.viewport(), 2, 3), longText);
+    EXPECT_EQ(tooltipAt(Grid.viewport(), 2, 2), QString());
+    QWidget* corner = Grid.childAt(Grid.CellRect(0, 0).center());
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(tooltipAt(corner, 0, 0), longText);
+    EXPECT_EQ(Grid.accessibleDescription(), longText) << "the corner's text, for a screen reader";
+}
+
+// What is drawn as selected is what a screen reader hears as selected: the current cell, or
+// the current row where whole rows are selected; the user's clicks select nothing else.
+TEST_F(StringGridTest, TheCellsDrawnSelectedAreTheSelectedOnes)
+{
+    const auto selected = [this] {
+        std::vector<QPoint> cells;
+        for (const QModelIndex& index : Grid.selectionModel()->selectedIndexes())
+            cells.emplace_back(index.column() + 1, index.row() + 1);
+        std::sort(cells.begin(), cells.end(), [](QPoint a, QPoint b) {
+            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        });
+        return cells;
+    };
+    EXPECT_EQ(selected(), std::vector<QPoint>{QPoint(1, 1)});
+    Grid.SetCol(2);
+    Grid.SetRow(5);
+    EXPECT_EQ(selected(), std::vector<QPoint>{QPoint(2, 5)});
+    QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      InViewport(CentreOf(1, 3)));
+    EXPECT_EQ(selected(), std::vector<QPoint>{QPoint(1, 3)});
+    Grid.SetOptions(goRowSelect);
+    EXPECT_EQ(selected(), (std::vector<QPoint>{QPoint(1, 3), QPoint(2, 3)}));
+    QTest::keyClick(&Grid, Qt::Key_Down);
+    EXPECT_EQ(selected(), (std::vector<QPoint>{QPoint(1, 4), QPoint(2, 4)}));
+    Grid.SetRowCount(3);
+    EXPECT_EQ(selected(), (std::vector<QPoint>{QPoint(1, 2), QPoint(2, 2)}));
+}
+
+// The current cell bears a focus frame only while the grid has the keyboard focus.
+TEST_F(StringGridTest, TheCurrentCellHasAFocusFrameOnlyWhileTheGridHasTheFocus)
+{
+    Grid.SetCol(2);
+    Grid.SetRow(2);
+    const QRect cell = Grid.CellRect(2, 2);
+    const QImage focused = Grid.grab(cell).toImage();
+    Grid.clearFocus();
+    ASSERT_FALSE(Grid.hasFocus());
+    const QImage unfocused = Grid.grab(cell).toImage();
+    const QColor highlight = Grid.palette().color(QPalette::Highlight);
+    int framePixels = 0;
+    for (int x = 0; x < cell.width(); ++x) {
+        EXPECT_EQ(unfocused.pixelColor(x, 1), highlight) << x;
+        framePixels += focused.pixelColor(x, 1) != highlight ? 1 : 0;
+    }
+    EXPECT_GT(framePixels, cell.width() / 4);
 }
 
 // The room past the last row and column is the grid's own background: below the fixed column,

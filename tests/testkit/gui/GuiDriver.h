@@ -7,6 +7,7 @@
 #include "storage/ComUnit.h"
 #include "testkit/TestKit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -130,6 +131,19 @@ inline void PressKey(int key)
     QWidget* target = QApplication::focusWidget();
     ASSERT_NE(target, nullptr) << "no widget has the focus";
     QTest::keyClick(target, static_cast<Qt::Key>(key));
+}
+
+// What a screen reader hears of object: one of its texts, as Qt's accessibility interface gives
+// it (the same interface the AT-SPI bridge reads).
+inline QString AccessibleText(QObject* object, QAccessible::Text which)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(which) : QStringLiteral("<not accessible>");
+}
+
+inline QString AccessibleName(QObject* object)
+{
+    return AccessibleText(object, QAccessible::Name);
 }
 
 } // namespace vorsinta::testkit
