@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/RankEntry.h"
 #include "model/TSolElem.h"
 
 #include <cstddef>
@@ -19,8 +20,6 @@ namespace vorsinta {
 
 // 2520²: the exact score of an alternative is ExactScale times its score.
 inline constexpr int64_t ExactScale = 6350400;
-inline constexpr int32_t LowestRank = 1;
-inline constexpr int32_t HighestRank = 10;
 
 // One criterion's part of an alternative's exact score.
 constexpr int64_t ExactTerm(int32_t importance, int32_t rank)

@@ -101,9 +101,9 @@ void SaveReportAsked(QWidget* parent, const TReport& report)
 
 void PrintReportAsked(QWidget* parent, const TReport& report)
 {
-    ShowPrintPreview(parent, DocumentName(report), [&report](QPrinter& printer) {
-        Guarded([&] { PrintReport(report, printer); });
-    });
+    ShowPrintPreview(
+        parent, {DocumentName(report), ReportPageLayout(),
+                 [&report](QPrinter& printer) { Guarded([&] { PrintReport(report, printer); }); }});
 }
 
 } // namespace vorsinta

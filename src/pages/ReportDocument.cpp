@@ -1,5 +1,7 @@
 #include "pages/ReportDocument.h"
 
+#include "pages/ReportChart.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
@@ -57,6 +59,9 @@ public:
         AddMatrix(report.Matrix);
         AddHeading(QStringLiteral("Результат"));
         AddResultLines(report.ResultLines);
+        AddHeading(Text(std::string(ChartHeading)));
+        FCursor.insertBlock(SpacedBlock(6));
+        InsertReportChart(FCursor, report);
         for (const TReportSection& section : report.Sections)
             AddSection(section);
     }
@@ -66,10 +71,15 @@ private:
 
     void AddParagraph(const QString& text, const QTextCharFormat& format, qreal topPoints = 3)
     {
+        FCursor.insertBlock(SpacedBlock(topPoints), format);
+        FCursor.insertText(text, format);
+    }
+
+    static QTextBlockFormat SpacedBlock(qreal topPoints)
+    {
         QTextBlockFormat block;
         block.setTopMargin(Points(topPoints));
-        FCursor.insertBlock(block, format);
-        FCursor.insertText(text, format);
+        return block;
     }
 
     void AddHeading(const QString& text)
@@ -143,6 +153,14 @@ private:
 
 } // namespace
 
+QPageLayout ReportPageLayout()
+{
+    const QMarginsF margins(PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres,
+                            PageMarginMillimetres);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
+                       QPageLayout::Millimeter);
+}
+
 std::unique_ptr<QTextDocument> ReportDocument(const TReport& report, QPagedPaintDevice& device)
 {
     auto document = std::make_unique<QTextDocument>();
@@ -174,10 +192,7 @@ QByteArray ReportPdf(const TReport& report)
         writer.setTitle(Text(std::string(ReportTitle)) + QStringLiteral(": ") +
                         Text(report.ProblemName));
         writer.setCreator(Creator);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(PageMarginMillimetres, PageMarginMillimetres,
-                                                   PageMarginMillimetres, PageMarginMillimetres),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(ReportPageLayout());
         PrintReport(report, writer);
     }
     return bytes;

@@ -3,6 +3,7 @@
 #include "report/Report.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -18,6 +19,10 @@ namespace vorsinta {
 // vector graphics in its place in the text.
 // The document is laid out for device's page and resolution.
 std::unique_ptr<QTextDocument> ReportDocument(const TReport& report, QPagedPaintDevice& device);
+
+// A4 upright with margins of 15 mm: the PDF's pages, and the printer's until the user
+// chooses others.
+QPageLayout ReportPageLayout();
 
 // Draws the report's pages on a PDF writer or a printer.
 void PrintReport(const TReport& report, QPagedPaintDevice& device);

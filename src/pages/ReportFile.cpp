@@ -1,5 +1,6 @@
 #include "pages/ReportFile.h"
 
+#include "pages/ReportChart.h"
 #include "pages/ReportDocument.h"
 #include "report/ReportCsv.h"
 #include "report/ReportHtml.h"
@@ -74,7 +75,7 @@ std::string ReportBytes(const TReport& report, TReportFormat format)
     case TReportFormat::Pdf:
         return ReportPdf(report).toStdString();
     case TReportFormat::Html:
-        return ReportHtml(report, {});
+        return ReportHtml(report, ReportChartPng(report).toStdString());
     case TReportFormat::Csv:
         return ReportCsv(report);
     }

@@ -15,17 +15,18 @@ TPrintAnswerer& Answerer()
 
 } // namespace
 
-void ShowPrintPreview(QWidget* parent, const QString& docName, const TPaintPages& paint)
+void ShowPrintPreview(QWidget* parent, const TPrintRequest& request)
 {
     if (Answerer()) {
-        Answerer()(docName, paint);
+        Answerer()(request);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(docName);
+    printer.setDocName(request.DocName);
+    printer.setPageLayout(request.PageLayout);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&paint](QPrinter* target) { paint(*target); });
+                     [&request](QPrinter* target) { request.Paint(*target); });
     preview.exec();
 }
 

@@ -39,11 +39,26 @@ std::vector<TReportShare> SharesOf(const std::vector<std::string>& lines,
     return shares;
 }
 
+std::vector<TReportSection> AnalysisSections(const TReport& report)
+{
+    if (report.Analysis.Bar != TAnalysisBar::None) {
+        return {{"Анализ",
+                 {NoAnalysisText(report.Analysis.Bar),
+                  "Поэтому в отчёте нет разделов «Почему», «Что изменит выбор», «Устойчивость» "
+                  "и «Замечания»."}}};
+    }
+    return {{"Почему", WhyLines(report.Analysis, report.Names)},
+            {"Что изменит выбор", FlipLines(report.Analysis, report.Names)},
+            {"Устойчивость", RobustnessLines(report.Analysis, report.Robustness, report.Names)},
+            {"Замечания", RemarkLines(report.Analysis, report.Names)}};
+}
+
 } // namespace
 
 TReport BuildReport(const std::vector<TSolElem*>& rows,
                     const std::vector<std::string>& alternatives, std::string problemName,
-                    std::string madeAt, std::string_view decimalSeparator)
+                    std::string madeAt, std::string_view decimalSeparator,
+                    std::optional<TRobustness> robustness)
 {
     TReport report;
     report.ProblemName = std::move(problemName);
@@ -52,6 +67,12 @@ TReport BuildReport(const std::vector<TSolElem*>& rows,
     report.Matrix = MatrixOf(rows, alternatives);
     report.ResultLines = ResultLines(rows, alternatives, decimalSeparator);
     report.Shares = SharesOf(report.ResultLines, alternatives);
+    report.Names = {alternatives, report.Matrix.Criteria, report.DecimalSeparator};
+    const TRankMatrix matrix = RankMatrixOf(rows, static_cast<int>(alternatives.size()));
+    report.Analysis = Analyse(matrix);
+    if (report.Analysis.Bar == TAnalysisBar::None)
+        report.Robustness = robustness ? robustness : Robustness(matrix, std::stop_token());
+    report.Sections = AnalysisSections(report);
     return report;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/Analysis.h"
+#include "model/AnalysisText.h"
 #include "model/TSolElem.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +29,8 @@ struct TReportShare {
     std::string Percent; // as the result line shows it, without blanks and "%" ("34,64")
 };
 
-// A part of the report after the result: a heading and its paragraphs.
+// A part of the report after the chart: a heading and its paragraphs (an empty one parts
+// groups of them).
 struct TReportSection {
     std::string Heading;
     std::vector<std::string> Paragraphs;
@@ -41,13 +45,24 @@ struct TReport {
     TReportMatrix Matrix;
     std::vector<std::string> ResultLines; // exactly the lines of the result under the matrix
     std::vector<TReportShare> Shares;
+    TAnalysisNames Names;
+    TAnalysis Analysis;                    // with its bar set when the matrix cannot be analysed
+    std::optional<TRobustness> Robustness; // nothing when the matrix cannot be analysed
+    // Why the winner won, what would change the choice, the robustness and the notices; in
+    // their place one section saying why, when the analysis cannot run.
     std::vector<TReportSection> Sections;
 };
 
 // The report of the matrix rows (as the page holds them, saved or not) for alternatives of
-// these names (trimmed as the problem's readers give them, one per alternative).
+// these names (trimmed as the problem's readers give them, one per alternative). The
+// robustness is the one given (the page's figure of these ranks) or, when none is, computed
+// here: exactly or from a fixed sample, so that it is the same figure either way.
 TReport BuildReport(const std::vector<TSolElem*>& rows,
                     const std::vector<std::string>& alternatives, std::string problemName,
-                    std::string madeAt, std::string_view decimalSeparator);
+                    std::string madeAt, std::string_view decimalSeparator,
+                    std::optional<TRobustness> robustness = std::nullopt);
+
+// The heading of the chart, which the formats that can draw it put after the result lines.
+inline constexpr std::string_view ChartHeading = "Диаграмма";
 
 } // namespace vorsinta

@@ -16,7 +16,7 @@ constexpr std::string_view Style =
     "th.importance,td.importance{background:#ccffcc}"
     "td.rank.alternative{background:#ccffff}"
     "pre{font-size:1.1em}"
-    "img{max-width:100%}";
+    "img{width:720px;max-width:100%}";
 
 std::string Base64(std::string_view bytes)
 {
@@ -72,7 +72,7 @@ std::string ResultBlock(const std::vector<std::string>& lines)
 
 std::string Chart(std::string_view chartPng)
 {
-    return Element("h2", "Диаграмма") +
+    return Element("h2", ChartHeading) +
            "\n<p><img alt=\"Доли альтернатив\" src=\"data:image/png;base64," + Base64(chartPng) +
            "\"></p>\n";
 }

@@ -6,6 +6,7 @@
 #include "testkit/WorkedProblem.h"
 
 #include <QPrinter>
+#include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -103,9 +104,16 @@ TEST_F(ReportFileTest, HtmlIsOneWellMadeFileHoldingTheSameTexts)
     ASSERT_EQ(parsed.Status, 0) << parsed.Output;
     for (const char* expected :
          {"Ворсинта — отчёт о выборе", "Задача: Квартира", "Составлен: 24.12.2026 10:00", "<Дом>",
-          "Сад & огород", "Дорога до работы", "Лучший выбор : Домик в деревне"})
+          "Сад & огород", "Дорога до работы", "Лучший выбор : Домик в деревне", "Диаграмма",
+          "Почему", "Что изменит выбор", "Устойчивость",
+          "Подсчитано точно, по всем соседним "
+          "матрицам.",
+          "Замечания", "Замечаний нет."})
         EXPECT_NE(parsed.Output.find(expected), std::string::npos) << expected << " in\n"
                                                                    << parsed.Output;
+    EXPECT_NE(testkit::ReadBytes(html).find("<img alt=\"Доли альтернатив\" "
+                                            "src=\"data:image/png;base64,iVBORw0KGgo"),
+              std::string::npos);
 }
 
 TEST_F(ReportFileTest, AnotherExtensionIsRefusedAndNothingIsWritten)
@@ -169,12 +177,13 @@ TEST_F(ReportFileTest, PrintingGivesThePagesOfThePdf)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(printed.string()));
+    printer.setPageLayout(ReportPageLayout());
     PrintReport(WorkedReport(), printer);
     ASSERT_TRUE(std::filesystem::exists(printed));
 
     const std::filesystem::path saved = Folder / "сохранено.pdf";
     WriteReport(WorkedReport(), saved);
-    EXPECT_EQ(Unwrapped(testkit::PdfText(printed)), Unwrapped(testkit::PdfText(saved)));
+    EXPECT_EQ(testkit::PdfText(printed), testkit::PdfText(saved));
 }
 
 } // namespace

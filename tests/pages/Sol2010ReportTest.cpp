@@ -1,9 +1,9 @@
 #include "pages/PageFixture.h"
 
 #include "grid/StGColl.h"
-#include "platform/BitBtn.h"
 #include "pages/ProblemReport.h"
 #include "pages/Sol2010.h"
+#include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "platform/PrintPreview.h"
 #include "platform/SaveDialog.h"
@@ -121,7 +121,8 @@ TEST_F(Sol2010ReportTest, ReportShowsTheRanksInMemoryAndLeavesTheProblemFileAlon
     Page->SaveReport->trigger();
     const std::string csv = ReadBytes(Reports / "отчёт.csv");
     EXPECT_NE(csv.find("\r\nСтоимость;1;3;2;2\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\r\nКвартира в центре;34,64\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nКвартира в центре;34,64;5609520\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nЛучший выбор;Квартира в центре\r\n"), std::string::npos) << csv;
     EXPECT_EQ(ReadBytes(ProblemPath()), before);
     EXPECT_TRUE(Answers.Asked().empty());
 }
@@ -166,7 +167,8 @@ TEST_F(Sol2010ReportTest, AFailedWriteShowsTheErrorInABoxAndWritesNothing)
     Choose(Reports / "отчёт.txt");
     Page->SaveReport->trigger();
     ASSERT_EQ(Answers.Asked().size(), 2u);
-    EXPECT_TRUE(Answers.Asked()[1].Text.contains(".pdf, .html или .csv")) << Answers.Asked()[1].Text.toStdString();
+    EXPECT_TRUE(Answers.Asked()[1].Text.contains(".pdf, .html или .csv"))
+        << Answers.Asked()[1].Text.toStdString();
     EXPECT_TRUE(NamesIn(Reports.Path()).empty());
 }
 
@@ -174,12 +176,14 @@ TEST_F(Sol2010ReportTest, PrintingDrawsTheReportOnThePrinter)
 {
     const std::filesystem::path printed = Reports / "напечатано.pdf";
     QString printedName;
-    SetPrintAnswerer([&](const QString& docName, const TPaintPages& paint) {
-        printedName = docName;
+    SetPrintAnswerer([&](const TPrintRequest& request) {
+        printedName = request.DocName;
+        EXPECT_EQ(request.PageLayout.pageSize().id(), QPageSize::A4);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(printed.string()));
-        paint(printer);
+        printer.setPageLayout(request.PageLayout);
+        request.Paint(printer);
     });
     TypeOnCell(4, 1, "2");
     Page->PrintReport->trigger();

@@ -40,6 +40,95 @@ TEST(ReportTest, HoldsTheMatrixInFullAndTheResultLinesAsTheyAreShown)
     EXPECT_EQ(report.Shares[2].Percent, "45,08");
 }
 
+std::vector<std::string> Headings(const TReport& report)
+{
+    std::vector<std::string> headings;
+    for (const TReportSection& section : report.Sections)
+        headings.push_back(section.Heading);
+    return headings;
+}
+
+TEST(ReportTest, AnalysisSectionsFollowTheResultWithTheTextsOfThePage)
+{
+    const testkit::TWorkedProblem problem;
+    const TReport report = WorkedReport();
+    EXPECT_EQ(Headings(report), (std::vector<std::string>{"Почему", "Что изменит выбор",
+                                                          "Устойчивость", "Замечания"}));
+    const TAnalysisNames names = {
+        problem.Alternatives(), {"Стоимость", "Дорога до работы", "Тишина"}, ","};
+    const TAnalysis analysis = Analyse(RankMatrixOf(problem.Rows(), 3));
+    ASSERT_TRUE(report.Robustness);
+    EXPECT_TRUE(report.Robustness->Exact);
+    EXPECT_EQ(report.Sections[0].Paragraphs, WhyLines(analysis, names));
+    // The tab "Что изменит выбор" of the page is these two sections one after the other.
+    std::vector<std::string> change = report.Sections[1].Paragraphs;
+    change.emplace_back();
+    change.insert(change.end(), report.Sections[2].Paragraphs.begin(),
+                  report.Sections[2].Paragraphs.end());
+    EXPECT_EQ(change, ChangeLines(analysis, report.Robustness, names));
+    EXPECT_EQ(report.Sections[3].Paragraphs, RemarkLines(analysis, names));
+}
+
+TEST(ReportTest, AGivenRobustnessIsTakenAsTheFigureOfTheseRanks)
+{
+    const testkit::TWorkedProblem problem;
+    const TRobustness given{0.5, 0.25, 0.25, false, 1000};
+    const TReport report =
+        BuildReport(problem.Rows(), problem.Alternatives(), "Квартира", "", ",", given);
+    ASSERT_TRUE(report.Robustness);
+    EXPECT_EQ(report.Robustness->Samples, 1000);
+    EXPECT_NE(ReportCsv(report).find("Тот же лучший выбор;50,00\r\n"), std::string::npos);
+}
+
+TEST(ReportTest, WithoutAnalysisEachSectionIsOmittedWithTheReason)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> Alternatives;
+        int32_t Rank;
+        std::string Reason;
+        std::string Best;
+    };
+    const std::vector<TCase> cases = {
+        {"rank-above-ten",
+         {"Дом", "Сад", "Дача"},
+         11,
+         "Анализ возможен, когда все оценки от 1 до 10.",
+         "Дача"},
+        {"one-alternative", {"Дом"}, 1, "Для анализа нужны хотя бы две альтернативы.", "Дом"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        testkit::TWorkedProblem problem;
+        problem.Rows()[1]->IndexA[0] = c.Rank;
+        const TReport report = BuildReport(problem.Rows(), c.Alternatives, "Задача", "", ",");
+        EXPECT_FALSE(report.Robustness);
+        ASSERT_EQ(report.Sections.size(), 1u);
+        EXPECT_EQ(report.Sections[0].Heading, "Анализ");
+        EXPECT_EQ(report.Sections[0].Paragraphs,
+                  (std::vector<std::string>{c.Reason, "Поэтому в отчёте нет разделов «Почему», "
+                                                      "«Что изменит выбор», «Устойчивость» и "
+                                                      "«Замечания»."}));
+        const std::string csv = ReportCsv(report);
+        EXPECT_NE(csv.find("\r\nАнализ;" + c.Reason + "\r\n"), std::string::npos) << csv;
+        EXPECT_EQ(csv.find("Устойчивость"), std::string::npos);
+        EXPECT_NE(csv.find("\r\nЛучший выбор;" + c.Best + "\r\n"), std::string::npos) << csv;
+    }
+}
+
+TEST(ReportTest, AllRanksEqualNameEveryAlternativeAsBestChoice)
+{
+    testkit::TWorkedProblem problem;
+    for (TSolElem* row : problem.Rows()) {
+        row->IndexQ = 1;
+        row->IndexA.fill(1);
+    }
+    const TReport report = BuildReport(problem.Rows(), problem.Alternatives(), "Задача", "", ",");
+    EXPECT_NE(ReportCsv(report).find("\r\nЛучший выбор;Квартира в центре;Большая квартира;"
+                                     "Домик в деревне\r\n"),
+              std::string::npos);
+}
+
 TEST(ReportTest, SharesAreTakenFromTheLinesOfNamesWithBlanksAndPercentSigns)
 {
     testkit::TWorkedProblem problem;
