@@ -5,7 +5,6 @@
 #include "platform/Locale.h"
 #include "platform/SaveDialog.h"
 #include "storage/ComUnit.h"
-#include "storage/TextEncoding.h"
 #include "testkit/ToolRun.h"
 #include "testkit/gui/GuiDriver.h"
 
@@ -18,18 +17,12 @@
 namespace vorsinta::testkit {
 namespace {
 
-const std::string FlatProblem =
-    "[Alt]\r\nA_0=Квартира в центре\r\nA_1=Большая квартира\r\nA_2=Домик в деревне\r\nCount=3\r\n"
-    "[Qual]\r\nQ_0=Стоимость\r\nQ_1=Дорога до работы\r\nQ_2=Тишина\r\nCount=3\r\n"
-    "[Index]\r\nInd_Q_0=1\r\nInd_A_0*0=3\r\nInd_A_0*1=2\r\nInd_A_0*2=1\r\n"
-    "Ind_Q_1=2\r\nInd_A_1*0=1\r\nInd_A_1*1=3\r\nInd_A_1*2=4\r\n"
-    "Ind_Q_2=4\r\nInd_A_2*0=5\r\nInd_A_2*1=2\r\nInd_A_2*2=1\r\n";
-
 class ExportCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Work.Put({"Квартира.vrz"}, *EncodeCp1251(FlatProblem));
+        // The problem of the README's matrix, in code page 1251 with CR LF.
+        Work.Put({"Квартира.vrz"}, ReadBytes(VORSINTA_TEST_DATA "/report-worked.vrz"));
         Problem = ReadBytes(DataFolder / "Квартира.vrz");
     }
 
