@@ -36,14 +36,15 @@ std::string ProblemNameOf(const std::filesystem::path& problemFile)
     return name;
 }
 
-TReport CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount)
+TReport CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount,
+                             const std::optional<TRobustness>& robustness)
 {
     const TProblemReading problem(CurrentProblemDocument());
     std::vector<std::string> alternatives;
     for (int32_t j = 0; j < LocalACount; ++j)
         alternatives.push_back(problem.Name(ENameList::Alternatives, j));
     return BuildReport(rows, alternatives, ProblemNameOf(CurrentProblemPath), MadeAtText(),
-                       QString(DecimalSeparator()).toStdString());
+                       QString(DecimalSeparator()).toStdString(), robustness);
 }
 
 void PinReportTime(std::optional<QDateTime> moment)

@@ -3,10 +3,12 @@
 #include "grid/StGColl.h"
 #include "model/RankEntry.h"
 #include "model/TSolElem.h"
+#include "pages/AnalysisTabs.h"
 #include "pages/PageNavigation.h"
 #include "pages/PageWidgets.h"
 #include "pages/ProblemReport.h"
 #include "pages/ReportCommands.h"
+#include "pages/RobustnessWorker.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Locale.h"
@@ -17,9 +19,11 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -48,9 +52,13 @@ constexpr int InfoPanelHeight = 218;
 constexpr int HelpWidth = 487;
 constexpr int NameColumnWidth = 150;
 constexpr int RowHeight = 20;
+constexpr int MoveButtonTop = 8;
+constexpr int MoveButtonHeight = 25;
+constexpr QRect AnalysisButtonGeometry(160, MoveButtonTop, 90, MoveButtonHeight);
+constexpr int VerdictLeft = 370; // after the button "Отчёт…" beside "Анализ"
 constexpr int FirstAlternativeColumn = 2;
 constexpr int LastAlternativeColumn = 10;
-constexpr int ReportButtonLeft = 536;
+constexpr int ReportButtonLeft = 258;
 
 // Ranks are shown behind four blanks, as the user finds them again after F2.
 QString RankText(int32_t rank)
@@ -71,7 +79,7 @@ TBitBtn* MoveButton(QWidget* parent, const QString& caption, const QString& hint
 {
     auto* button = new TBitBtn(caption, glyph, parent);
     button->setToolTip(hint);
-    button->setGeometry(left, 8, 100, 25);
+    button->setGeometry(left, MoveButtonTop, 100, MoveButtonHeight);
     return button;
 }
 
@@ -108,6 +116,7 @@ void TFormSol2010::CreateControls()
     infoLayout->setSpacing(0);
     infoLayout->addWidget(Memo1);
     infoLayout->addWidget(MemoInfo, 1);
+    FInfoLayout = infoLayout;
 
     // The buttons keep their places at the left of the panel when the window is resized.
     PMove = MakePanel(this);
@@ -119,6 +128,7 @@ void TFormSol2010::CreateControls()
     ButNext->SetLayout(TGlyphLayout::Right);
     ButNext->setVisible(false); // the matrix is the last step of the wizard
     ConnectGuarded(ButPrev, &TBitBtn::clicked, this, [this](bool) { ButPrevClick(); });
+    CreateAnalysisControls();
     CreateReportButton();
 
     auto* layout = new QVBoxLayout(this);
@@ -129,7 +139,8 @@ void TFormSol2010::CreateControls()
     layout->addWidget(PMove);
 
     setTabOrder(StGSol, ButPrev);
-    setTabOrder(ButPrev, ButReport);
+    setTabOrder(ButPrev, ButAnalysis);
+    setTabOrder(ButAnalysis, ButReport);
 }
 
 void TFormSol2010::CreateReportButton()
@@ -143,6 +154,35 @@ void TFormSol2010::CreateReportButton()
     ButReport->setMenu(menu);
     ConnectGuarded(SaveReport, &QAction::triggered, this, [this](bool) { SaveReportExecute(); });
     ConnectGuarded(PrintReport, &QAction::triggered, this, [this](bool) { PrintReportExecute(); });
+}
+
+// The button and the verdict stand between ButPrev and the invisible ButNext; the tabs wait,
+// hidden, beside Memo1 for the button.
+void TFormSol2010::CreateAnalysisControls()
+{
+    ButAnalysis = new QPushButton(QStringLiteral("Анализ"), PMove);
+    ButAnalysis->setObjectName(QStringLiteral("ButAnalysis"));
+    ButAnalysis->setToolTip(
+        QStringLiteral("Показать диаграмму и разбор результата вместо справки"));
+    ButAnalysis->setCheckable(true);
+    ButAnalysis->setGeometry(AnalysisButtonGeometry);
+    ConnectGuarded(ButAnalysis, &QPushButton::toggled, this,
+                   [this](bool shown) { ButAnalysisToggled(shown); });
+
+    LabelVerdict = new QLabel(PMove);
+    LabelVerdict->setObjectName(QStringLiteral("LabelVerdict"));
+    LabelVerdict->setGeometry(VerdictLeft, 0, ClientWidth - VerdictLeft - 8, MoveHeight);
+    LabelVerdict->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    TabsAnalysis = new TAnalysisTabs(Panel1);
+    TabsAnalysis->setObjectName(QStringLiteral("TabsAnalysis"));
+    TabsAnalysis->setAccessibleName(QStringLiteral("Анализ результата"));
+    TabsAnalysis->setVisible(false);
+    FInfoLayout->insertWidget(1, TabsAnalysis, 1);
+
+    RobustnessWorker = new TRobustnessWorker(this);
+    connect(RobustnessWorker, &TRobustnessWorker::Ready, this,
+            [this](const TRobustness& robustness) { RobustnessReady(robustness); });
 }
 
 void TFormSol2010::SetUpGrid()
@@ -167,6 +207,10 @@ void TFormSol2010::SetUpGrid()
 void TFormSol2010::FormShow()
 {
     SetCaption(Sol2010Caption);
+    // Ranks are typed into the grid: it has the keyboard focus at every show, not the button
+    // that left the page last time, on the cell that was current then (the first rank cell at
+    // the first show).
+    StGSol->setFocus(Qt::OtherFocusReason);
     // A file changed by other means may hold any count; the matrix is built for what fits.
     const TProblemReading problem(CurrentProblemDocument());
     LocalACount = ShownCount(problem.Count(ENameList::Alternatives));
@@ -179,10 +223,8 @@ void TFormSol2010::FormShow()
     StGSol->GridRefresh();
     FillHeader(problem);
     ShowResult(problem);
-    // Ranks are typed into the grid: it has the keyboard focus at every show, not the button
-    // that left the page last time, on the cell that was current then (the first rank cell at
-    // the first show).
-    StGSol->setFocus(Qt::OtherFocusReason);
+    ReadAnalysisNames(problem);
+    RefreshAnalysis();
 }
 
 // The default width goes to every column first, so widths the user dragged are dropped.
@@ -252,24 +294,28 @@ void TFormSol2010::StGSolInGrid(int ACol, int ARow, const QString& St)
     else if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
         ApplyRankEntry(text, row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)]);
     ShowResult();
+    RefreshAnalysis();
 }
 
 // A failed write stops here: the page stays, with the ranks still in its rows.
 void TFormSol2010::ButPrevClick()
 {
     SaveRanks();
+    RobustnessWorker->Cancel();
     MovePage(*this, Links.Prev);
 }
 
-// The report shows the ranks as they are now, saved or not; the problem file is not touched.
+// The report shows the ranks as they are now, saved or not, with the robustness the page has
+// computed for them (computed for the report only when the page's is not there yet); the
+// problem file is not touched.
 void TFormSol2010::SaveReportExecute()
 {
-    SaveReportAsked(this, CurrentProblemReport(Rows(), LocalACount));
+    SaveReportAsked(this, CurrentProblemReport(Rows(), LocalACount, FRobustness));
 }
 
 void TFormSol2010::PrintReportExecute()
 {
-    PrintReportAsked(this, CurrentProblemReport(Rows(), LocalACount));
+    PrintReportAsked(this, CurrentProblemReport(Rows(), LocalACount, FRobustness));
 }
 
 void TFormSol2010::FormClose(TCloseAction& Action)
@@ -311,6 +357,63 @@ void TFormSol2010::ShowResult(const TProblemReading& problem)
     for (const std::string& line : lines)
         text << QString::fromStdString(line);
     MemoInfo->setPlainText(text.join('\n'));
+}
+
+// The help text and the tabs take turns in the same place; the result memo keeps the width it
+// has beside the help text at the window's first size, and the tabs take what the window
+// gains.
+void TFormSol2010::ButAnalysisToggled(bool shown)
+{
+    if (shown) {
+        MemoInfo->setFixedWidth(ClientWidth - 2 * Panel1->frameWidth() - HelpWidth);
+        ShowAnalysis();
+    } else {
+        MemoInfo->setMinimumWidth(0);
+        MemoInfo->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    Memo1->setVisible(!shown);
+    TabsAnalysis->setVisible(shown);
+}
+
+// The names do not change while the page shows; the criteria's are those of the rows.
+void TFormSol2010::ReadAnalysisNames(const TProblemReading& problem)
+{
+    FAnalysisNames = {};
+    for (int32_t j = 0; j < LocalACount; ++j)
+        FAnalysisNames.Alternatives.push_back(problem.Name(ENameList::Alternatives, j));
+    for (const TSolElem* row : Rows())
+        FAnalysisNames.Criteria.push_back(row->Name);
+    FAnalysisNames.DecimalSeparator = QString(DecimalSeparator()).toStdString();
+}
+
+void TFormSol2010::RefreshAnalysis()
+{
+    TRankMatrix matrix = RankMatrixOf(Rows(), LocalACount);
+    FAnalysis = Analyse(matrix);
+    FRobustness.reset();
+    if (FAnalysis.Bar == TAnalysisBar::None)
+        RobustnessWorker->Start(std::move(matrix));
+    else
+        RobustnessWorker->Cancel();
+    ShowAnalysis();
+}
+
+void TFormSol2010::RobustnessReady(const TRobustness& robustness)
+{
+    FRobustness = robustness;
+    ShowAnalysis();
+}
+
+// The tabs are filled only while they show; the button fills them when it shows them.
+void TFormSol2010::ShowAnalysis()
+{
+    const std::array<std::string, 2> lines = VerdictLines(FAnalysis, FRobustness, FAnalysisNames);
+    QString verdict = QString::fromStdString(lines[0]);
+    if (!lines[1].empty())
+        verdict += '\n' + QString::fromStdString(lines[1]);
+    LabelVerdict->setText(verdict);
+    if (ButAnalysis->isChecked())
+        TabsAnalysis->Show(FAnalysis, FRobustness, FAnalysisNames);
 }
 
 } // namespace vorsinta

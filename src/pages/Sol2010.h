@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Analysis.h"
+#include "model/AnalysisText.h"
 #include "pages/PageNavigation.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -7,16 +9,22 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QAction;
 class QFrame;
+class QHBoxLayout;
+class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace vorsinta {
 
+class TAnalysisTabs;
 class TBitBtn;
 class TProblemReading;
+class TRobustnessWorker;
 class TSolElem;
 class TStGCollect;
 
@@ -26,6 +34,10 @@ class TStGCollect;
 // Everything is rebuilt from the current problem at every show, from one read of its file; the
 // ranks live in the rows of the grid until the page is left, and leaving it (back, or closing the
 // window) writes them in one file replacement.
+//
+// Beside the result lines the page gives an analysis of the result: a two-line verdict always,
+// and on the button "Анализ" four tabs in the help text's place. The robustness figure is
+// computed off the user-interface thread and shown when it arrives.
 class TFormSol2010 : public TForm {
     Q_OBJECT
 
@@ -53,6 +65,10 @@ public:
     QFrame* Panel1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* MemoInfo = nullptr;
+    QPushButton* ButAnalysis = nullptr; // checked: the tabs in Memo1's place
+    QLabel* LabelVerdict = nullptr;
+    TAnalysisTabs* TabsAnalysis = nullptr;
+    TRobustnessWorker* RobustnessWorker = nullptr;
 
     int32_t AlternativesCount() const { return LocalACount; }
     int32_t CriteriaCount() const { return LocalQCount; }
@@ -84,8 +100,20 @@ private:
     void ShowResult();
     void ShowResult(const TProblemReading& problem);
 
+    void CreateAnalysisControls();
+    void ButAnalysisToggled(bool shown);
+    void ReadAnalysisNames(const TProblemReading& problem);
+    void RefreshAnalysis();
+    void RobustnessReady(const TRobustness& robustness);
+    void ShowAnalysis();
+
     int32_t LocalACount = 0;
     int32_t LocalQCount = 0;
+
+    QHBoxLayout* FInfoLayout = nullptr;
+    TAnalysis FAnalysis = Analyse({});      // of no matrix until the first show
+    std::optional<TRobustness> FRobustness; // nothing while it is being computed
+    TAnalysisNames FAnalysisNames;
 };
 
 } // namespace vorsinta

@@ -2,6 +2,8 @@
 
 #include "platform/MessageBox.h"
 
+#include <new>
+
 namespace vorsinta {
 
 namespace {
@@ -67,8 +69,12 @@ void TApplication::ShowException(std::exception_ptr error)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    MessageDlg(QApplication::activeWindow(), ErrorBoxText(QString::fromUtf8(error.what())), Title(),
-               TMsgIcon::Error, TMsgButtons::Ok);
+    // The library's own text of an exhausted memory is English and says nothing to the user.
+    const QString text = dynamic_cast<const std::bad_alloc*>(&error) != nullptr
+                             ? QStringLiteral("Недостаточно памяти")
+                             : QString::fromUtf8(error.what());
+    MessageDlg(QApplication::activeWindow(), ErrorBoxText(text), Title(), TMsgIcon::Error,
+               TMsgButtons::Ok);
 }
 
 QString ErrorBoxText(const QString& text)

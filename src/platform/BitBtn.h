@@ -13,7 +13,8 @@ enum class TGlyphLayout { Left, Right };
 //
 // Drawn by the button itself because Qt's own push button can put its icon only on the left
 // and leaves a style-defined gap; the pages want the picture on either side and, on some
-// buttons, no gap at all. A disabled button shows the picture's greyed twin.
+// buttons, no gap at all. A disabled button shows the picture's greyed twin. A button with the
+// keyboard focus always shows the style's focus mark, however it got the focus.
 class TBitBtn : public QPushButton {
     Q_OBJECT
 

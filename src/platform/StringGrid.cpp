@@ -142,11 +142,17 @@ private:
     std::vector<QString> Row() const { return std::vector<QString>(static_cast<size_t>(FCols)); }
 
     // The stored text is what the cell is, for the screen as for a screen reader; the tooltip
-    // is there only while the text does not fit.
+    // is there only while the text does not fit. The corner's text heads the fixed column, so
+    // a screen reader hears it as the description of every row's header.
     QVariant CellData(int ACol, int ARow, int role) const
     {
         if (role == Qt::DisplayRole)
             return Text(ACol, ARow);
+        if (role == Qt::AccessibleDescriptionRole && ACol < FFixedCols && ARow >= FFixedRows &&
+            FFixedRows > 0) {
+            const QString corner = Text(0, 0).trimmed();
+            return corner.isEmpty() ? QVariant() : QVariant(corner);
+        }
         if (role == Qt::ToolTipRole && HintOf) {
             const QString hint = HintOf(ACol, ARow);
             return hint.isEmpty() ? QVariant() : QVariant(hint);

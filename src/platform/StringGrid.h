@@ -55,7 +55,8 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // current cell of a grid with the keyboard focus gets a dotted focus frame.
 //
 // For a screen reader the cells are those of Qt's table view: the current cell (or row) is
-// reported selected, and the corner cell's text is the grid's description.
+// reported selected, and the corner cell's text is the grid's description and the description
+// of every row's header.
 //
 // Widths and heights are those of the cell itself; the grid line (GridLineWidth) lies right
 // of and below each cell. Rectangles are in the grid widget's own coordinates.

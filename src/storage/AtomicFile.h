@@ -1,39 +1,75 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <system_error>
 
 namespace vorsinta {
 
 // Whole-file reads and crash-safe whole-file replacement, through the SystemCalls seam.
 //
-// A replacement writes the new content to a hidden temporary file in the same folder,
-// flushes it to the disk, renames it over the file and flushes the folder, so that a crash
-// or a kill at any moment leaves either the old or the new file. Failures are thrown as
-// std::system_error carrying the system's error number.
+// A replacement writes the new content to a temporary file of its own beside the file, flushes
+// it to the disk, renames it over the file and flushes the folder, so that a crash or a kill at
+// any moment leaves either the old or the new file, and programs writing one file at the same
+// time never empty or mix it. Failures are thrown as std::system_error carrying the system's
+// error number.
+
+// The largest file that is read: 64 MiB. A problem file holds a few kilobytes (even 9
+// alternatives and 9 criteria with names of the longest kind stay under a megabyte), so
+// anything larger is not a problem file, while a file below the limit, at the few copies a
+// rewrite keeps of it, fits in the memory of any desktop.
+inline constexpr std::size_t LargestFileSize = std::size_t{64} << 20;
 
 // A file as it was found before a write.
 struct TFileState {
     bool Exists = false;
     std::string Bytes;
-    mode_t Mode = 0; // permission bits, when the file exists
+    // When the file exists: its permission bits, owner, group and number of names.
+    mode_t Mode = 0;
+    uid_t Owner = 0;
+    gid_t Group = 0;
+    nlink_t Links = 0;
 };
 
 // Reads the whole file. A missing file (or a missing folder on the way) gives Exists false;
-// anything else that stops the read, a folder standing in the file's place included, throws.
+// anything else that stops the read throws: a folder standing in the file's place, a file
+// larger than LargestFileSize (EFBIG).
 TFileState ReadFileState(const std::filesystem::path& path);
 
 // Reads the whole regular file into buffer and gives a view of it; nothing when the file
-// cannot be read. The buffer is reused from call to call, so that a read allocates nothing.
+// cannot be read or is larger than LargestFileSize. The buffer is reused from call to call, so
+// that a read allocates nothing.
 std::optional<std::string_view> ReadFileBytes(const std::filesystem::path& path,
                                               std::string& buffer);
 
-// Replaces the file with bytes. previous is the state the file had: its permission bits are
-// kept, and it is put back when the folder cannot be flushed after the rename. On failure
-// the file is as it was and no temporary file is left.
+// A write through a symbolic link whose final target lies outside the folder of the link. It
+// names the target, so that the user sees where the link leads.
+class EWriteOutsideFolder : public std::system_error {
+public:
+    explicit EWriteOutsideFolder(std::filesystem::path target);
+    const std::filesystem::path& Target() const { return FTarget; }
+
+private:
+    std::filesystem::path FTarget;
+};
+
+// Replaces the file with bytes; previous is the state the file had.
+// - A file that the user may not write is not replaced (EACCES); root may write any file.
+// - Through a symbolic link the final target is replaced, provided it lies inside the folder
+//   of the link; otherwise EWriteOutsideFolder.
+// - The new file keeps the permission bits of the old one, and its owner and group where the
+//   process may set them.
+// - When the folder refuses a new file but the file itself may be written (and has no other
+//   name), the file is rewritten in place: what the user's rights allow, without the safety of
+//   the rename.
+// On failure the file is as it was and no temporary file is left. When the folder cannot be
+// flushed after the rename, the old content is put back and the write fails; when even that
+// cannot be done, the new content stays and the write counts as done, so that the program
+// goes on with what the file holds.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  const TFileState& previous);
 
@@ -47,10 +83,25 @@ std::filesystem::path FolderOf(const std::filesystem::path& path);
 // Throws unless the file's folder exists and could take a new file.
 void CheckFolderWritable(const std::filesystem::path& path);
 
-// The temporary file a replacement of path writes: in the same folder, a name beginning
-// with a dot and ending in ".tmp", so that no listing of problems or templates shows it.
-// It is always the same for one file, so a temporary file left by a kill is cleared by the
-// next write of that file.
-std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
+// The temporary file of one write: created exclusively beside its file under a name of its
+// own, and locked through its descriptor until that is closed, so that no other write takes it
+// for what a killed write left.
+struct TTemporaryFile {
+    std::filesystem::path Path;
+    int Fd = -1;
+};
+
+// Creates a temporary file for a write of path with the permission bits mode (less the
+// umask), after removing what killed writes of path left. Throws std::system_error.
+TTemporaryFile CreateTemporaryFile(const std::filesystem::path& path, mode_t mode);
+
+// True when entryName, a name in the folder of path, is that of a temporary file of a write of
+// path (or of a write of one of those). Every such name begins with a dot and ends in ".tmp",
+// so that no listing of problems or templates shows it.
+bool IsTemporaryFileOf(const std::filesystem::path& path, std::string_view entryName);
+
+// Removes the temporary files that killed writes of path left; those of writes still running
+// stay. Best effort: what cannot be removed stays hidden and is tried again at the next write.
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& path);
 
 } // namespace vorsinta

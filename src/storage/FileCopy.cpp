@@ -60,21 +60,17 @@ private:
     int FFd;
 };
 
-// The copy's own file beside the target, under the name every replacement of the target uses,
-// so that a copy left by a kill is cleared by the next write of that file.
+// The copy's own temporary file beside the target, as a replacement of the target makes it, so
+// that a copy left by a kill is cleared by the next write of that file.
 std::pair<std::filesystem::path, int> CreateTemporaryBeside(const std::filesystem::path& target)
 {
-    std::filesystem::path temporary = TemporaryFileFor(target);
-    if (SystemCalls().Unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-        throw EStoreError(errno, "Не удалось создать файл " + Quoted(target.string()));
+    try {
+        TTemporaryFile temporary = CreateTemporaryFile(target, 0666);
+        return {std::move(temporary.Path), temporary.Fd};
+    } catch (const std::system_error& error) {
+        throw EStoreError(error.code().value(),
+                          "Не удалось создать файл " + Quoted(target.string()));
     }
-    // O_EXCL with O_NOFOLLOW: nothing that appears in its place meanwhile is written through.
-    const int fd = SystemCalls().Open(temporary.c_str(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) {
-        throw EStoreError(errno, "Не удалось создать файл " + Quoted(target.string()));
-    }
-    return {std::move(temporary), fd};
 }
 
 int OpenSource(const std::filesystem::path& source)

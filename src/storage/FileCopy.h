@@ -11,8 +11,8 @@ namespace vorsinta {
 //
 // Until the move the target is untouched, so a copy that fails halfway, or a program killed
 // meanwhile, never leaves a half-written target or destroys the file it was to replace. The
-// temporary file is the one every replacement of the target uses (TemporaryFileFor): its name
-// starts with a dot and ends in ".tmp", so no listing of the store ever shows it.
+// temporary file is made as every replacement of the target makes its own (CreateTemporaryFile):
+// its name starts with a dot and ends in ".tmp", so no listing of the store ever shows it.
 class TStagedCopy {
 public:
     // Copies the source's bytes in blocks of 32768 and gives the copy the source's modification

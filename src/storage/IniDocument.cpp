@@ -68,6 +68,8 @@ void TIniDocument::StoreContent(const TContent& content)
             return;
         }
         ReplaceFile(FFileName, FileBytes(content.Text, content.Encoding), content.File);
+    } catch (const EWriteOutsideFolder& refusal) {
+        throw EIniWriteError(refusal.Target()); // the path shows where the link leads
     } catch (const std::system_error&) {
         throw EIniWriteError(FFileName);
     }

@@ -35,7 +35,7 @@ std::string FileBytes(std::string_view text, ETextEncoding encoding)
     std::string bytes;
     if (encoding == ETextEncoding::Cp1251) {
         // Code page 1251 bytes that would read back as UTF-8 are written as UTF-8.
-        if (!IsAscii(text) && IsValidUtf8(text)) {
+        if (DetectEncoding(text) != ETextEncoding::Cp1251) {
             return bytes.append(kUtf8ByteOrderMark).append(DecodeCp1251(text));
         }
         return std::string(text);

@@ -1,16 +1,19 @@
 #include "storage/ProblemStore.h"
 
 #include "model/TextRules.h"
+#include "storage/AtomicFile.h"
 #include "storage/ComUnit.h"
 #include "storage/FileCopy.h"
 #include "storage/IniDocument.h"
 #include "storage/ProblemFile.h"
 #include "storage/SystemCalls.h"
+#include "storage/TextEncoding.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <set>
 
 namespace vorsinta {
 
@@ -44,6 +47,28 @@ bool IsControlCharacterAt(std::string_view name, std::size_t at)
            static_cast<unsigned char>(name[at + 1]) <= 0x9F;
 }
 
+bool EntryExists(const std::filesystem::path& path)
+{
+    struct stat status {};
+    return SystemCalls().Lstat(path.c_str(), &status) == 0;
+}
+
+// The file name in code page 1251 bytes that a file copied from an old system has for name, when
+// the listing shows such a file under that name: bytes that are not valid UTF-8.
+std::optional<std::string> OldSystemFileName(std::string_view name, std::string_view extension)
+{
+    if (IsAscii(name)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = EncodeCp1251(name);
+    if (!bytes || IsValidUtf8(*bytes)) {
+        return std::nullopt;
+    }
+    return *bytes + std::string(extension);
+}
+
+// The file of the name: the name's own UTF-8 bytes, unless only a file in code page 1251
+// bytes of that name exists, which is then the one every operation works on.
 std::filesystem::path StoreFilePath(std::string_view name, std::string_view extension)
 {
     if (!IsSafeName(name)) {
@@ -51,13 +76,14 @@ std::filesystem::path StoreFilePath(std::string_view name, std::string_view exte
     }
     std::string fileName(name);
     fileName += extension;
-    return DataFolder / fileName;
-}
-
-bool EntryExists(const std::filesystem::path& path)
-{
-    struct stat status {};
-    return SystemCalls().Lstat(path.c_str(), &status) == 0;
+    const std::filesystem::path path = DataFolder / fileName;
+    if (const std::optional<std::string> oldName = OldSystemFileName(name, extension)) {
+        const std::filesystem::path oldPath = DataFolder / *oldName;
+        if (!EntryExists(path) && EntryExists(oldPath)) {
+            return oldPath;
+        }
+    }
+    return path;
 }
 
 // Closes a folder listing when it goes out of scope.
@@ -99,7 +125,9 @@ std::vector<std::string> ListNames(std::string_view extension)
         }
         throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
     }
-    std::vector<std::string> names;
+    // A set: a name that an old system's file shares with a UTF-8 one is one row, and stands
+    // for the UTF-8 file in every operation (see StoreFilePath).
+    std::set<std::string> names;
     for (;;) {
         errno = 0;
         const struct dirent* entry = SystemCalls().ReadFolder(listing.Folder());
@@ -107,15 +135,19 @@ std::vector<std::string> ListNames(std::string_view extension)
             break;
         }
         const std::optional<std::string_view> name = NameOfEntry(entry->d_name, extension);
-        if (name && IsSafeName(*name)) {
-            names.emplace_back(*name);
+        if (!name) {
+            continue;
+        }
+        // A name in code page 1251 bytes, as copied from an old system, is shown decoded.
+        std::string shown = IsValidUtf8(*name) ? std::string(*name) : DecodeCp1251(*name);
+        if (IsSafeName(shown)) {
+            names.insert(std::move(shown));
         }
     }
     if (errno != 0) {
         throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    return {names.begin(), names.end()};
 }
 
 bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
@@ -126,6 +158,7 @@ bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
     if (SystemCalls().RenameNoReplace(from.c_str(), to.c_str()) != 0) {
         return false;
     }
+    RemoveLeftoverTemporaryFiles(from); // nothing would write the old name again to clear them
     SyncFolderQuietly(DataFolder);
     return true;
 }
@@ -145,6 +178,7 @@ void DeleteStoreFile(std::string_view name, std::string_view extension)
     if (SystemCalls().Unlink(path.c_str()) != 0) {
         throw EStoreError(errno, "Не удалось удалить файл " + Quoted(path.string()));
     }
+    RemoveLeftoverTemporaryFiles(path);
     SyncFolderQuietly(DataFolder);
 }
 

@@ -12,7 +12,8 @@ namespace vorsinta {
 
 // The problems (<name>.vrz) and templates (<name>.vrt) kept as files in DataFolder.
 //
-// The folder is the catalogue: nothing is cached, every operation goes to the disk. A name is
+// The folder is the catalogue: nothing is cached, every operation goes to the disk. Renaming or
+// deleting a file also removes the temporary files that killed writes of it left. A name is
 // outside input, so a name that could reach beyond the folder ("/", "\", a control character,
 // "." or "..") is refused by every operation that builds a path from it.
 
@@ -37,6 +38,9 @@ void EnsureDataFolder();
 // file name up to the first ".vrz" (".vrt"), matched in exactly these letters. Folders count
 // as entries. Names the store would refuse are left out. A plain file standing in place of
 // the folder gives an empty list.
+// A file name that is not valid UTF-8, as copied from an old system, is read as code page 1251;
+// every operation given that name works on the file's own bytes, as long as no file has the
+// name in UTF-8 as well.
 std::vector<std::string> ListProblemNames();
 std::vector<std::string> ListTemplateNames();
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace vorsinta {
@@ -58,6 +59,9 @@ const TSystemCalls RealCalls{
     .CloseFolder = &::closedir,
     .RenameNoReplace = &RealRenameNoReplace,
     .SetFileTimes = &RealSetFileTimes,
+    .Fchown = &::fchown,
+    .Flock = &::flock,
+    .Ftruncate = &::ftruncate,
 };
 
 } // namespace

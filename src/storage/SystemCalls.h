@@ -31,6 +31,9 @@ struct TSystemCalls {
     // Moves a file, failing with EEXIST instead of replacing one that has the new path.
     int (*RenameNoReplace)(const char* from, const char* to);
     int (*SetFileTimes)(int fd, const struct timespec times[2]);
+    int (*Fchown)(int fd, uid_t owner, gid_t group);
+    int (*Flock)(int fd, int operation);
+    int (*Ftruncate)(int fd, off_t length);
 };
 
 // The calls in force; the real ones unless a test has swapped them.

@@ -1,5 +1,6 @@
 #include "storage/TextEncoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -66,7 +67,10 @@ TIconvConverter& Utf8ToCp1251()
 constexpr char kUnassignedCp1251Byte = '\x98';
 constexpr std::string_view kUnassignedCp1251Character = "\xC2\x98";
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // The length of the valid UTF-8 sequence at pos, or 0 when the bytes there are not one.
 size_t Utf8SequenceLength(std::string_view bytes, size_t pos)
@@ -125,9 +129,34 @@ size_t SkipAscii(std::string_view bytes, size_t pos)
     return pos;
 }
 
-}  // namespace
+// A letter of the Cyrillic block, U+0400 to U+04FF, in valid UTF-8: lead bytes 0xD0 to 0xD3.
+bool HasCyrillicLetterInUtf8(std::string_view bytes)
+{
+    for (size_t pos = SkipAscii(bytes, 0); pos < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[pos]);
+        if (lead >= 0xD0 && lead <= 0xD3) {
+            return true;
+        }
+        pos = SkipAscii(bytes, pos + Utf8SequenceLength(bytes, pos));
+    }
+    return false;
+}
 
-bool IsAscii(std::string_view bytes) { return SkipAscii(bytes, 0) == bytes.size(); }
+// A Russian letter in code page 1251: А to я at 0xC0 to 0xFF, Ё at 0xA8 and ё at 0xB8.
+bool HasCyrillicLetterInCp1251(std::string_view bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8;
+    });
+}
+
+} // namespace
+
+bool IsAscii(std::string_view bytes)
+{
+    return SkipAscii(bytes, 0) == bytes.size();
+}
 
 bool IsValidUtf8(std::string_view bytes)
 {
@@ -148,6 +177,11 @@ ETextEncoding DetectEncoding(std::string_view bytes)
         return ETextEncoding::Utf8WithBom;
     }
     if (IsAscii(bytes) || !IsValidUtf8(bytes)) {
+        return ETextEncoding::Cp1251;
+    }
+    // Short code page 1251 texts can happen to be valid UTF-8 ("В№" reads as "¹"): a problem's
+    // texts are Russian, so the reading that has Cyrillic letters is the one meant.
+    if (!HasCyrillicLetterInUtf8(bytes) && HasCyrillicLetterInCp1251(bytes)) {
         return ETextEncoding::Cp1251;
     }
     return ETextEncoding::Utf8;
@@ -228,4 +262,4 @@ std::string DecodeText(std::string_view bytes, ETextEncoding encoding)
     return IsAscii(bytes) ? std::string(bytes) : DecodeCp1251(bytes);
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

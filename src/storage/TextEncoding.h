@@ -8,9 +8,9 @@ namespace vorsinta {
 
 // How the bytes of a problem file hold its text.
 enum class ETextEncoding {
-    Cp1251,      // the Cyrillic Windows code page; also every file of plain ASCII
-    Utf8,        // UTF-8 without a byte-order mark
-    Utf8WithBom  // UTF-8 that begins with the byte-order mark
+    Cp1251,     // the Cyrillic Windows code page; also every file of plain ASCII
+    Utf8,       // UTF-8 without a byte-order mark
+    Utf8WithBom // UTF-8 that begins with the byte-order mark
 };
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -19,7 +19,8 @@ bool IsAscii(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
 
 // A byte-order mark means UTF-8; otherwise non-ASCII bytes that are all valid UTF-8 mean
-// UTF-8; anything else is code page 1251.
+// UTF-8, unless that reading has no Cyrillic letter and the code page 1251 reading has one;
+// anything else is code page 1251.
 ETextEncoding DetectEncoding(std::string_view bytes);
 
 // The file's bytes as UTF-8 text, without the byte-order mark.
@@ -35,4 +36,4 @@ std::optional<std::string> EncodeCp1251(std::string_view text);
 // 1251, so that a line in the other encoding keeps its letters.
 std::string ToValidUtf8(std::string_view bytes);
 
-}  // namespace vorsinta
+} // namespace vorsinta

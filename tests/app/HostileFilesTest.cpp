@@ -15,11 +15,13 @@
 #include "storage/TextEncoding.h"
 
 #include <QPlainTextEdit>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace vorsinta::testkit {
@@ -69,10 +71,31 @@ void WriteThousandsOfKeys(const fs::path& file)
 
 struct THostileCase {
     std::string Label;
-    std::string Problem; // its name as listed; the file is Problem + ".vrz"
+    std::string Problem; // its name as listed
     std::function<void(const fs::path& file)> Make;
-    bool Writable = true; // false where the path is a folder
+    bool Writable = true;      // false where nothing may be written: a folder, a huge file
+    std::string FileName = {}; // the file's name when it is not Problem + ".vrz"
 };
+
+// A file of 2 GiB that is one hole but for its first lines: far beyond the size a problem may
+// have, so it is listed and never loaded.
+void WriteHugeSparseFile(const fs::path& file)
+{
+    WriteBytes(file, "[Alt]\r\nCount=2\r\n");
+    fs::resize_file(file, std::uintmax_t{2} << 30);
+}
+
+// The path's kind and size as the disk has them, to see that nothing changed.
+std::string Describe(const fs::path& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return "missing";
+    if (S_ISDIR(status.st_mode))
+        return "<folder>";
+    return std::to_string(status.st_size) + " bytes in " + std::to_string(status.st_blocks) +
+           " blocks";
+}
 
 THostileCase FromCorpus(const std::string& label, const std::string& file)
 {
@@ -104,6 +127,11 @@ std::vector<THostileCase> HostileCases()
         {"thousands_of_keys", "Тысячи ключей", WriteThousandsOfKeys},
         {"folder_named_like_a_problem", "Папка",
          [](const fs::path& target) { fs::create_directory(target); }, false},
+        {"huge_sparse_file", "Огромная", WriteHugeSparseFile, false},
+        // "Привет" in code page 1251 bytes, as copied from an old system.
+        {"name_in_code_page_1251", "Привет",
+         [](const fs::path& target) { WriteBytes(target, Cp1251(PlainProblem)); }, true,
+         "\xCF\xF0\xE8\xE2\xE5\xF2.vrz"},
     };
     return cases;
 }
@@ -137,7 +165,8 @@ protected:
         WriteBytes(DataPath() / "Соседняя задача.vrz", Cp1251(PlainProblem));
         WriteBytes(DataPath() / "Шаблон Соседняя задача.vrt", Cp1251(PlainProblem));
         WriteBytes(DataPath() / "Пустая.vrz", "");
-        Problem = DataPath() / (GetParam().Problem + ".vrz");
+        const std::string& fileName = GetParam().FileName;
+        Problem = DataPath() / (fileName.empty() ? GetParam().Problem + ".vrz" : fileName);
         GetParam().Make(Problem);
     }
 
@@ -173,6 +202,7 @@ protected:
 TEST_P(HostileFilesTest, EveryPageCopesAndNoOtherFileChanges)
 {
     const std::map<fs::path, std::string> others = Snapshot(DataPath(), Problem);
+    const std::string problemBefore = Describe(Problem);
 
     Pages->FormInit->Show();
     ExpectShown(Pages->FormInit.get());
@@ -189,7 +219,7 @@ TEST_P(HostileFilesTest, EveryPageCopesAndNoOtherFileChanges)
         ASSERT_FALSE(Answers.Asked().empty());
         for (const TMessageRequest& box : Answers.Asked())
             EXPECT_TRUE(box.Text.startsWith("Unable to write to")) << box.Text.toStdString();
-        EXPECT_TRUE(fs::is_directory(Problem));
+        EXPECT_EQ(Describe(Problem), problemBefore);
         EXPECT_EQ(Snapshot(DataPath(), Problem), others);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "app/FormInit.h"
 #include "grid/StGColl.h"
+#include "pages/AnalysisTabs.h"
 #include "pages/ListAlt.h"
 #include "pages/ListProblem.h"
 #include "pages/ListQuality.h"
@@ -13,9 +14,13 @@
 #include "storage/TextEncoding.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace vorsinta::testkit {
@@ -44,10 +49,14 @@ protected:
     }
 
     // Draws the page as it shows now; checks the size and that more than a blank was drawn.
-    void Shoot(TForm* page, const QSize& designSize, const char* fileName)
+    // prepare, when given, runs between the show and the drawing.
+    void Shoot(TForm* page, const QSize& designSize, const char* fileName,
+               const std::function<void()>& prepare = {})
     {
         page->Show();
         ExpectShown(page);
+        if (prepare)
+            prepare();
         const QPixmap shot = page->grab();
         EXPECT_EQ(shot.size(), designSize);
         const QImage image = shot.toImage();
@@ -83,7 +92,38 @@ TEST_F(PageShotsTest, ListPagesAndTheMatrix)
 {
     Shoot(Pages->FormListAlt.get(), QSize(784, 561), "alternatives.png");
     Shoot(Pages->FormListQuality.get(), QSize(784, 561), "criteria.png");
-    Shoot(Pages->FormSol2010.get(), QSize(784, 562), "matrix.png");
+    TFormSol2010* matrix = Pages->FormSol2010.get();
+    const auto robustnessShown = [matrix] {
+        QTRY_VERIFY(!matrix->LabelVerdict->text().contains(QStringLiteral("считается")));
+    };
+    Shoot(matrix, QSize(784, 562), "matrix.png", robustnessShown);
+}
+
+// The matrix page with its analysis shown, one picture per tab.
+TEST_F(PageShotsTest, TheMatrixAnalysis)
+{
+    TFormSol2010* matrix = Pages->FormSol2010.get();
+    matrix->ButAnalysis->setChecked(true);
+    const char* const files[] = {"analysis-chart.png", "analysis-why.png", "analysis-change.png",
+                                 "analysis-remarks.png"};
+    for (int tab = 0; tab < 4; ++tab) {
+        Shoot(matrix, QSize(784, 562), files[tab], [matrix, tab] {
+            matrix->TabsAnalysis->setCurrentIndex(tab);
+            if (tab == 3) {
+                // Something to remark on: every alternative ranked 2 for «Тишина».
+                ASSERT_TRUE(Activate(matrix));
+                matrix->StGSol->setFocus();
+                for (int col = 2; col <= 4; ++col) {
+                    matrix->StGSol->SetCol(col);
+                    matrix->StGSol->SetRow(3);
+                    TypeText(QStringLiteral("2"));
+                    PressKey(Qt::Key_Return);
+                }
+            }
+            QTRY_VERIFY(!matrix->LabelVerdict->text().contains(QStringLiteral("считается")));
+        });
+    }
+    matrix->ButAnalysis->setChecked(false);
 }
 
 } // namespace

@@ -92,6 +92,7 @@ TEST_F(StartUpTest, IntroductionPageShowsItsPictureTextAndButton)
         "\"Продолжить\".  ",
     };
     EXPECT_EQ(page.MemoInf->toPlainText().split(QLatin1Char('\n')), lines);
+    EXPECT_EQ(testkit::AccessibleName(page.MemoInf), QStringLiteral("Описание программы"));
     // 15 pixels high in the old typeface; a wider one is made smaller until no line wraps.
     const QFont font = page.MemoInf->font();
     EXPECT_LE(font.pixelSize(), 15);

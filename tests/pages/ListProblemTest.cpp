@@ -550,6 +550,31 @@ TEST_F(ListProblemTest, TemplatesAreRenamedByF2AndDeletedAfterTheQuestion)
     EXPECT_EQ(ItemNames(Page->StGPrimer), Names{"Шаблон В"});
 }
 
+TEST_F(ListProblemTest, NamesInCodePage1251AreShownDecodedAndKeptByARenameThatChangesNothing)
+{
+    // "Привет" and "Шаблон Дом" in code page 1251 bytes, as copied from an old system.
+    const std::string problemFile = "\xCF\xF0\xE8\xE2\xE5\xF2.vrz";
+    const std::string templateFile = "\xD8\xE0\xE1\xEB\xEE\xED \xC4\xEE\xEC.vrt";
+    Folder.Put({problemFile, templateFile}, "[Alt]\r\nCount=2\r\n");
+    ShowPage();
+    EXPECT_EQ(Page->StGList->Cells(1, 1), QStringLiteral("Привет"));
+    EXPECT_EQ(Page->StGPrimer->Cells(1, 1), QStringLiteral("Шаблон Дом"));
+
+    PressF2On(Page->StGList, 0);
+    ASSERT_NE(Page->StGList->Editor(), nullptr);
+    QTest::keyClick(Page->StGList->Editor(), Qt::Key_Return);
+    PressF2On(Page->StGPrimer, 0);
+    ASSERT_NE(Page->StGPrimer->Editor(), nullptr);
+    QTest::keyClick(Page->StGPrimer->Editor(), Qt::Key_Return);
+    EXPECT_EQ(FilesInDataFolder(), (Names{problemFile, templateFile}));
+    EXPECT_TRUE(Answers.Asked().empty());
+
+    QTest::mouseClick(Page->ButNext, Qt::LeftButton);
+    EXPECT_EQ(CurrentProblemPath, DataFolder / problemFile);
+    ASSERT_NE(CurrentProblem, nullptr);
+    EXPECT_EQ(CurrentProblem->ReadInteger("Alt", "Count", 0), 2);
+}
+
 TEST_F(ListProblemTest, ForwardWithEmptyListRefusesAndStays)
 {
     const fs::path before = CurrentProblemPath;

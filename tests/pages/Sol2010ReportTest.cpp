@@ -11,8 +11,10 @@
 #include "testkit/ToolRun.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <memory>
 #include <optional>
@@ -89,9 +91,12 @@ TEST_F(Sol2010ReportTest, ReportButtonSitsInTheMovePanelWithItsTwoCommands)
     EXPECT_EQ(commands[0]->text(), "Сохранить…");
     EXPECT_EQ(commands[1], Page->PrintReport);
     EXPECT_EQ(commands[1]->text(), "Печать…");
-    // Within the window and clear of the back button.
-    EXPECT_GE(Page->ButReport->x(), Page->ButPrev->geometry().right());
-    EXPECT_LE(Page->ButReport->geometry().right(), Page->PMove->width());
+    // Beside "Анализ", before the verdict, within the window.
+    const QRect report = Page->ButReport->geometry();
+    EXPECT_GT(report.left(), Page->ButAnalysis->geometry().right());
+    EXPECT_LT(report.left() - Page->ButAnalysis->geometry().right(), 20);
+    EXPECT_LT(report.right(), Page->LabelVerdict->geometry().left());
+    EXPECT_LE(Page->LabelVerdict->geometry().right(), Page->PMove->width());
 }
 
 TEST_F(Sol2010ReportTest, SaveDialogProposesTheProblemsPdfInTheDocumentsThenInTheLastFolder)

@@ -432,6 +432,13 @@ TEST_F(Sol2010Test, AScreenReaderHearsTheMatrixItsCornerAndTheCurrentCell)
     EXPECT_EQ(table->selectedCellCount(), 1);
     EXPECT_EQ(table->columnDescription(1), "Дом");
     EXPECT_EQ(table->rowDescription(1), "Цена");
+    // The header of the second row: the table's children run row by row, headers included.
+    QAccessibleInterface* rowHeader =
+        QAccessible::queryAccessibleInterface(grid)->child(2 * grid->ColCount());
+    ASSERT_NE(rowHeader, nullptr);
+    EXPECT_EQ(rowHeader->role(), QAccessible::RowHeader);
+    EXPECT_EQ(rowHeader->text(QAccessible::Name), "Цена");
+    EXPECT_EQ(rowHeader->text(QAccessible::Description), "Список критериев");
 
     TypeText("3");
     ASSERT_NE(grid->Editor(), nullptr);

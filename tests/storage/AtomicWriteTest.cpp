@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vorsinta {
@@ -183,37 +184,73 @@ TEST(Replacement, KeepsThePermissionBitsAndGivesANewFileTheUsualOnes)
     EXPECT_EQ(PermissionsOf(folder / "new.vrz"), 0644u);
 }
 
-TEST(Replacement, LeavesNoTemporaryFileAndClearsOneLeftByAKill)
+// A temporary file as a write killed after creating it leaves it: its descriptor closed, so
+// its lock is gone.
+std::filesystem::path LeaveTemporaryFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    const TTemporaryFile temporary = CreateTemporaryFile(path, 0600);
+    EXPECT_EQ(::write(temporary.Fd, bytes.data(), bytes.size()),
+              static_cast<ssize_t>(bytes.size()));
+    ::close(temporary.Fd);
+    return temporary.Path;
+}
+
+TEST(Replacement, LeavesNoTemporaryFileAndClearsOnlyWhatKilledWritesLeft)
 {
     TTempFolder folder;
     TIniDocument doc(folder / "p.vrz");
     doc.WriteString("S", "k", "1");
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"p.vrz"});
 
-    WriteBytes(TemporaryFileFor(folder / "p.vrz"), "[S]\r\nk=torn");
+    LeaveTemporaryFile(folder / "p.vrz", "[S]\r\nk=torn");
+    LeaveTemporaryFile(folder / "p.vrz", "[S]\r\nk=torn too");
+    // A write still running holds its file; files of the user's that merely look alike stay.
+    const TTemporaryFile running = CreateTemporaryFile(folder / "p.vrz", 0600);
+    for (const char* name : {".p.vrz.tmp", ".p.vrz~notes.tmp", ".p.vrz~12345678.tmp.bak"}) {
+        WriteBytes(folder / name, "mine");
+    }
     EXPECT_EQ(doc.ReadString("S", "k", ""), "1"); // a left-over is never read
     doc.WriteString("S", "k", "2");
-    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"p.vrz"});
+    std::vector<std::string> kept{".p.vrz.tmp", ".p.vrz~12345678.tmp.bak", ".p.vrz~notes.tmp",
+                                  running.Path.filename().string(), "p.vrz"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(NamesIn(folder.Path()), kept);
     EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nk=2\r\n");
+    ::close(running.Fd);
 }
 
-TEST(Replacement, TemporaryNameIsHiddenFromListingsAndFitsTheFileSystem)
+TEST(Replacement, TemporaryNamesAreHiddenFromListingsFitTheFileSystemAndAreNeverShared)
 {
+    TTempFolder folder;
     std::string longName(130, 'a');
     for (int i = 0; i < 60; ++i) {
         longName += "я";
     }
-    longName += ".vrz"; // 254 bytes: its temporary's name would pass 255
+    longName += ".vrz"; // 254 bytes: a temporary name made by adding to it would pass 255
     for (const std::string& name : {std::string("Задача.vrz"), std::string("t.vrt"), longName}) {
-        const std::filesystem::path temporary = TemporaryFileFor("/data/DAT/" + name);
-        const std::string temporaryName = temporary.filename().string();
-        EXPECT_EQ(temporary.parent_path(), "/data/DAT");
-        EXPECT_EQ(temporaryName.front(), '.') << temporaryName;
-        EXPECT_FALSE(temporaryName.ends_with(".vrz") || temporaryName.ends_with(".vrt"));
-        EXPECT_LE(temporaryName.size(), 255u);
+        SCOPED_TRACE(name);
+        const TTemporaryFile first = CreateTemporaryFile(folder / name, 0600);
+        const TTemporaryFile second = CreateTemporaryFile(folder / name, 0600);
+        for (const TTemporaryFile* temporary : {&first, &second}) {
+            const std::string temporaryName = temporary->Path.filename().string();
+            EXPECT_EQ(temporary->Path.parent_path(), folder.Path());
+            EXPECT_TRUE(temporaryName.starts_with('.') && temporaryName.ends_with(".tmp"))
+                << temporaryName;
+            EXPECT_LE(temporaryName.size(), 255u);
+            EXPECT_TRUE(IsTemporaryFileOf(folder / name, temporaryName));
+            // The temporary file of a rewrite of a temporary file counts as one of the file's.
+            const TTemporaryFile nested = CreateTemporaryFile(temporary->Path, 0600);
+            EXPECT_TRUE(IsTemporaryFileOf(folder / name, nested.Path.filename().string()))
+                << nested.Path;
+            ::close(nested.Fd);
+            ::close(temporary->Fd);
+        }
+        EXPECT_NE(first.Path, second.Path);
     }
-    // Two long names alike in their first 200 bytes still get temporaries of their own.
-    EXPECT_NE(TemporaryFileFor("/d/" + longName), TemporaryFileFor("/d/" + longName + "x"));
+    // Two long names alike in their first 200 bytes do not take each other's temporary files.
+    const TTemporaryFile other = CreateTemporaryFile(folder / (longName + "x"), 0600);
+    EXPECT_FALSE(IsTemporaryFileOf(folder / longName, other.Path.filename().string()));
+    ::close(other.Fd);
 }
 
 TEST(Replacement, WritesThroughALinkIntoTheFileItNames)
@@ -224,6 +261,39 @@ TEST(Replacement, WritesThroughALinkIntoTheFileItNames)
     TIniDocument(folder / "link.vrz").WriteString("S", "k", "2");
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.vrz"));
     EXPECT_EQ(ReadBytes(folder / "real.vrz"), "[S]\r\nk=2\r\n");
+}
+
+TEST(Replacement, ReadsThroughAnyLinkButWritesOnlyIntoFilesOfTheLinksFolder)
+{
+    TTempFolder folder;
+    TTempFolder outside;
+    WriteBytes(outside / "passwd", "[S]\r\nk=1\r\n");
+    std::filesystem::create_directory(folder / "sub");
+    WriteBytes(folder / "sub" / "real.vrz", "[S]\r\nk=1\r\n");
+    std::filesystem::create_symlink(outside / "passwd", folder / "Пароли.vrz");
+    std::filesystem::create_symlink("Пароли.vrz", folder / "chain.vrz"); // leads out in two steps
+    std::filesystem::create_symlink("sub/real.vrz", folder / "inside.vrz");
+
+    for (const char* name : {"Пароли.vrz", "chain.vrz"}) {
+        SCOPED_TRACE(name);
+        TIniDocument doc(folder / name);
+        EXPECT_EQ(doc.ReadString("S", "k", ""), "1");
+        try {
+            doc.WriteString("Alt", "A_0", "x");
+            ADD_FAILURE() << "a write through a link out of the folder went through";
+        } catch (const EIniWriteError& error) {
+            // The box names the file the link leads to, so the user sees why.
+            EXPECT_EQ(std::string(error.what()),
+                      "Unable to write to " + (outside / "passwd").string());
+        }
+        EXPECT_EQ(ReadBytes(outside / "passwd"), "[S]\r\nk=1\r\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / name));
+    }
+    EXPECT_EQ(NamesIn(outside.Path()), std::vector<std::string>{"passwd"});
+
+    TIniDocument(folder / "inside.vrz").WriteString("S", "k", "2");
+    EXPECT_EQ(ReadBytes(folder / "sub" / "real.vrz"), "[S]\r\nk=2\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "inside.vrz"));
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST(BadInput, WriteIntoAMarkedFileWithStrayBytesKeepsWhatItReads)
 TEST(BadInput, MegabyteLinesAndAFolderInThePlaceOfTheFile)
 {
     TTempFolder folder;
-    const std::string longLine(50 * 1024 * 1024, 'z');
+    const std::string longLine(30 * 1024 * 1024, 'z'); // two of them stay below the size limit
     WriteBytes(folder / "long.vrz", "[S]\r\nlong=" + longLine + "\r\n" + longLine + "\r\nk=1\r\n");
     const TIniDocument doc(folder / "long.vrz");
     EXPECT_EQ(doc.ReadString("S", "long", ""), std::string(2047, 'z'));

@@ -204,7 +204,9 @@ TEST(Kill, LeavesTheFilesBeforeOrAfterTheOperationAndListsNoTemporary)
                 kKills, interrupted, leftTemporaries, next);
 
     // The next successful write of each file clears what a kill left of it.
-    WriteBytes(TemporaryFileFor(ProblemFilePath(kProblem)), "[Index]\r\nInd_Q_0=");
+    const TTemporaryFile leftOver = CreateTemporaryFile(ProblemFilePath(kProblem), 0600);
+    ::close(leftOver.Fd); // as a kill leaves it: no lock held
+    WriteBytes(leftOver.Path, "[Index]\r\nInd_Q_0=");
     const int operations = static_cast<int>(testkit::WritingOperations().size()) + 1;
     TIniDocument doc(ProblemFilePath(kProblem));
     for (int step = next; step < next + operations; ++step) {

@@ -1,4 +1,5 @@
 #include "storage/ProblemStore.h"
+#include "storage/AtomicFile.h"
 #include "storage/ComUnit.h"
 #include "storage/FileCopy.h"
 #include "storage/SystemCalls.h"
@@ -12,6 +13,7 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vorsinta {
@@ -123,6 +125,66 @@ TEST_F(ProblemStoreTest, RenameMovesWithoutEverReplacing)
     EXPECT_EQ(ReadBytes(InData("Шаблон Сад.vrt")), "2");
     EXPECT_TRUE(RenameTemplateFile("Шаблон Дом", "Дачный"));
     EXPECT_EQ(ReadBytes(InData("Дачный.vrt")), "1");
+}
+
+// "Привет" and "Шаблон Дом" in code page 1251 bytes, as copied from an old system.
+const std::string OldProblemFile = "\xCF\xF0\xE8\xE2\xE5\xF2.vrz";
+const std::string OldTemplateFile = "\xD8\xE0\xE1\xEB\xEE\xED \xC4\xEE\xEC.vrt";
+
+TEST_F(ProblemStoreTest, NamesInCodePage1251AreShownDecodedAndWorkOnTheFilesOwnBytes)
+{
+    EnsureDataFolder();
+    WriteBytes(InData(OldProblemFile), "[Alt]\r\nCount=2\r\n");
+    WriteBytes(InData(OldTemplateFile), "[Alt]\r\nCount=3\r\n");
+    WriteBytes(InData("\x98.vrz"), ""); // no character of code page 1251: left out
+    EXPECT_EQ(ListProblemNames(), std::vector<std::string>{"Привет"});
+    EXPECT_EQ(ListTemplateNames(), std::vector<std::string>{"Шаблон Дом"});
+    EXPECT_EQ(ProblemFilePath("Привет"), InData(OldProblemFile));
+    EXPECT_TRUE(ProblemExists("Привет"));
+    EXPECT_FALSE(CreateProblemFile("Привет"));
+
+    // A rename to the name the row shows touches nothing.
+    EXPECT_TRUE(RenameProblemFile("Привет", "Привет"));
+    EXPECT_TRUE(RenameTemplateFile("Шаблон Дом", "Шаблон Дом"));
+    EXPECT_EQ(NamesIn(DataFolder),
+              (std::vector<std::string>{"\x98.vrz", OldProblemFile, OldTemplateFile}));
+
+    // A problem made from the template replaces nothing of the old system's names.
+    CreateProblemFromTemplate("Шаблон Дом");
+    EXPECT_EQ(ReadBytes(InData("Дом.vrz")), "[Alt]\r\nCount=3\r\n");
+
+    EXPECT_TRUE(RenameProblemFile("Привет", "Пока"));
+    EXPECT_EQ(ReadBytes(InData("Пока.vrz")), "[Alt]\r\nCount=2\r\n");
+    EXPECT_TRUE(RenameProblemFile("Пока", "Привет")); // back, now in UTF-8
+    EXPECT_EQ(ReadBytes(InData("Привет.vrz")), "[Alt]\r\nCount=2\r\n");
+    DeleteTemplateFile("Шаблон Дом");
+    EXPECT_EQ(NamesIn(DataFolder), (std::vector<std::string>{"\x98.vrz", "Дом.vrz", "Привет.vrz"}));
+}
+
+TEST_F(ProblemStoreTest, ANameInBothEncodingsIsOneRowThatStandsForTheUtf8File)
+{
+    EnsureDataFolder();
+    WriteBytes(InData(OldProblemFile), "old");
+    WriteBytes(InData("Привет.vrz"), "new");
+    EXPECT_EQ(ListProblemNames(), std::vector<std::string>{"Привет"});
+    DeleteProblemFile("Привет");
+    EXPECT_EQ(NamesIn(DataFolder), std::vector<std::string>{OldProblemFile});
+    EXPECT_EQ(ListProblemNames(), std::vector<std::string>{"Привет"});
+}
+
+TEST_F(ProblemStoreTest, RenamingOrDeletingRemovesWhatKilledWritesOfTheFileLeft)
+{
+    EnsureDataFolder();
+    const auto leaveTemporaryFile = [](const fs::path& path) {
+        ::close(CreateTemporaryFile(path, 0600).Fd); // as a kill leaves it: unlocked
+    };
+    WriteBytes(InData("Дом.vrz"), "дом");
+    leaveTemporaryFile(InData("Дом.vrz"));
+    EXPECT_TRUE(RenameProblemFile("Дом", "Сад"));
+    EXPECT_EQ(NamesIn(DataFolder), std::vector<std::string>{"Сад.vrz"});
+    leaveTemporaryFile(InData("Сад.vrz"));
+    DeleteProblemFile("Сад");
+    EXPECT_TRUE(NamesIn(DataFolder).empty());
 }
 
 TEST_F(ProblemStoreTest, DeletingAMissingFileIsAnErrorWithItsPath)

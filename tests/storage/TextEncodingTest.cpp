@@ -29,21 +29,27 @@ TEST_P(DetectEncodingTable, TellsTheEncoding)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DetectEncodingTable,
-    ::testing::Values(TDetectCase{"empty", "", ETextEncoding::Cp1251},
-                      TDetectCase{"ascii", "[Alt]\r\nCount=2\r\n", ETextEncoding::Cp1251},
-                      TDetectCase{"byte_order_mark", "\xEF\xBB\xBF[Alt]",
-                                  ETextEncoding::Utf8WithBom},
-                      TDetectCase{"mark_before_invalid_bytes", "\xEF\xBB\xBF\xC4\xEE\xEC",
-                                  ETextEncoding::Utf8WithBom},
-                      TDetectCase{"valid_utf8", "A_0=Дом", ETextEncoding::Utf8},
-                      TDetectCase{"code_page_1251", "A_0=\xC4\xEE\xEC", ETextEncoding::Cp1251},
-                      TDetectCase{"mixed", "A_0=Дом\r\nA_1=\xC4\xEE\xEC", ETextEncoding::Cp1251},
-                      TDetectCase{"overlong_form", "\xC0\xAF", ETextEncoding::Cp1251},
-                      TDetectCase{"surrogate", "\xED\xA0\x80", ETextEncoding::Cp1251},
-                      TDetectCase{"beyond_unicode", "\xF4\x90\x80\x80", ETextEncoding::Cp1251},
-                      TDetectCase{"cut_sequence_at_end", "Д\xD0", ETextEncoding::Cp1251},
-                      TDetectCase{"utf16_little_endian", std::string("\xFF\xFE[\0A\0]\0", 8),
-                                  ETextEncoding::Cp1251}),
+    ::testing::Values(
+        TDetectCase{"empty", "", ETextEncoding::Cp1251},
+        TDetectCase{"ascii", "[Alt]\r\nCount=2\r\n", ETextEncoding::Cp1251},
+        TDetectCase{"byte_order_mark", "\xEF\xBB\xBF[Alt]", ETextEncoding::Utf8WithBom},
+        TDetectCase{"mark_before_invalid_bytes", "\xEF\xBB\xBF\xC4\xEE\xEC",
+                    ETextEncoding::Utf8WithBom},
+        TDetectCase{"valid_utf8", "A_0=Дом", ETextEncoding::Utf8},
+        TDetectCase{"code_page_1251", "A_0=\xC4\xEE\xEC", ETextEncoding::Cp1251},
+        TDetectCase{"mixed", "A_0=Дом\r\nA_1=\xC4\xEE\xEC", ETextEncoding::Cp1251},
+        TDetectCase{"overlong_form", "\xC0\xAF", ETextEncoding::Cp1251},
+        TDetectCase{"surrogate", "\xED\xA0\x80", ETextEncoding::Cp1251},
+        TDetectCase{"beyond_unicode", "\xF4\x90\x80\x80", ETextEncoding::Cp1251},
+        TDetectCase{"cut_sequence_at_end", "Д\xD0", ETextEncoding::Cp1251},
+        // "В№3" in code page 1251 is valid UTF-8 for "¹3", which has no letter.
+        TDetectCase{"utf8_reading_without_cyrillic",
+                    "A_0=\xC2\xB9"
+                    "3",
+                    ETextEncoding::Cp1251},
+        TDetectCase{"utf8_with_cyrillic_and_signs", "A_0=Дом №3 ¹", ETextEncoding::Utf8},
+        TDetectCase{"utf16_little_endian", std::string("\xFF\xFE[\0A\0]\0", 8),
+                    ETextEncoding::Cp1251}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(CodePage1251, EveryByteSurvivesARoundTrip)
@@ -116,7 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
         TFileCase{"code_page_kept_when_other_bytes_break_utf8", "[S]\r\nold=\xEC\r\n", "Рѕ",
                   "[S]\r\nold=\xEC\r\nnew=\xD0\xBE\r\n"},
         TFileCase{"ascii_file_written_in_code_page", "[S]\r\nold=x\r\n", "м",
-                  "[S]\r\nold=x\r\nnew=\xEC\r\n"}),
+                  "[S]\r\nold=x\r\nnew=\xEC\r\n"},
+        // Code page bytes that read as UTF-8 without a Cyrillic letter stay code page bytes.
+        TFileCase{"code_page_kept_when_utf8_reading_has_no_letter",
+                  "[S]\r\nold=\xC2\xB9"
+                  "3\r\n",
+                  "Дом",
+                  "[S]\r\nold=\xC2\xB9"
+                  "3\r\nnew=\xC4\xEE\xEC\r\n"},
+        TFileCase{"code_page_written_when_utf8_reading_has_no_letter", "[S]\r\nold=x\r\n", "В№3",
+                  "[S]\r\nold=x\r\nnew=\xC2\xB9"
+                  "3\r\n"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(FileEncoding, ValueInTheEditorsCodePageIsReadAsCyrillic)
@@ -126,6 +142,17 @@ TEST(FileEncoding, ValueInTheEditorsCodePageIsReadAsCyrillic)
     doc.WriteString("S", "k", "\xC4\xEE\xEC"); // not UTF-8: taken as code page 1251
     EXPECT_EQ(doc.ReadString("S", "k", ""), "Дом");
     EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nk=\xC4\xEE\xEC\r\n");
+}
+
+TEST(FileEncoding, CodePageTextThatIsValidUtf8WithoutLettersIsReadAsCyrillic)
+{
+    TTempFolder folder;
+    WriteBytes(folder / "p.vrz", "[Alt]\r\nA_0=\xC2\xB9"
+                                 "3\r\n");
+    EXPECT_EQ(TIniDocument(folder / "p.vrz").ReadString("Alt", "A_0", ""), "В№3");
+    WriteBytes(folder / "p.vrz", "[Alt]\r\nA_0=\xC2\xB9"
+                                 "3 Дом\r\n"); // a letter: UTF-8
+    EXPECT_EQ(TIniDocument(folder / "p.vrz").ReadString("Alt", "A_0", ""), "¹3 Дом");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <set>
@@ -69,6 +70,15 @@ public:
         };
         calls.Fstat = [](int fd, struct stat* status) {
             return Fails("fstat") ? -1 : RealSystemCalls().Fstat(fd, status);
+        };
+        calls.Fchown = [](int fd, uid_t owner, gid_t group) {
+            return Fails("fchown") ? -1 : RealSystemCalls().Fchown(fd, owner, group);
+        };
+        calls.Flock = [](int fd, int operation) {
+            return Fails("flock") ? -1 : RealSystemCalls().Flock(fd, operation);
+        };
+        calls.Ftruncate = [](int fd, off_t length) {
+            return Fails("ftruncate") ? -1 : RealSystemCalls().Ftruncate(fd, length);
         };
     }
     ~TFailingCalls() { SystemCalls() = FSaved; }
@@ -291,6 +301,61 @@ TEST(WriteFailure, EveryFailingCallOfACopyLeavesTheSourceAndAWholeTarget)
         for (const char* call : {"open", "read", "write", "fsync", "rename"}) {
             EXPECT_TRUE(reportedCalls.contains(call)) << call << " never reported";
         }
+    }
+}
+
+// A disk that fails once the new file is in place: the folder cannot be flushed, and in the
+// second case no file can be opened any more either, so the old content cannot go back.
+class TFailingAfterRename {
+public:
+    explicit TFailingAfterRename(bool everyOpen) : FSaved(SystemCalls())
+    {
+        Renamed = false;
+        EveryOpen = everyOpen;
+        SystemCalls().Rename = [](const char* from, const char* to) {
+            const int result = RealSystemCalls().Rename(from, to);
+            Renamed = Renamed || result == 0;
+            return result;
+        };
+        SystemCalls().Open = [](const char* path, int flags, mode_t mode) {
+            if (Renamed && (EveryOpen || (flags & O_DIRECTORY) != 0)) {
+                errno = EIO;
+                return -1;
+            }
+            return RealSystemCalls().Open(path, flags, mode);
+        };
+    }
+    ~TFailingAfterRename() { SystemCalls() = FSaved; }
+
+    static inline bool Renamed = false;
+    static inline bool EveryOpen = false;
+
+private:
+    TSystemCalls FSaved;
+};
+
+TEST(WriteFailure, AfterTheRenameTheFileHoldsWhatTheProgramIsToldItHolds)
+{
+    TTempFolder folder;
+    const auto path = folder / "Задача.vrz";
+    const std::string before = "[Index]\r\nInd_Q_0=3\r\n";
+    for (const bool oldContentCanGoBack : {true, false}) {
+        SCOPED_TRACE(oldContentCanGoBack ? "put back" : "cannot be put back");
+        WriteBytes(path, before);
+        TIniDocument doc(path);
+        bool reported = false;
+        {
+            TFailingAfterRename failing(!oldContentCanGoBack);
+            try {
+                doc.WriteInteger("Index", "Ind_Q_0", 7);
+            } catch (const EIniWriteError&) {
+                reported = true;
+            }
+        }
+        // A reported failure leaves the old rank; a write that stands is not reported.
+        EXPECT_EQ(reported, oldContentCanGoBack);
+        EXPECT_EQ(doc.ReadInteger("Index", "Ind_Q_0", 0), oldContentCanGoBack ? 3 : 7);
+        EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Задача.vrz"});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -75,6 +76,31 @@ TEST_F(ApplicationTest, AGuardedClickHandlerReportsItsErrorAndStaysConnected)
     ASSERT_EQ(Boxes.size(), 1U);
     EXPECT_EQ(Boxes[0].Text, QStringLiteral("Не задано имя."));
     EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Ворсинта "));
+}
+
+// A widget whose key handler runs out of memory.
+class TOutOfMemoryWidget : public QWidget {
+protected:
+    void keyPressEvent(QKeyEvent*) override { throw std::bad_alloc(); }
+};
+
+TEST_F(ApplicationTest, AnExhaustedMemoryIsShownInRussianWhereverItComesFrom)
+{
+    TOutOfMemoryWidget widget;
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QTest::keyClick(&widget, Qt::Key_A); // caught by the application's net
+    QPushButton button(QStringLiteral("Далее"));
+    ConnectGuarded(&button, &QPushButton::clicked, &button,
+                   [](bool) { throw std::bad_array_new_length(); });
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_EQ(Boxes.size(), 2U);
+    for (const TMessageRequest& box : Boxes) {
+        EXPECT_EQ(box.Text, QStringLiteral("Недостаточно памяти."));
+        EXPECT_EQ(box.Caption, QStringLiteral("Ворсинта "));
+        EXPECT_EQ(box.Icon, TMsgIcon::Error);
+    }
 }
 
 // The full stop is added when the last character's code is above that of '.' (0x2E).

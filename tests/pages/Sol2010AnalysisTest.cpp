@@ -1,0 +1,267 @@
+// The analysis beside the result of the matrix page: the verdict, the button "Анализ" and its
+// tabs, and the robustness computed off the user-interface thread.
+#include "pages/PageFixture.h"
+
+#include "grid/StGColl.h"
+#include "model/AnalysisText.h"
+#include "pages/AnalysisTabs.h"
+#include "pages/RobustnessWorker.h"
+#include "pages/ShareChartView.h"
+#include "pages/Sol2010.h"
+#include "platform/BitBtn.h"
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTextDocument>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace vorsinta::testkit {
+namespace {
+
+// The problem of the README's matrix.
+const std::string Flats = "[Alt]\nA_0=Квартира в центре\nA_1=Большая квартира\n"
+                          "A_2=Домик в деревне\nCount=3\n"
+                          "[Qual]\nQ_0=Стоимость\nQ_1=Дорога до работы\nQ_2=Тишина\nCount=3\n"
+                          "[Index]\n"
+                          "Ind_Q_0=1\nInd_A_0*0=3\nInd_A_0*1=2\nInd_A_0*2=1\n"
+                          "Ind_Q_1=2\nInd_A_1*0=1\nInd_A_1*1=3\nInd_A_1*2=4\n"
+                          "Ind_Q_2=4\nInd_A_2*0=5\nInd_A_2*1=2\nInd_A_2*2=1\n";
+
+const QString Pending = QStringLiteral("Устойчивость: считается…");
+
+// The text as shown, no-break spaces kept (toPlainText turns them into blanks).
+QString Shown(const QPlainTextEdit* text)
+{
+    return text->document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
+}
+
+class Sol2010AnalysisTest : public TPageTest {
+protected:
+    void SetUp() override
+    {
+        TPageTest::SetUp();
+        Page = TForm::CreateForm<TFormSol2010>();
+        Page->Links.Prev = &Criteria;
+    }
+
+    void TearDown() override
+    {
+        Page.reset();
+        TPageTest::TearDown();
+    }
+
+    void ShowProblem(const std::string& text)
+    {
+        OpenProblem(text);
+        ShowAndActivate(Page.get());
+    }
+
+    QString Verdict() const { return Page->LabelVerdict->text(); }
+
+    void WaitForRobustness() const { QTRY_VERIFY(!Verdict().startsWith(Pending)); }
+
+    void TypeOnCell(int col, int row, const QString& text)
+    {
+        Page->StGSol->setFocus();
+        Page->StGSol->SetCol(col);
+        Page->StGSol->SetRow(row);
+        TypeText(text);
+        PressKey(Qt::Key_Return);
+    }
+
+    std::unique_ptr<TFormSol2010> Page;
+    TForm Criteria;
+};
+
+TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
+{
+    ShowProblem(Flats);
+    WaitForRobustness();
+    EXPECT_EQ(Verdict(), "Устойчивость: тот же выбор в 45\u00a0% соседних матриц (каждая оценка "
+                         "±1)\nДругой лучший выбор — уже после 1 шага");
+    EXPECT_TRUE(Page->LabelVerdict->isVisible());
+    EXPECT_FALSE(Page->TabsAnalysis->isVisible());
+
+    // The button stands between ButPrev and the invisible ButNext.
+    QPushButton* button = Page->ButAnalysis;
+    EXPECT_EQ(button->text(), "Анализ");
+    EXPECT_EQ(button->toolTip(), "Показать диаграмму и разбор результата вместо справки");
+    EXPECT_TRUE(button->isCheckable());
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_GT(button->geometry().left(), Page->ButPrev->geometry().right());
+    EXPECT_LT(button->geometry().right(), Page->ButNext->geometry().left());
+    EXPECT_GT(Page->LabelVerdict->geometry().left(), button->geometry().right());
+
+    const QRect helpPlace = Page->Memo1->geometry();
+    const QRect resultPlace = Page->MemoInfo->geometry();
+    button->click();
+    QApplication::processEvents();
+    TAnalysisTabs* tabs = Page->TabsAnalysis;
+    EXPECT_FALSE(Page->Memo1->isVisible());
+    ASSERT_TRUE(tabs->isVisible());
+    EXPECT_EQ(tabs->geometry(), helpPlace);
+    EXPECT_EQ(Page->MemoInfo->geometry(), resultPlace);
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(0), "Диаграмма");
+    EXPECT_EQ(tabs->tabText(1), "Почему");
+    EXPECT_EQ(tabs->tabText(2), "Что изменит выбор");
+    EXPECT_EQ(tabs->tabText(3), "Замечания (0)");
+
+    const std::vector<TShareBar>& bars = tabs->Chart->Bars();
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_EQ(bars[2].Name, "Домик в деревне");
+    EXPECT_EQ(bars[2].ShareText, "45,08\u00a0%");
+    EXPECT_TRUE(bars[2].Winner);
+    EXPECT_FALSE(bars[0].Winner || bars[1].Winner);
+
+    const QStringList why = Shown(tabs->Why).split('\n');
+    EXPECT_EQ(why[0], "Лучший выбор — «Домик в деревне» (45,08\u00a0%). Второе место — у "
+                      "«Квартира в центре» (28,96\u00a0%), отставание 16,12 процентного пункта.");
+    EXPECT_TRUE(why.contains("  «Стоимость»: +21,86"));
+    const QStringList change = Shown(tabs->Change).split('\n');
+    EXPECT_TRUE(change.contains("  «Стоимость», «Домик в деревне»: 1 → 2"));
+    EXPECT_TRUE(change.contains("  «Большая квартира» — 2 шага"));
+    EXPECT_EQ(change.back(), "Подсчитано точно, по всем соседним матрицам.");
+    EXPECT_EQ(Shown(tabs->Remarks), "Замечаний нет.");
+
+    // The window grows: the tabs take the width, the result memo keeps its own.
+    Page->resize(Page->width() + 100, Page->height() + 40);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->width(), helpPlace.width() + 100);
+    EXPECT_EQ(Page->MemoInfo->width(), resultPlace.width());
+    Page->resize(Page->width() - 100, Page->height() - 40);
+    QApplication::processEvents();
+
+    // Unchecking brings the help text back exactly.
+    button->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(tabs->isVisible());
+    EXPECT_TRUE(Page->Memo1->isVisible());
+    EXPECT_EQ(Page->Memo1->geometry(), helpPlace);
+    EXPECT_EQ(Page->MemoInfo->geometry(), resultPlace);
+    Page->resize(Page->width() + 100, Page->height());
+    QApplication::processEvents();
+    EXPECT_EQ(Page->Memo1->width(), 487);
+    EXPECT_EQ(Page->MemoInfo->width(), 295 + 100);
+}
+
+TEST_F(Sol2010AnalysisTest, EveryFinishedEditRefreshesVerdictAndTabs)
+{
+    ShowProblem(Flats);
+    Page->ButAnalysis->setChecked(true);
+    WaitForRobustness();
+    // «Стоимость» of «Домик в деревне» from 1 to 2: the smallest flip.
+    TypeOnCell(4, 1, "2");
+    EXPECT_TRUE(Page->MemoInfo->toPlainText().endsWith("Лучший выбор : Квартира в центре"));
+    EXPECT_TRUE(Verdict().startsWith(Pending) || Verdict().startsWith("Устойчивость: тот же"));
+    WaitForRobustness();
+    EXPECT_FALSE(Verdict().contains("45\u00a0%"));
+    EXPECT_TRUE(Shown(Page->TabsAnalysis->Why)
+                    .startsWith("Лучший выбор — «Квартира в центре» (34,64\u00a0%)."));
+    EXPECT_TRUE(Page->TabsAnalysis->Chart->Bars()[0].Winner);
+    EXPECT_FALSE(Page->TabsAnalysis->Chart->Bars()[2].Winner);
+
+    // A tie at the top: every rank of the matrix 1.
+    for (int row = 1; row <= 3; ++row) {
+        for (int col = 1; col <= 4; ++col)
+            TypeOnCell(col, row, "1");
+    }
+    EXPECT_TRUE(Verdict().endsWith("\nПервое место делят «Квартира в центре», «Большая "
+                                   "квартира» и «Домик в деревне»: баллы равны."))
+        << Verdict().toStdString();
+    EXPECT_EQ(Page->TabsAnalysis->tabText(3), "Замечания (4)");
+}
+
+TEST_F(Sol2010AnalysisTest, MatricesThatCannotBeAnalysedSayWhy)
+{
+    ShowProblem("[Alt]\nA_0=Дом\nA_1=Сад\nCount=2\n[Qual]\nQ_0=Цена\nQ_1=Место\nCount=2\n"
+                "[Index]\nInd_A_1*1=12\n");
+    EXPECT_EQ(Verdict(), "Анализ возможен, когда все оценки от 1 до 10.");
+    Page->ButAnalysis->setChecked(true);
+    EXPECT_EQ(Shown(Page->TabsAnalysis->Why), "Анализ возможен, когда все оценки от 1 до 10.");
+    Page->Hide();
+
+    ShowProblem("[Alt]\nA_0=Дом\nCount=1\n[Qual]\nQ_0=Цена\nCount=1\n");
+    EXPECT_EQ(Verdict(), "Для анализа нужны хотя бы две альтернативы.");
+    ASSERT_EQ(Page->TabsAnalysis->Chart->Bars().size(), 1u);
+}
+
+// The first computation is held until the second one has shown its figure; released, it
+// ends with a figure of its own that must never reach the page.
+TEST_F(Sol2010AnalysisTest, StaleRobustnessNeverOverwritesANewerOne)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> calls = 0;
+    Page->RobustnessWorker->SetCompute(
+        [&calls, released](const TRankMatrix& matrix, std::stop_token stop) {
+            if (calls++ == 0) {
+                released.wait();
+                return std::optional<TRobustness>(TRobustness{0.99, 0.0, 0.01, true, 0});
+            }
+            return Robustness(matrix, stop);
+        });
+    ShowProblem(Flats);
+    EXPECT_EQ(Verdict().split('\n')[0], Pending);
+    TypeOnCell(3, 3, "3"); // «Тишина» of «Большая квартира» from 2 to 3
+    WaitForRobustness();
+    const QString newer = Verdict();
+    release.set_value();
+    QTest::qWait(100);
+    EXPECT_EQ(Verdict(), newer);
+    EXPECT_FALSE(Verdict().contains("99"));
+}
+
+TEST(RobustnessWorker, OnlyTheFigureOfTheNewestStartIsReported)
+{
+    TRobustnessWorker worker;
+    worker.SetCompute([](const TRankMatrix& matrix, std::stop_token) {
+        return std::optional<TRobustness>(
+            TRobustness{static_cast<double>(matrix.Importance[0]), 0, 0, true, 0});
+    });
+    std::vector<double> reported;
+    QObject::connect(
+        &worker, &TRobustnessWorker::Ready,
+        [&reported](const TRobustness& robustness) { reported.push_back(robustness.Keep); });
+    // The first figure is posted before the second start, and dropped when it arrives.
+    worker.Start({{1}, {{1, 1}}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    worker.Start({{2}, {{1, 1}}});
+    QTRY_COMPARE(reported.size(), std::size_t{1});
+    QTest::qWait(50);
+    EXPECT_EQ(reported, std::vector<double>{2});
+
+    worker.Start({{3}, {{1, 1}}});
+    worker.Cancel();
+    QTest::qWait(50);
+    EXPECT_EQ(reported, std::vector<double>{2});
+}
+
+TEST(RobustnessWorker, EndsARunningComputationWhenDestroyed)
+{
+    std::atomic<bool> stopped = false;
+    {
+        TRobustnessWorker worker;
+        worker.SetCompute([&stopped](const TRankMatrix&, std::stop_token stop) {
+            while (!stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopped = true;
+            return std::optional<TRobustness>();
+        });
+        worker.Start({{1}, {{1, 1}}});
+    }
+    EXPECT_TRUE(stopped);
+}
+
+} // namespace
+} // namespace vorsinta::testkit
