@@ -1,3 +1,4 @@
+#include "app/DataFolderLock.h"
 #include "app/ExportCommand.h"
 #include "pages/ProblemReport.h"
 #include "pages/Sol2010.h"
@@ -162,6 +163,16 @@ TEST_F(ExportCommandTest, EveryFailureSaysWhyInOneLineEndsWithStatusOneAndWrites
         EXPECT_TRUE(run.Output.isEmpty());
         ExpectNothingChanged(before);
     }
+}
+
+TEST_F(ExportCommandTest, RunsBesideTheWindowThatHoldsTheDataFolder)
+{
+    const TDataFolderLock window(DataFolder);
+    ASSERT_FALSE(window.HeldByAnotherProgram());
+    ASSERT_FALSE(DataFolderLockFileName(DataFolder).isEmpty());
+    const TRun run = RunProgram({"--export", "Квартира", "отчёт.csv"});
+    EXPECT_EQ(run.Status, 0) << run.Errors.toStdString();
+    EXPECT_TRUE(std::filesystem::exists(Work.Path() / "отчёт.csv"));
 }
 
 TEST_F(ExportCommandTest, HelpAndVersionSayWhatTheyShould)
