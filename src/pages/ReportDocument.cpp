@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -151,6 +152,35 @@ private:
     QTextCursor FCursor;
 };
 
+// True when a page boundary runs through the block: the document then moves its lines below
+// the boundary, yet draws the block, clipped and out of sight but found by a search, on both
+// pages.
+bool CutByPage(const QTextDocument& document, const QTextBlock& block)
+{
+    const qreal pageHeight = document.pageSize().height();
+    const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+    const auto pageAt = [pageHeight](qreal y) { return static_cast<int>(y / pageHeight); };
+    return pageAt(rect.top()) != pageAt(rect.bottom() - 0.5);
+}
+
+// Moves every paragraph of the text (not of a table) that a page boundary cuts to the top of
+// the next page, one at a time, since each move lays out the pages after it anew.
+void KeepParagraphsWhole(QTextDocument& document)
+{
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (QTextBlock block = document.begin(); block.isValid() && !moved; block = block.next()) {
+            QTextCursor cursor(block);
+            if (cursor.currentTable() != nullptr || !CutByPage(document, block))
+                continue;
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.setBlockFormat(format);
+            moved = true;
+        }
+    }
+}
+
 } // namespace
 
 QPageLayout ReportPageLayout()
@@ -174,6 +204,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const TReport& report, QPagedPaint
     document->setDefaultTextOption(option);
     document->setMetaInformation(QTextDocument::DocumentTitle, Text(std::string(ReportTitle)));
     TReportWriter(*document).Write(report);
+    KeepParagraphsWhole(*document);
     return document;
 }
 

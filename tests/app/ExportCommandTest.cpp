@@ -1,5 +1,5 @@
-#include "app/DataFolderLock.h"
 #include "app/ExportCommand.h"
+#include "app/DataFolderLock.h"
 #include "pages/ProblemReport.h"
 #include "pages/Sol2010.h"
 #include "platform/Form.h"

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -25,16 +27,54 @@ TReport WorkedReport(const std::vector<std::string>& names = {})
                        "24.12.2026 10:00", ",");
 }
 
-// The text without blanks and line breaks: a name wrapped in its cell comes back whole.
+// The text without blanks (no-break ones too) and line breaks: a name wrapped in its cell
+// comes back whole.
 std::string Unwrapped(const std::string& text)
 {
     std::string joined;
-    for (char c : text) {
-        if (c != ' ' && c != '\n' && c != '\f')
-            joined += c;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\u00a0") == 0)
+            ++i;
+        else if (text[i] != ' ' && text[i] != '\n' && text[i] != '\f')
+            joined += text[i];
     }
     return joined;
 }
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// Nine criteria and nine alternatives of long names and mixed ranks: a report of pages.
+class TLargestProblem {
+public:
+    TLargestProblem()
+    {
+        for (int i = 0; i < 9; ++i) {
+            FOwned.push_back(std::make_unique<TSolElem>("Критерий номер " + std::to_string(i + 1) +
+                                                        " с длинным названием"));
+            FOwned.back()->IndexQ = i % 4 + 1;
+            for (int j = 0; j < 9; ++j)
+                FOwned.back()->IndexA[static_cast<std::size_t>(j)] = (i * 7 + j * 3) % 10 + 1;
+            FRows.push_back(FOwned.back().get());
+            FAlternatives.push_back("Альтернатива номер " + std::to_string(i + 1));
+        }
+    }
+
+    TReport Report() const
+    {
+        return BuildReport(FRows, FAlternatives, "Большая задача", "24.12.2026 10:00", ",");
+    }
+
+private:
+    std::vector<std::unique_ptr<TSolElem>> FOwned;
+    std::vector<TSolElem*> FRows;
+    std::vector<std::string> FAlternatives;
+};
 
 // True when pdffonts lists fonts and says "yes" in its column "emb" for every one.
 bool EveryFontEmbedded(const std::string& listing)
@@ -93,6 +133,35 @@ TEST_F(ReportFileTest, LongNamesAreWrappedInTheirCellsNeverCut)
     WriteReport(WorkedReport(names), pdf);
     const std::string text = Unwrapped(testkit::PdfText(pdf));
     EXPECT_NE(text.find(longest + "Большая"), std::string::npos) << text;
+}
+
+// A paragraph that a page boundary would cut moves to the next page whole: cut, its first
+// lines would also be drawn out of sight at the foot of the page before, where a search
+// finds them twice.
+TEST_F(ReportFileTest, EveryParagraphOfAReportOfPagesIsInThePdfOnce)
+{
+    for (const TReport& report : {WorkedReport(), TLargestProblem().Report()}) {
+        SCOPED_TRACE(report.ProblemName);
+        const std::filesystem::path pdf = Folder / "страницы.pdf";
+        WriteReport(report, pdf);
+        const std::string text = Unwrapped(testkit::PdfText(pdf));
+        EXPECT_EQ(RunTool("pdfinfo " + ShellWord(pdf)).Output.find("Pages:           1"),
+                  std::string::npos);
+        // The start of every paragraph that no other paragraph begins with.
+        std::map<std::string, int> starts;
+        for (const TReportSection& section : report.Sections) {
+            for (const std::string& paragraph : section.Paragraphs)
+                ++starts[Unwrapped(paragraph).substr(0, 60)];
+        }
+        int checked = 0;
+        for (const auto& [start, paragraphs] : starts) {
+            if (start.size() == 60 && paragraphs == 1) {
+                EXPECT_EQ(Occurrences(text, start), 1u) << start;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 5);
+    }
 }
 
 TEST_F(ReportFileTest, HtmlIsOneWellMadeFileHoldingTheSameTexts)
