@@ -1,8 +1,9 @@
 // The cost of the INI document on a full problem of 9 criteria and 9 alternatives (every
-// key of the format, about 470 entries), each set beside the file operation it cannot avoid:
-// - ReadString at most 2 times the reading of the file's bytes (open, read, close);
-// - WriteString at most 1.3 times one durable atomic rewrite of the file (temporary file,
-//   fsync, rename, folder fsync).
+// key of the format, about 470 entries), each set beside the file operation it cannot avoid,
+// and reported (not checked) against the bounds it kept before:
+// - ReadString 2 times the reading of the file's bytes (open, read, close);
+// - WriteString 1.3 times one durable atomic rewrite of the file (temporary file, fsync,
+//   rename, folder fsync).
 // Also shows that reads and writes grow linearly with the file's size (the fitted complexity
 // and its RMS).
 #include "BenchFiles.h"

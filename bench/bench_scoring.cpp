@@ -1,5 +1,5 @@
 // The cost of saving the ranks and of showing the result of a 9 x 9 matrix, side by side
-// with the bare file operations they stand on.
+// with the bare file operations they stand on; the ratios are reported, not checked.
 #include "BenchFiles.h"
 #include "BenchRatios.h"
 

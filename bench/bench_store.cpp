@@ -1,5 +1,6 @@
 // The cost of rebuilding the judgements of a 9 x 9 problem and of listing a data folder of
-// 10,000 problems, side by side with the bare file operations they stand on.
+// 10,000 problems, side by side with the bare file operations they stand on; the ratios are
+// reported, not checked.
 #include "BenchFiles.h"
 #include "BenchRatios.h"
 

@@ -19,6 +19,7 @@ struct TDecimalForm {
     int Exponent = 0;
 };
 
+// The digits as printf's "%.17Le" writes them: the form the program's rounding starts from.
 TDecimalForm DecimalForm(long double value)
 {
     char buffer[64];

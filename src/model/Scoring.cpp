@@ -110,10 +110,9 @@ std::vector<std::string> ResultLines(const std::vector<TSolElem*>& rows,
     const TResultShares shares = ResultShares(rows, alternatives);
     std::vector<std::string> lines;
     for (std::size_t j = 0; j < alternatives; ++j) {
-        lines.push_back(names[j] + " " +
-                        FormatFixed(shares.Percent[j], PercentWidth, PercentDecimals,
-                                    decimalSeparator) +
-                        "%");
+        lines.push_back(
+            names[j] + " " +
+            FormatFixed(shares.Percent[j], PercentWidth, PercentDecimals, decimalSeparator) + "%");
     }
     lines.emplace_back();
     lines.push_back(std::string(BestChoicePrefix) +

@@ -349,22 +349,6 @@ TFileState ReadFileState(const std::filesystem::path& path)
     return state;
 }
 
-std::optional<std::string_view> ReadFileBytes(const std::filesystem::path& path,
-                                              std::string& buffer)
-{
-    struct stat status {};
-    const int fd = OpenForReading(path, status);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    const ssize_t size = ReadToEnd(fd, buffer, static_cast<size_t>(status.st_size));
-    SystemCalls().Close(fd); // a read-only descriptor has nothing left to lose
-    if (size < 0) {
-        return std::nullopt;
-    }
-    return std::string_view(buffer.data(), static_cast<size_t>(size));
-}
-
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  const TFileState& previous)
 {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -39,12 +38,6 @@ struct TFileState {
 // anything else that stops the read throws: a folder standing in the file's place, a file
 // larger than LargestFileSize (EFBIG).
 TFileState ReadFileState(const std::filesystem::path& path);
-
-// Reads the whole regular file into buffer and gives a view of it; nothing when the file
-// cannot be read or is larger than LargestFileSize. The buffer is reused from call to call, so
-// that a read allocates nothing.
-std::optional<std::string_view> ReadFileBytes(const std::filesystem::path& path,
-                                              std::string& buffer);
 
 // A write through a symbolic link whose final target lies outside the folder of the link. It
 // names the target, so that the user sees where the link leads.

@@ -89,6 +89,11 @@ int OpenSource(const std::filesystem::path& source)
     if (!S_ISREG(status.st_mode)) {
         throw EStoreError(EISDIR, "Не удалось открыть файл " + Quoted(source.string()));
     }
+    // A file beyond the size of any problem, a sparse one of a terabyte say, would fill the
+    // disk with its copy.
+    if (status.st_size > static_cast<off_t>(LargestFileSize)) {
+        throw EStoreError(EFBIG, "Не удалось открыть файл " + Quoted(source.string()));
+    }
     return file.Release();
 }
 

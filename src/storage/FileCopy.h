@@ -16,8 +16,9 @@ namespace vorsinta {
 class TStagedCopy {
 public:
     // Copies the source's bytes in blocks of 32768 and gives the copy the source's modification
-    // time in steps of two seconds. Throws EStoreError when the source cannot be opened, the
-    // copy cannot be created, or a read or write fails; a failure to set the time is ignored.
+    // time in steps of two seconds. Throws EStoreError when the source cannot be opened or is
+    // larger than LargestFileSize, the copy cannot be created, or a read or write fails; a
+    // failure to set the time is ignored.
     TStagedCopy(const std::filesystem::path& source, const std::filesystem::path& target);
     ~TStagedCopy(); // removes the temporary copy unless it was put in place
     TStagedCopy(const TStagedCopy&) = delete;
@@ -40,8 +41,8 @@ void SyncFolderQuietly(const std::filesystem::path& folder);
 
 // Copies source to target in blocks of 32768 bytes and gives the target the source's
 // modification time in steps of two seconds. Throws EStoreError when the source cannot be
-// opened, the target cannot be created, or a read or write fails; a failure to set the time
-// is not reported.
+// opened or is larger than LargestFileSize, the target cannot be created, or a read or write
+// fails; a failure to set the time is not reported.
 void CopyFileKeepDate(const std::filesystem::path& source, const std::filesystem::path& target);
 
 // Called when a block of a copy could not be written in full (the copy goes on). The program

@@ -2,6 +2,7 @@
 
 #include "storage/IniEdit.h"
 #include "storage/IniEncoding.h"
+#include "storage/TextEncoding.h"
 
 #include <system_error>
 #include <utility>
@@ -9,7 +10,7 @@
 namespace vorsinta {
 
 EIniWriteError::EIniWriteError(const std::filesystem::path& path)
-    : std::runtime_error("Unable to write to " + path.string())
+    : std::runtime_error("Unable to write to " + ToValidUtf8(path.string()))
 {
 }
 
@@ -25,12 +26,13 @@ TIniSnapshot TIniDocument::ReadSnapshot() const
     if (FPending) {
         return TIniSnapshot(DecodedText(FPending->Text, FPending->Encoding));
     }
-    std::string buffer;
-    const std::optional<std::string_view> bytes = ReadFileBytes(FFileName, buffer);
-    if (!bytes) {
+    TFileState file;
+    try {
+        file = ReadFileState(FFileName);
+    } catch (const std::system_error&) {
         return TIniSnapshot(); // a file that cannot be read gives every default
     }
-    return TIniSnapshot(DecodeText(*bytes, DetectEncoding(*bytes)));
+    return TIniSnapshot(DecodeText(file.Bytes, DetectEncoding(file.Bytes)));
 }
 
 std::string TIniDocument::ReadString(std::string_view section, std::string_view key,

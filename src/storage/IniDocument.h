@@ -14,7 +14,8 @@
 
 namespace vorsinta {
 
-// A write to the file failed; what() is "Unable to write to <path>".
+// A write to the file failed; what() is "Unable to write to <path>", a path in code page 1251
+// bytes (a name copied from an old system) decoded as the problems page lists it.
 class EIniWriteError : public std::runtime_error {
 public:
     explicit EIniWriteError(const std::filesystem::path& path);

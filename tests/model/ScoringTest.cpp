@@ -40,9 +40,9 @@ private:
 
 std::vector<std::string> Names(std::size_t count)
 {
-    static const char* const kNames[] = {"Дом", "Сад", "Лес", "Луг", "Река",
+    static const char* const StockNames[] = {"Дом", "Сад", "Лес", "Луг", "Река",
                                          "Поле", "Гора", "Море", "Озеро"};
-    return std::vector<std::string>(kNames, kNames + count);
+    return std::vector<std::string>(StockNames, StockNames + count);
 }
 
 TEST(ResultLines, WorkedExampleOfTwoCriteriaAndTwoAlternatives)

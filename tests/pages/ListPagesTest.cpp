@@ -136,6 +136,16 @@ TEST_P(ListPagesTest, WindowTextsAndHeader)
     EXPECT_TRUE(Page->MemoInf->isReadOnly());
 }
 
+TEST_P(ListPagesTest, ShowReadsTheProblemFileOnceAndWritesNothing)
+{
+    OpenProblem(Saved(Numbered(9)));
+    TSystemCallCounter calls;
+    ShowAndActivate(Page.get());
+    EXPECT_EQ(Page->StGList->Count(), 9);
+    EXPECT_EQ(TSystemCallCounter::Reads, 1);
+    EXPECT_EQ(TSystemCallCounter::Renames, 0);
+}
+
 TEST_P(ListPagesTest, LoadKeepsGapsSkipsNoNameAndReadsElevenKeysOnly)
 {
     struct Case {

@@ -3,6 +3,7 @@
 #include "storage/IniWriteBatch.h"
 #include "storage/SystemCalls.h"
 
+#include "testkit/SystemCallCounter.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ namespace {
 
 using testkit::NamesIn;
 using testkit::ReadBytes;
+using testkit::TSystemCallCounter;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
 
@@ -27,25 +29,6 @@ mode_t PermissionsOf(const std::filesystem::path& path)
     EXPECT_EQ(::stat(path.c_str(), &status), 0);
     return status.st_mode & 07777;
 }
-
-// Counts the renames, that is the replacements of the file, while it lives.
-class TRenameCounter {
-public:
-    TRenameCounter() : FSaved(SystemCalls())
-    {
-        Count = 0;
-        SystemCalls().Rename = [](const char* from, const char* to) {
-            ++Count;
-            return RealSystemCalls().Rename(from, to);
-        };
-    }
-    ~TRenameCounter() { SystemCalls() = FSaved; }
-
-    static inline int Count = 0;
-
-private:
-    TSystemCalls FSaved;
-};
 
 // The writes of saving a list and rebuilding judgements, as later operations make them.
 void SaveSomething(TIniDocument& doc)
@@ -72,7 +55,7 @@ TEST(WriteBatch, GathersTheWritesIntoOneReplacementThatReadsAsTheSingleWrites)
     SaveSomething(single);
 
     TIniDocument doc(folder / "batch.vrz");
-    TRenameCounter renames;
+    TSystemCallCounter calls;
     {
         TIniDocument::TWriteBatch batch(doc);
         SaveSomething(doc);
@@ -81,7 +64,7 @@ TEST(WriteBatch, GathersTheWritesIntoOneReplacementThatReadsAsTheSingleWrites)
         EXPECT_EQ(ReadBytes(folder / "batch.vrz"), kBefore); // the file does not yet
         batch.Commit();
     }
-    EXPECT_EQ(TRenameCounter::Count, 1);
+    EXPECT_EQ(TSystemCallCounter::Renames, 1);
     EXPECT_EQ(ReadBytes(folder / "batch.vrz"), ReadBytes(folder / "single.vrz"));
 }
 
@@ -129,13 +112,13 @@ TEST(WriteBatch, ThatChangesNothingDoesNotTouchTheFile)
     TTempFolder folder;
     WriteBytes(folder / "p.vrz", "[S]\r\nk=v\r\n");
     TIniDocument doc(folder / "p.vrz");
-    TRenameCounter renames;
+    TSystemCallCounter calls;
     TIniDocument::TWriteBatch batch(doc);
     doc.WriteString("S", "k", "other");
     doc.WriteString("S", "k", "v");
     doc.EraseSection("Missing");
     batch.Commit();
-    EXPECT_EQ(TRenameCounter::Count, 0);
+    EXPECT_EQ(TSystemCallCounter::Renames, 0);
 }
 
 TEST(WriteBatch, CommitThatFailsThrowsTheWriteError)

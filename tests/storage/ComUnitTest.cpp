@@ -14,7 +14,7 @@ using testkit::ReadBytes;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
 
-const std::filesystem::path kGoldenProblem =
+const std::filesystem::path GoldenProblem =
     std::filesystem::path(VORSINTA_TEST_DATA) / "problem-2x2.vrz";
 
 class CurrentProblemTest : public ::testing::Test {
@@ -53,7 +53,7 @@ TEST_F(CurrentProblemTest, ReadersGiveDefaultsWithoutADocument)
 
 TEST_F(CurrentProblemTest, ReadersReadTheGoldenProblem)
 {
-    OpenOn(kGoldenProblem);
+    OpenOn(GoldenProblem);
     EXPECT_EQ(ReadAlternativesCount(), 2);
     EXPECT_EQ(ReadAlternativeName(0), "Альтернатива номер 1");
     EXPECT_EQ(ReadAlternativeName(1), "Альтернатива номер 2");
@@ -98,14 +98,14 @@ TEST_F(CurrentProblemTest, ProgramsWritesGiveTheGoldenFile)
         }
     };
     saveAll();
-    EXPECT_EQ(ReadBytes(path), ReadBytes(kGoldenProblem));
+    EXPECT_EQ(ReadBytes(path), ReadBytes(GoldenProblem));
     // Sections rewritten whole go to the end; the ranks, never erased, stay in front.
     saveAll();
     const std::string again = ReadBytes(path);
     EXPECT_LT(again.find("[Index]"), again.find("[Alt]"));
     EXPECT_LT(again.find("[Alt]"), again.find("[Qual]"));
     EXPECT_LT(again.find("[Qual]"), again.find("[QualM]"));
-    EXPECT_EQ(again.size(), ReadBytes(kGoldenProblem).size());
+    EXPECT_EQ(again.size(), ReadBytes(GoldenProblem).size());
     EXPECT_EQ(ReadAlternativeName(1), "Альтернатива номер 2");
 }
 

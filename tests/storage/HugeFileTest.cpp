@@ -73,6 +73,10 @@ TEST(HugeFile, AboveTheLimitReadsGiveDefaultsWritesFailAndTheListingShowsIt)
         EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Огромная.vrz"});
     }
 
+    // Nor is it copied: a template of it would take its size on the disk.
+    EXPECT_THROW(SaveProblemAsTemplate("Огромная"), EStoreError);
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Огромная.vrz"});
+
     // At the limit the file is still read.
     MakeSparseFile(ProblemFilePath("Огромная"), limit);
     EXPECT_EQ(TIniDocument(ProblemFilePath("Огромная")).ReadInteger("Index", "Ind_Q_0", -1), 3);

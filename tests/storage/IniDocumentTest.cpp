@@ -42,15 +42,15 @@ TEST_P(ReadStringTable, ReadsAsTheRulesSay)
     EXPECT_EQ(doc.ReadString(c.Section, c.Key, "<default>"), c.Expected);
 }
 
-const std::string kDefault = "<default>";
+const std::string DefaultText = "<default>";
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ReadStringTable,
     ::testing::Values(
         TReadCase{"blanks_around_value_removed", "[S]\r\nk = \t a b \t\r\n", "S", "k", "a b"},
         TReadCase{"empty_value_is_no_default", "[S]\r\nk=\r\n", "S", "k", ""},
-        TReadCase{"missing_key", "[S]\r\nj=1\r\n", "S", "k", kDefault},
-        TReadCase{"missing_section", "[T]\r\nk=1\r\n", "S", "k", kDefault},
+        TReadCase{"missing_key", "[S]\r\nj=1\r\n", "S", "k", DefaultText},
+        TReadCase{"missing_section", "[T]\r\nk=1\r\n", "S", "k", DefaultText},
         TReadCase{"double_quotes_removed", "[S]\r\nk= \"a b\" \r\n", "S", "k", "a b"},
         TReadCase{"single_quotes_removed", "[S]\r\nk='a'\r\n", "S", "k", "a"},
         TReadCase{"two_quotes_give_empty", "[S]\r\nk=\"\"\r\n", "S", "k", ""},
@@ -60,22 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"value_after_first_equals", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
         TReadCase{"letter_case_ignored", "[alt]\r\ncount=2\r\n", "ALT", "Count", "2"},
         TReadCase{"given_names_trimmed", "[S]\r\nk=1\r\n", " \tS ", " k\t", "1"},
-        TReadCase{"inner_blanks_must_match", "[A B]\r\nk=1\r\n", "A  B", "k", kDefault},
+        TReadCase{"inner_blanks_must_match", "[A B]\r\nk=1\r\n", "A  B", "k", DefaultText},
         TReadCase{"header_blanks_and_tail", "  [ S ] tail\r\nk=1\r\n", "S", "k", "1"},
         TReadCase{"header_up_to_last_bracket", "[a]b] x\r\nk=1\r\n", "a]b", "k", "1"},
         TReadCase{"header_after_tab", "\t[S]\r\nk=1\r\n", "S", "k", "1"},
         TReadCase{"bracket_inside_a_line_is_no_header", "[A]\r\nk=[S]\r\nx [S]\r\n[S]\r\nk=1\r\n",
                   "S", "k", "1"},
         TReadCase{"bracket_without_close_is_no_header", "[S]\r\n[B\r\nk=1\r\n", "S", "k", "1"},
-        TReadCase{"lines_before_first_header_unused", "k=1\r\n[S]\r\n", "", "k", kDefault},
-        TReadCase{"key_without_equals_gives_default", "[S]\r\nk\r\n", "S", "k", kDefault},
-        TReadCase{"key_without_equals_hides_later", "[S]\r\nk\r\nk=2\r\n", "S", "k", kDefault},
+        TReadCase{"lines_before_first_header_unused", "k=1\r\n[S]\r\n", "", "k", DefaultText},
+        TReadCase{"key_without_equals_gives_default", "[S]\r\nk\r\n", "S", "k", DefaultText},
+        TReadCase{"key_without_equals_hides_later", "[S]\r\nk\r\nk=2\r\n", "S", "k", DefaultText},
         TReadCase{"semicolon_starts_a_key", "[S]\r\n;k=1\r\n", "S", ";k", "1"},
         TReadCase{"hash_starts_a_key", "[S]\r\n#k=1\r\n", "S", "#k", "1"},
         TReadCase{"semicolon_in_value_kept", "[S]\r\nk=1 ; note\r\n", "S", "k", "1 ; note"},
         TReadCase{"first_of_two_keys", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", "1"},
         TReadCase{"first_of_two_sections", "[S]\r\nk=1\r\n[s]\r\nk=2\r\n", "s", "k", "1"},
-        TReadCase{"second_section_copy_unread", "[S]\r\n[s]\r\nk=2\r\n", "S", "k", kDefault},
+        TReadCase{"second_section_copy_unread", "[S]\r\n[s]\r\nk=2\r\n", "S", "k", DefaultText},
         TReadCase{"lf_ends_lines", "[S]\nj=0\nk=1\n", "S", "k", "1"},
         TReadCase{"cr_ends_lines", "[S]\rj=0\rk=1\r", "S", "k", "1"},
         TReadCase{"no_final_line_break", "[S]\r\nk=1", "S", "k", "1"},

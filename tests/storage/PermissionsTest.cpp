@@ -4,11 +4,13 @@
 #include "OtherUser.h"
 
 #include "storage/IniDocument.h"
+#include "storage/SystemCalls.h"
 
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,6 +140,35 @@ TEST(Permissions, AFolderThatTakesNoNewFileHasAWritableFileRewrittenInPlace)
     EXPECT_EQ(ReadBytes(path), "[S]\r\nk=1\r\n");
     EXPECT_EQ(StatusOf(path).st_ino, inode) << "rewritten in place, not replaced";
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Задача.vrz"});
+}
+
+// Fails the first truncation of a file: the new bytes are written, the rest not cut off.
+int FailFirstTruncation(int fd, off_t length)
+{
+    static bool failed = false;
+    if (!failed) {
+        failed = true;
+        errno = ENOSPC;
+        return -1;
+    }
+    return RealSystemCalls().Ftruncate(fd, length);
+}
+
+TEST(Permissions, ARewriteInPlaceThatFailsPutsTheOldContentBack)
+{
+    TTempFolder folder;
+    const auto path = MakeFile(folder, 0555, 0666);
+    ExpectRun(RunAsOtherUser([&] {
+        SystemCalls().Ftruncate = &FailFirstTruncation; // in the child process only
+        try {
+            TIniDocument(path).EraseSection("Index"); // shorter: the truncation matters
+        } catch (const EIniWriteError&) {
+            return std::string();
+        }
+        return std::string("the failed rewrite was not reported");
+    }));
+    ::chmod(folder.Path().c_str(), 0755);
+    EXPECT_EQ(ReadBytes(path), Before);
 }
 
 TEST(Permissions, AFolderThatTakesNoNewFileRefusesAFileOfTwoNamesOrOneNotWritable)

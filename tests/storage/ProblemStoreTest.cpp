@@ -2,6 +2,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/ComUnit.h"
 #include "storage/FileCopy.h"
+#include "storage/IniDocument.h"
 #include "storage/SystemCalls.h"
 
 #include "testkit/TestKit.h"
@@ -140,6 +141,8 @@ TEST_F(ProblemStoreTest, NamesInCodePage1251AreShownDecodedAndWorkOnTheFilesOwnB
     EXPECT_EQ(ListProblemNames(), std::vector<std::string>{"Привет"});
     EXPECT_EQ(ListTemplateNames(), std::vector<std::string>{"Шаблон Дом"});
     EXPECT_EQ(ProblemFilePath("Привет"), InData(OldProblemFile));
+    EXPECT_EQ(std::string(EIniWriteError(ProblemFilePath("Привет")).what()),
+              "Unable to write to " + InData("Привет.vrz").string());
     EXPECT_TRUE(ProblemExists("Привет"));
     EXPECT_FALSE(CreateProblemFile("Привет"));
 

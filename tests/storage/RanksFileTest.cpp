@@ -1,6 +1,6 @@
 #include "storage/RanksFile.h"
-#include "storage/SystemCalls.h"
 
+#include "testkit/SystemCallCounter.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -13,29 +13,9 @@ namespace vorsinta {
 namespace {
 
 using testkit::ReadBytes;
+using testkit::TSystemCallCounter;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
-
-// Counts the renames, that is the replacements of files, while it lives.
-class TReplacementCounter {
-public:
-    TReplacementCounter() : FSaved(SystemCalls())
-    {
-        Count = 0;
-        SystemCalls().Rename = [](const char* from, const char* to) {
-            ++Count;
-            return RealSystemCalls().Rename(from, to);
-        };
-    }
-    ~TReplacementCounter() { SystemCalls() = FSaved; }
-    TReplacementCounter(const TReplacementCounter&) = delete;
-    TReplacementCounter& operator=(const TReplacementCounter&) = delete;
-
-    static inline int Count = 0;
-
-private:
-    TSystemCalls FSaved;
-};
 
 class TRows {
 public:
@@ -112,9 +92,9 @@ TEST(SaveRanks, WritesInRowOrderInOneReplacementAndKeepsKeysBeyondTheCounts)
     rows[1].IndexA = {4, 5, 6, 7, 7, 7, 7, 7, 7, 7};
     TIniDocument doc(batched);
     {
-        TReplacementCounter replacements;
+        TSystemCallCounter calls;
         SaveRanks(rows.Rows(), 3, doc);
-        EXPECT_EQ(TReplacementCounter::Count, 1);
+        EXPECT_EQ(TSystemCallCounter::Renames, 1);
     }
 
     // The same writes one by one, in the order the rows and alternatives come.

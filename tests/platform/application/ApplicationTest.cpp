@@ -78,24 +78,17 @@ TEST_F(ApplicationTest, AGuardedClickHandlerReportsItsErrorAndStaysConnected)
     EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Ворсинта "));
 }
 
-// A widget whose key handler runs out of memory.
-class TOutOfMemoryWidget : public QWidget {
-protected:
-    void keyPressEvent(QKeyEvent*) override { throw std::bad_alloc(); }
-};
-
+// Every path to the general error handler ends in ShowException, which makes the text; the
+// application's net for event handlers is proven above.
 TEST_F(ApplicationTest, AnExhaustedMemoryIsShownInRussianWhereverItComesFrom)
 {
-    TOutOfMemoryWidget widget;
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    QTest::keyClick(&widget, Qt::Key_A); // caught by the application's net
     QPushButton button(QStringLiteral("Далее"));
-    ConnectGuarded(&button, &QPushButton::clicked, &button,
-                   [](bool) { throw std::bad_array_new_length(); });
+    ConnectGuarded(&button, &QPushButton::clicked, &button, [](bool) { throw std::bad_alloc(); });
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
-    ASSERT_EQ(Boxes.size(), 2U);
+    TApplication::ShowException(std::make_exception_ptr(std::bad_array_new_length()));
+    TApplication::ShowException(std::bad_alloc());
+    ASSERT_EQ(Boxes.size(), 3U);
     for (const TMessageRequest& box : Boxes) {
         EXPECT_EQ(box.Text, QStringLiteral("Недостаточно памяти."));
         EXPECT_EQ(box.Caption, QStringLiteral("Ворсинта "));
