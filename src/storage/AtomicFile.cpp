@@ -18,7 +18,6 @@ namespace vorsinta {
 namespace {
 
 constexpr size_t LongestFileName = 255; // bytes, on every file system the program meets
-constexpr size_t FirstReadSize = 16 * 1024;
 
 [[noreturn]] void ThrowErrno(int error, const char* what)
 {
@@ -29,9 +28,8 @@ constexpr size_t FirstReadSize = 16 * 1024;
 // -1 with errno set (EFBIG when the file grows beyond LargestFileSize meanwhile).
 ssize_t ReadToEnd(int fd, std::string& buffer, size_t expectedSize)
 {
-    if (buffer.size() < expectedSize + 1) {
-        buffer.resize(std::max(expectedSize + 1, FirstReadSize));
-    }
+    // One byte more than the file held when it was opened: a read that fills it tells of growth.
+    buffer.resize(expectedSize + 1);
     size_t total = 0;
     for (;;) {
         if (total > LargestFileSize) {
