@@ -223,11 +223,7 @@ bool PutBack(const std::filesystem::path& target, const TFileState& previous)
     } catch (const std::system_error&) {
         return false;
     }
-    try {
-        SyncFolder(FolderOf(target));
-    } catch (const std::system_error&) {
-        // Back for every reader; only its durability is unconfirmed.
-    }
+    SyncFolderQuietly(FolderOf(target)); // back for every reader in any case
     return true;
 }
 
@@ -396,6 +392,15 @@ void SyncFolder(const std::filesystem::path& folder)
     }
     if (calls.Close(fd) != 0) {
         ThrowErrno(errno, "close folder");
+    }
+}
+
+void SyncFolderQuietly(const std::filesystem::path& folder)
+{
+    try {
+        SyncFolder(folder);
+    } catch (const std::system_error&) {
+        // The change has happened; only its durability is unconfirmed.
     }
 }
 

@@ -35,10 +35,6 @@ private:
     bool FInPlace = false;
 };
 
-// Makes a move or a new name in the folder durable. Best effort: the change itself has happened
-// and reads back correctly, so a failure here is not worth an error.
-void SyncFolderQuietly(const std::filesystem::path& folder);
-
 // Copies source to target as a TStagedCopy put in place at once: the same blocks, the same
 // time and the same errors.
 void CopyFileKeepDate(const std::filesystem::path& source, const std::filesystem::path& target);
