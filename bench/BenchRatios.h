@@ -28,6 +28,13 @@ struct TRatioBound {
     double Bound;
 };
 
+// A bound on the time of one operation where the user waits for it whatever the machine
+// does besides (a figure shown after an edit), in microseconds.
+struct TTimeBound {
+    std::string Measured;
+    double Microseconds;
+};
+
 // Shows every run as the console does and keeps the fastest repetition of each benchmark:
 // the fastest one is the least disturbed by other work on the machine.
 class TFastestRunReporter : public benchmark::ConsoleReporter {
@@ -75,9 +82,41 @@ public:
         return allWithin;
     }
 
+    // Prints each time against its bound; false when one is missing or over its bound.
+    bool CheckTimes(const std::vector<TTimeBound>& bounds) const
+    {
+        bool allWithin = true;
+        for (const TTimeBound& bound : bounds) {
+            const auto found = FFastest.find(bound.Measured);
+            if (found == FFastest.end()) {
+                std::printf("%s: not measured\n", bound.Measured.c_str());
+                allWithin = false;
+                continue;
+            }
+            const bool within = found->second <= bound.Microseconds;
+            std::printf("%s = %.1f us (at most %.1f us) %s\n", bound.Measured.c_str(),
+                        found->second, bound.Microseconds, within ? "ok" : "OVER");
+            allWithin = allWithin && within;
+        }
+        return allWithin;
+    }
+
 private:
     std::map<std::string, double> FFastest; // microseconds per iteration
 };
+
+// Runs the registered benchmarks and checks the ratios and the times; the exit code.
+inline int RunAndCheckTimes(int argc, char** argv, const std::vector<TRatioBound>& ratios,
+                            const std::vector<TTimeBound>& times)
+{
+    benchmark::Initialize(&argc, argv);
+    TFastestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const bool ratiosWithin = reporter.CheckRatios(ratios);
+    const bool timesWithin = reporter.CheckTimes(times);
+    return ratiosWithin && timesWithin ? 0 : 1;
+}
 
 // Runs the registered benchmarks and checks the bounds; the program's exit code.
 inline int RunAndCheck(int argc, char** argv, const std::vector<TRatioBound>& bounds)

@@ -23,9 +23,9 @@ constexpr int64_t Unreachable = std::numeric_limits<int64_t>::min() / 4;
 
 // The new ranks of one row: importance, the winner's rank, the challenger's rank.
 struct TRowChoice {
-    int32_t Importance = 0;
-    int32_t WinnerRank = 0;
-    int32_t ChallengerRank = 0;
+    int8_t Importance = 0;
+    int8_t WinnerRank = 0;
+    int8_t ChallengerRank = 0;
 };
 
 // For each budget k, the greatest part of K_c - K_w one row reaches with at most k steps.
@@ -34,19 +34,22 @@ struct TRowGains {
     std::array<TRowChoice, MaxRowSteps + 1> Choice{};
 };
 
-TRowGains RowGains(int32_t importance, int32_t winnerRank, int32_t challengerRank)
+// The gains of a row of the given ranks. Only a worse rank of the winner and a better one of
+// the challenger can help, so the search runs over those and every importance.
+TRowGains ComputeRowGains(int32_t importance, int32_t winnerRank, int32_t challengerRank)
 {
     TRowGains exact;
     exact.Gain.fill(Unreachable);
     for (int32_t q = LowestRank; q <= HighestRank; ++q) {
-        for (int32_t a = LowestRank; a <= HighestRank; ++a) {
-            for (int32_t b = LowestRank; b <= HighestRank; ++b) {
-                const int steps = std::abs(q - importance) + std::abs(a - winnerRank) +
-                                  std::abs(b - challengerRank);
+        for (int32_t a = winnerRank; a <= HighestRank; ++a) {
+            for (int32_t b = challengerRank; b >= LowestRank; --b) {
+                const int steps =
+                    std::abs(q - importance) + (a - winnerRank) + (challengerRank - b);
                 const int64_t gain = ExactTerm(q, b) - ExactTerm(q, a);
                 if (gain > exact.Gain[steps]) {
                     exact.Gain[steps] = gain;
-                    exact.Choice[steps] = {q, a, b};
+                    exact.Choice[steps] = {static_cast<int8_t>(q), static_cast<int8_t>(a),
+                                           static_cast<int8_t>(b)};
                 }
             }
         }
@@ -62,76 +65,98 @@ TRowGains RowGains(int32_t importance, int32_t winnerRank, int32_t challengerRan
     return atMost;
 }
 
-// The best gap K_c - K_w for every total budget, with the steps given to each row.
+constexpr std::size_t RankValues = HighestRank - LowestRank + 1;
+
+// The gains of every row there can be, computed once (a few milliseconds): the flip is asked
+// for after every edit of the matrix.
+const TRowGains& RowGains(int32_t importance, int32_t winnerRank, int32_t challengerRank)
+{
+    static const std::vector<TRowGains> table = [] {
+        std::vector<TRowGains> gains;
+        gains.reserve(RankValues * RankValues * RankValues);
+        for (int32_t q = LowestRank; q <= HighestRank; ++q)
+            for (int32_t a = LowestRank; a <= HighestRank; ++a)
+                for (int32_t b = LowestRank; b <= HighestRank; ++b)
+                    gains.push_back(ComputeRowGains(q, a, b));
+        return gains;
+    }();
+    const auto index = [](int32_t rank) { return static_cast<std::size_t>(rank - LowestRank); };
+    return table[(index(importance) * RankValues + index(winnerRank)) * RankValues +
+                 index(challengerRank)];
+}
+
+// The best gap K_c - K_w for every total budget, with the steps given to each row. The budgets
+// are taken in turn, each from the ones below it, as far as a question needs them.
 class TChallengerSearch {
 public:
     TChallengerSearch(const TRankMatrix& matrix, std::size_t winner, std::size_t challenger)
         : FBudget(FlipStepsPerRow * static_cast<int>(matrix.Criteria()))
     {
         for (std::size_t i = 0; i < matrix.Criteria(); ++i) {
-            FRows.push_back(
-                RowGains(matrix.Importance[i], matrix.Rank[i][winner], matrix.Rank[i][challenger]));
+            FRows.push_back(&RowGains(matrix.Importance[i], matrix.Rank[i][winner],
+                                      matrix.Rank[i][challenger]));
         }
-        Solve();
     }
 
     // The fewest steps whose best gap passes the test (> 0 for a lead, >= 0 for a tie).
-    template <typename TTest> int FewestSteps(TTest passes) const
+    template <typename TTest> int FewestSteps(TTest passes)
     {
-        const std::vector<int64_t>& total = FBest.back();
-        for (int k = 0; k <= FBudget; ++k) {
-            if (passes(total[static_cast<std::size_t>(k)])) {
+        for (int k = 0; k < FBudget; ++k) {
+            if (passes(BestGap(k))) {
                 return k;
             }
         }
-        return FBudget; // never reached: the budget always allows a lead
+        return FBudget; // the budget always allows a lead
     }
 
-    int64_t BestGap(int steps) const { return FBest.back()[static_cast<std::size_t>(steps)]; }
+    int64_t BestGap(int steps)
+    {
+        const auto k = static_cast<std::size_t>(steps);
+        while (FBest.size() <= k) {
+            AddBudget();
+        }
+        return FBest[k].back();
+    }
 
     // The row choices of the best gap within the steps, first row first.
-    std::vector<TRowChoice> Choices(int steps) const
+    std::vector<TRowChoice> Choices(int steps)
     {
+        BestGap(steps);
         std::vector<TRowChoice> choices(FRows.size());
         std::size_t budget = static_cast<std::size_t>(steps);
         for (std::size_t r = FRows.size(); r > 0; --r) {
-            const int rowSteps = FSteps[r][budget];
-            choices[r - 1] = FRows[r - 1].Choice[static_cast<std::size_t>(rowSteps)];
+            const int rowSteps = FSteps[budget][r];
+            choices[r - 1] = FRows[r - 1]->Choice[static_cast<std::size_t>(rowSteps)];
             budget -= static_cast<std::size_t>(rowSteps);
         }
         return choices;
     }
 
 private:
-    // FBest[r][k]: the best gap of the first r rows with at most k steps; FSteps[r][k]: the
+    // FBest[k][r]: the best gap of the first r rows with at most k steps; FSteps[k][r]: the
     // steps the last of them takes in it.
-    void Solve()
+    void AddBudget()
     {
-        const std::size_t width = static_cast<std::size_t>(FBudget) + 1;
-        FBest.assign(FRows.size() + 1, std::vector<int64_t>(width, 0));
-        FSteps.assign(FRows.size() + 1, std::vector<int>(width, 0));
+        const std::size_t k = FBest.size();
+        std::vector<int64_t>& best = FBest.emplace_back(FRows.size() + 1, 0);
+        std::vector<int>& steps = FSteps.emplace_back(FRows.size() + 1, 0);
+        const int most = std::min(static_cast<int>(k), MaxRowSteps);
         for (std::size_t r = 1; r <= FRows.size(); ++r) {
-            const TRowGains& row = FRows[r - 1];
-            for (std::size_t k = 0; k < width; ++k) {
-                int64_t best = Unreachable;
-                int bestSteps = 0;
-                const int most = std::min(static_cast<int>(k), MaxRowSteps);
-                for (int c = 0; c <= most; ++c) {
-                    const int64_t gap = FBest[r - 1][k - static_cast<std::size_t>(c)] +
-                                        row.Gain[static_cast<std::size_t>(c)];
-                    if (gap > best) {
-                        best = gap;
-                        bestSteps = c;
-                    }
+            const TRowGains& row = *FRows[r - 1];
+            best[r] = Unreachable;
+            for (int c = 0; c <= most; ++c) {
+                const auto rowSteps = static_cast<std::size_t>(c);
+                const int64_t gap = FBest[k - rowSteps][r - 1] + row.Gain[rowSteps];
+                if (gap > best[r]) {
+                    best[r] = gap;
+                    steps[r] = c;
                 }
-                FBest[r][k] = best;
-                FSteps[r][k] = bestSteps;
             }
         }
     }
 
     int FBudget;
-    std::vector<TRowGains> FRows;
+    std::vector<const TRowGains*> FRows;
     std::vector<std::vector<int64_t>> FBest;
     std::vector<std::vector<int>> FSteps;
 };
@@ -175,7 +200,7 @@ TFlip SmallestFlip(const TRankMatrix& matrix)
         if (c == flip.Winner) {
             continue;
         }
-        const TChallengerSearch search(matrix, flip.Winner, c);
+        TChallengerSearch search(matrix, flip.Winner, c);
         const int steps = search.FewestSteps([](int64_t gap) { return gap > 0; });
         const int64_t lead = search.BestGap(steps);
         flip.StepsToLead[c] = steps;

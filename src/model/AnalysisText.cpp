@@ -133,8 +133,15 @@ std::string TieText(const TAnalysis& analysis, const TAnalysisNames& names)
 
 std::string ChoiceVerdict(const TAnalysis& analysis, const TAnalysisNames& names)
 {
-    if (analysis.Top.size() > 1) {
+    if (analysis.Top.size() == 2) {
         return TieText(analysis, names);
+    }
+    if (analysis.Top.size() > 2) {
+        // The names of three and more would not fit the line; the tabs give them.
+        static const std::string one = "альтернатива", few = "альтернативы", many = "альтернатив";
+        const auto count = static_cast<long long>(analysis.Top.size());
+        return "Первое место делят " + std::to_string(count) + " " +
+               PluralForm(count, one, few, many) + ": баллы равны.";
     }
     const int steps = analysis.Flip.Steps;
     return "Другой лучший выбор — " + std::string(steps <= FewSteps ? "уже " : "") + "после " +

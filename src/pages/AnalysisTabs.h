@@ -20,7 +20,8 @@ class TAnalysisTabs : public QTabWidget {
 public:
     explicit TAnalysisTabs(QWidget* parent = nullptr);
 
-    // Shows the analysis; robustness is nothing while it is being computed.
+    // Shows the analysis; robustness is nothing while it is being computed. Only the tab in
+    // front is filled at once, each other one when it comes to the front.
     void Show(const TAnalysis& analysis, const std::optional<TRobustness>& robustness,
               const TAnalysisNames& names);
 
@@ -28,6 +29,13 @@ public:
     QPlainTextEdit* Why = nullptr;
     QPlainTextEdit* Change = nullptr;
     QPlainTextEdit* Remarks = nullptr;
+
+private:
+    void FillCurrentTab();
+
+    TAnalysis FAnalysis = Analyse({});
+    std::optional<TRobustness> FRobustness;
+    TAnalysisNames FNames;
 };
 
 } // namespace vorsinta

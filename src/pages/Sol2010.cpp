@@ -17,6 +17,7 @@
 #include "storage/ProblemFile.h"
 #include "storage/RanksFile.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +71,7 @@ QPlainTextEdit* ReadOnlyMemo(QWidget* parent)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setReadOnly(true);
+    memo->setUndoRedoEnabled(false);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     return memo;
 }
@@ -356,7 +358,7 @@ void TFormSol2010::ShowResult(const TProblemReading& problem)
     QStringList text;
     for (const std::string& line : lines)
         text << QString::fromStdString(line);
-    MemoInfo->setPlainText(text.join('\n'));
+    ReplaceMemoLines(MemoInfo, text);
 }
 
 // The help text and the tabs take turns in the same place; the result memo keeps the width it
@@ -407,11 +409,18 @@ void TFormSol2010::RobustnessReady(const TRobustness& robustness)
 // The tabs are filled only while they show; the button fills them when it shows them.
 void TFormSol2010::ShowAnalysis()
 {
-    const std::array<std::string, 2> lines = VerdictLines(FAnalysis, FRobustness, FAnalysisNames);
-    QString verdict = QString::fromStdString(lines[0]);
-    if (!lines[1].empty())
-        verdict += '\n' + QString::fromStdString(lines[1]);
-    LabelVerdict->setText(verdict);
+    // A line too long for the panel (long names) ends in an ellipsis and shows whole as a tip.
+    const QFontMetrics metrics(LabelVerdict->font());
+    QStringList shown;
+    QStringList whole;
+    for (const std::string& line : VerdictLines(FAnalysis, FRobustness, FAnalysisNames)) {
+        if (line.empty())
+            continue;
+        whole << QString::fromStdString(line);
+        shown << metrics.elidedText(whole.back(), Qt::ElideRight, LabelVerdict->width());
+    }
+    LabelVerdict->setText(shown.join('\n'));
+    LabelVerdict->setToolTip(shown == whole ? QString() : whole.join('\n'));
     if (ButAnalysis->isChecked())
         TabsAnalysis->Show(FAnalysis, FRobustness, FAnalysisNames);
 }

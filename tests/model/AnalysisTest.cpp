@@ -140,6 +140,23 @@ TEST(ResultWinner, IsTheFirstOfEqualBestAsTheResultLineNamesIt)
     EXPECT_EQ(TopAlternatives(ExactScores(tied)), (std::vector<std::size_t>{2, 4}));
 }
 
+// An exact tie that the floating-point scores of the result line decide for the later
+// alternative: the analysis speaks of the one the line names.
+TEST(ResultWinner, AnExactTieTheLineGivesToTheLaterOneIsAnalysedForIt)
+{
+    const TRankMatrix matrix{{3, 1}, {{2, 4, 9}, {4, 3, 10}}};
+    const TAnalysis analysis = Analyse(matrix);
+    EXPECT_EQ(analysis.Scores[0], analysis.Scores[1]);
+    EXPECT_EQ(analysis.Top, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(analysis.Winner, 1u);
+    EXPECT_EQ(analysis.Flip.Winner, 1u);
+    EXPECT_EQ(analysis.Flip.TieSteps, 0);
+    EXPECT_EQ(analysis.Flip.StepsToLead[0], 1);
+    EXPECT_EQ(analysis.Why.Winner, 1u);
+    EXPECT_EQ(analysis.Why.RunnerUp, 0u);
+    EXPECT_EQ(analysis.Why.Gap, 0);
+}
+
 TEST(SmallestFlip, WorkedExampleFlipsWithOneStepOfTheCottagesCost)
 {
     const TFlip flip = SmallestFlip(WorkedExample());

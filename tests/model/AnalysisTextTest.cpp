@@ -61,8 +61,11 @@ TEST(AnalysisText, VerdictVariants)
               "Устойчивость: тот же выбор менее чем в 1" PCT " соседних матриц (каждая оценка ±1)");
 
     EXPECT_EQ(VerdictLines(Analyse(AllOnes()), std::nullopt, Names)[1],
-              "Первое место делят «Квартира в центре», «Большая квартира» и «Домик в деревне»: "
-              "баллы равны.");
+              "Первое место делят 3 альтернативы: баллы равны.");
+    EXPECT_EQ(VerdictLines(Analyse({{1}, {{1, 2, 1, 1, 1}}}), std::nullopt, Names)[1],
+              "Первое место делят 4 альтернативы: баллы равны.");
+    EXPECT_EQ(VerdictLines(Analyse({{1}, {{2, 1, 1}}}), std::nullopt, Names)[1],
+              "Первое место делят «Большая квартира» и «Домик в деревне»: баллы равны.");
 
     TRankMatrix farFromFlip{{1, 1, 1}, {{1, 10}, {1, 10}, {1, 10}}};
     const TAnalysis far = Analyse(farFromFlip);

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 
 namespace vorsinta::testkit {
 namespace {
@@ -67,6 +68,20 @@ protected:
     }
 
     QString Verdict() const { return Page->LabelVerdict->text(); }
+
+    // Brings the tab to the front (where it is filled) and gives its text.
+    QString TabText(int tab) const
+    {
+        TAnalysisTabs* tabs = Page->TabsAnalysis;
+        tabs->setCurrentIndex(tab);
+        return Shown(tab == 1 ? tabs->Why : tab == 2 ? tabs->Change : tabs->Remarks);
+    }
+
+    const std::vector<TShareBar>& Bars() const
+    {
+        Page->TabsAnalysis->setCurrentIndex(0);
+        return Page->TabsAnalysis->Chart->Bars();
+    }
 
     void WaitForRobustness() const { QTRY_VERIFY(!Verdict().startsWith(Pending)); }
 
@@ -117,22 +132,22 @@ TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
     EXPECT_EQ(tabs->tabText(2), "Что изменит выбор");
     EXPECT_EQ(tabs->tabText(3), "Замечания (0)");
 
-    const std::vector<TShareBar>& bars = tabs->Chart->Bars();
+    const std::vector<TShareBar>& bars = Bars();
     ASSERT_EQ(bars.size(), 3u);
     EXPECT_EQ(bars[2].Name, "Домик в деревне");
     EXPECT_EQ(bars[2].ShareText, "45,08\u00a0%");
     EXPECT_TRUE(bars[2].Winner);
     EXPECT_FALSE(bars[0].Winner || bars[1].Winner);
 
-    const QStringList why = Shown(tabs->Why).split('\n');
+    const QStringList why = TabText(1).split('\n');
     EXPECT_EQ(why[0], "Лучший выбор — «Домик в деревне» (45,08\u00a0%). Второе место — у "
                       "«Квартира в центре» (28,96\u00a0%), отставание 16,12 процентного пункта.");
     EXPECT_TRUE(why.contains("  «Стоимость»: +21,86"));
-    const QStringList change = Shown(tabs->Change).split('\n');
+    const QStringList change = TabText(2).split('\n');
     EXPECT_TRUE(change.contains("  «Стоимость», «Домик в деревне»: 1 → 2"));
     EXPECT_TRUE(change.contains("  «Большая квартира» — 2 шага"));
     EXPECT_EQ(change.back(), "Подсчитано точно, по всем соседним матрицам.");
-    EXPECT_EQ(Shown(tabs->Remarks), "Замечаний нет.");
+    EXPECT_EQ(TabText(3), "Замечаний нет.");
 
     // The window grows: the tabs take the width, the result memo keeps its own.
     Page->resize(Page->width() + 100, Page->height() + 40);
@@ -166,20 +181,58 @@ TEST_F(Sol2010AnalysisTest, EveryFinishedEditRefreshesVerdictAndTabs)
     EXPECT_TRUE(Verdict().startsWith(Pending) || Verdict().startsWith("Устойчивость: тот же"));
     WaitForRobustness();
     EXPECT_FALSE(Verdict().contains("45\u00a0%"));
-    EXPECT_TRUE(Shown(Page->TabsAnalysis->Why)
-                    .startsWith("Лучший выбор — «Квартира в центре» (34,64\u00a0%)."));
-    EXPECT_TRUE(Page->TabsAnalysis->Chart->Bars()[0].Winner);
-    EXPECT_FALSE(Page->TabsAnalysis->Chart->Bars()[2].Winner);
+    EXPECT_TRUE(TabText(1).startsWith("Лучший выбор — «Квартира в центре» (34,64\u00a0%)."));
+    EXPECT_TRUE(Bars()[0].Winner);
+    EXPECT_FALSE(Bars()[2].Winner);
 
     // A tie at the top: every rank of the matrix 1.
     for (int row = 1; row <= 3; ++row) {
         for (int col = 1; col <= 4; ++col)
             TypeOnCell(col, row, "1");
     }
-    EXPECT_TRUE(Verdict().endsWith("\nПервое место делят «Квартира в центре», «Большая "
-                                   "квартира» и «Домик в деревне»: баллы равны."))
+    EXPECT_TRUE(Verdict().endsWith("\nПервое место делят 3 альтернативы: баллы равны."))
         << Verdict().toStdString();
     EXPECT_EQ(Page->TabsAnalysis->tabText(3), "Замечания (4)");
+}
+
+// The tabs replace only the lines that change: after every edit each tab's text is still
+// exactly what the text builder gives, also where the number of lines changes.
+TEST_F(Sol2010AnalysisTest, TabTextsFollowEveryEditExactly)
+{
+    const TAnalysisNames names{{"Квартира в центре", "Большая квартира", "Домик в деревне"},
+                               {"Стоимость", "Дорога до работы", "Тишина"},
+                               ","};
+    const auto joined = [](const std::vector<std::string>& lines) {
+        QStringList text;
+        for (const std::string& line : lines)
+            text << QString::fromStdString(line);
+        return text.join('\n');
+    };
+    ShowProblem(Flats);
+    Page->ButAnalysis->setChecked(true);
+    const std::vector<std::tuple<int, int, QString>> edits{
+        {4, 1, "2"}, {1, 2, "9"}, {3, 3, "10"}, {2, 2, "1"}, {4, 1, "1"}, {1, 1, "5"}, {1, 1, "1"}};
+    TRankMatrix matrix{{1, 2, 4}, {{3, 2, 1}, {1, 3, 4}, {5, 2, 1}}};
+    for (int tab = 1; tab <= 3; ++tab)
+        TabText(tab); // every tab filled once before the edits
+    int front = 0;
+    for (const auto& [col, row, typed] : edits) {
+        SCOPED_TRACE(QString("%1,%2 %3").arg(col).arg(row).arg(typed).toStdString());
+        const int32_t rank = typed.toInt();
+        if (col == 1)
+            matrix.Importance[static_cast<std::size_t>(row - 1)] = rank;
+        else
+            matrix.Rank[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 2)] =
+                rank;
+        // The edit with each tab in front by turns; then every tab is brought to the front.
+        Page->TabsAnalysis->setCurrentIndex(1 + front++ % 3);
+        TypeOnCell(col, row, typed);
+        WaitForRobustness();
+        const TAnalysis analysis = Analyse(matrix);
+        EXPECT_EQ(TabText(1), joined(WhyLines(analysis, names)));
+        EXPECT_EQ(TabText(2), joined(ChangeLines(analysis, Robustness(matrix, {}), names)));
+        EXPECT_EQ(TabText(3), joined(RemarkLines(analysis, names)));
+    }
 }
 
 TEST_F(Sol2010AnalysisTest, MatricesThatCannotBeAnalysedSayWhy)
@@ -188,12 +241,29 @@ TEST_F(Sol2010AnalysisTest, MatricesThatCannotBeAnalysedSayWhy)
                 "[Index]\nInd_A_1*1=12\n");
     EXPECT_EQ(Verdict(), "Анализ возможен, когда все оценки от 1 до 10.");
     Page->ButAnalysis->setChecked(true);
-    EXPECT_EQ(Shown(Page->TabsAnalysis->Why), "Анализ возможен, когда все оценки от 1 до 10.");
+    EXPECT_EQ(TabText(1), "Анализ возможен, когда все оценки от 1 до 10.");
     Page->Hide();
 
     ShowProblem("[Alt]\nA_0=Дом\nCount=1\n[Qual]\nQ_0=Цена\nCount=1\n");
     EXPECT_EQ(Verdict(), "Для анализа нужны хотя бы две альтернативы.");
-    ASSERT_EQ(Page->TabsAnalysis->Chart->Bars().size(), 1u);
+    ASSERT_EQ(Bars().size(), 1u);
+}
+
+TEST_F(Sol2010AnalysisTest, ALongVerdictLineEndsInAnEllipsisAndShowsWholeAsATip)
+{
+    const std::string longName(60, 'W');
+    ShowProblem("[Alt]\nA_0=" + longName + "1\nA_1=" + longName +
+                "2\nCount=2\n[Qual]\nQ_0=Цена\n"
+                "Q_1=Место\nCount=2\n");
+    const QStringList lines = Verdict().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("Первое место делят «WWW"));
+    EXPECT_TRUE(lines[1].endsWith("…"));
+    EXPECT_TRUE(Page->LabelVerdict->toolTip().endsWith(QString::fromStdString(longName) +
+                                                       "2»: баллы равны."));
+    TypeOnCell(2, 1, "2"); // no tie any more: the verdict fits
+    WaitForRobustness();
+    EXPECT_EQ(Page->LabelVerdict->toolTip(), QString());
 }
 
 // The first computation is held until the second one has shown its figure; released, it
