@@ -9,6 +9,7 @@
 #include "pages/ProblemReport.h"
 #include "pages/ReportCommands.h"
 #include "pages/RobustnessWorker.h"
+#include "platform/AfterPaint.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Locale.h"
@@ -296,7 +297,8 @@ void TFormSol2010::StGSolInGrid(int ACol, int ARow, const QString& St)
     else if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
         ApplyRankEntry(text, row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)]);
     ShowResult();
-    RefreshAnalysis();
+    // The edited cell and the result are painted first; the analysis follows at once after.
+    RefreshAnalysisAfterPaint();
 }
 
 // A failed write stops here: the page stays, with the ranks still in its rows.
@@ -398,6 +400,19 @@ void TFormSol2010::RefreshAnalysis()
     else
         RobustnessWorker->Cancel();
     ShowAnalysis();
+}
+
+void TFormSol2010::RefreshAnalysisAfterPaint()
+{
+    if (FAnalysisPending)
+        return;
+    FAnalysisPending = true;
+    RunAfterPendingPaints(this, [this] {
+        FAnalysisPending = false;
+        // A page left meanwhile has stopped its analysis; its next show makes it afresh.
+        if (isVisible())
+            RefreshAnalysis();
+    });
 }
 
 void TFormSol2010::RobustnessReady(const TRobustness& robustness)
