@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST = ctest --output-on-failure -j$(JOBS) --timeout 900
 
-.PHONY: all build run test test-release test-sanitize bench fuzz format package screenshots clean deps-run deps-test
+.PHONY: all build run test test-release test-sanitize bench fuzz format format-check package screenshots clean deps-run deps-test
 
 all: build
 
@@ -34,10 +34,13 @@ test-sanitize:
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(CTEST)
 
+# The core's benchmarks, then those of the pages and of start-up on Qt's offscreen platform.
 bench: deps-test
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DVORSINTA_GUI=OFF -DVORSINTA_BENCH=ON
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DVORSINTA_BENCH=ON
 	cmake --build build-bench -j$(JOBS)
-	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@for b in build-bench/bench/bench_* build-bench/bench/gui/bench_*; do \
+		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; \
+	done
 
 package: deps-test
 	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
@@ -74,6 +77,10 @@ fuzz: deps-test
 
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# Fails when a source does not follow .clang-format; `make format` mends it.
+format-check:
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build build-test build-asan build-bench build-fuzz build-package

@@ -57,7 +57,7 @@ void ExportProblemReport(const std::string& problemName, const std::filesystem::
     CurrentProblemPath = ExistingProblemFile(problemName);
     OpenCurrentProblem();
     const TStoredMatrix matrix{TProblemReading(CurrentProblemDocument())};
-    WriteReport(CurrentProblemReport(matrix.Rows(), matrix.Alternatives()), file);
+    WriteReport(BuildReport(CurrentProblemReport(matrix.Rows(), matrix.Alternatives())), file);
 }
 
 } // namespace vorsinta

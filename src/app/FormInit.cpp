@@ -93,6 +93,8 @@ void TFormInit::FormCreate()
 
 void TFormInit::NextExecute()
 {
+    if (BeforeNext)
+        BeforeNext();
     OpenCurrentProblem();
     MovePage(*this, Links.Next);
 }

@@ -3,6 +3,8 @@
 #include "pages/PageNavigation.h"
 #include "platform/Form.h"
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -25,6 +27,9 @@ public:
 
     // Next: the problems page.
     TPageLinks Links;
+    // Runs before the page moves on: start-up creates the pages that follow here when they
+    // are not there yet.
+    std::function<void()> BeforeNext;
 
     QLabel* Image1;
     QPlainTextEdit* MemoInf;

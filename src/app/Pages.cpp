@@ -6,11 +6,60 @@
 #include "pages/ListQuality.h"
 #include "pages/Sol2010.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <functional>
+
 namespace vorsinta {
 
-TPages::TPages()
+namespace {
+
+// Calls its action once, on the event loop's next turn after the first paint of a window or of
+// a widget inside it. A window wholly covered by its children gets no paint event of its own,
+// so the paint events of the whole application are watched until then.
+class TFirstPaintHook : public QObject {
+public:
+    TFirstPaintHook(QWidget* window, std::function<void()> action)
+        : FWindow(window), FAction(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            (watched == FWindow || FWindow->isAncestorOf(static_cast<QWidget*>(watched)))) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, FAction, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* FWindow;
+    std::function<void()> FAction;
+};
+
+} // namespace
+
+TPages::TPages() : TPages(TIntroductionOnly{})
+{
+    BuildOtherPages();
+}
+
+TPages::TPages(TIntroductionOnly)
 {
     FormInit = TForm::CreateForm<TFormInit>();
+}
+
+TPages::~TPages() = default;
+
+void TPages::BuildOtherPages()
+{
+    if (FormListAlt)
+        return;
     FormListAlt = TForm::CreateForm<TFormListAlt>();
     FormListProblem = TForm::CreateForm<TFormListProblem>();
     FormSol2010 = TForm::CreateForm<TFormSol2010>();
@@ -18,7 +67,12 @@ TPages::TPages()
     LinkPages();
 }
 
-TPages::~TPages() = default;
+void TPages::BuildOtherPagesAfterFirstPaint()
+{
+    FormInit->BeforeNext = [this] { BuildOtherPages(); };
+    FFirstPaintHook =
+        std::make_unique<TFirstPaintHook>(FormInit.get(), [this] { BuildOtherPages(); });
+}
 
 void TPages::LinkPages()
 {

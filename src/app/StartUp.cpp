@@ -10,7 +10,7 @@
 
 namespace vorsinta {
 
-std::unique_ptr<TPages> StartUp(QApplication& app)
+std::unique_ptr<TPages> StartUpIntroductionFirst(QApplication& app)
 {
     TApplication::SetTitle(QStringLiteral("Ворсинта "));
     InstallQtTranslations(app);
@@ -20,7 +20,16 @@ std::unique_ptr<TPages> StartUp(QApplication& app)
         MessageDlg(QApplication::activeWindow(), QString::fromStdString(text),
                    QString::fromStdString(caption), TMsgIcon::Error, TMsgButtons::Ok);
     });
-    return std::make_unique<TPages>();
+    auto pages = std::make_unique<TPages>(TPages::TIntroductionOnly{});
+    pages->BuildOtherPagesAfterFirstPaint();
+    return pages;
+}
+
+std::unique_ptr<TPages> StartUp(QApplication& app)
+{
+    std::unique_ptr<TPages> pages = StartUpIntroductionFirst(app);
+    pages->BuildOtherPages();
+    return pages;
 }
 
 } // namespace vorsinta

@@ -13,4 +13,9 @@ class TPages;
 // The introduction page is then to be shown.
 std::unique_ptr<TPages> StartUp(QApplication& app);
 
+// The same with only the introduction page created; the other pages follow as soon as it has
+// been painted, before the user can leave it (TPages::BuildOtherPagesAfterFirstPaint). The
+// program's own start-up, so that its first window does not wait for the others.
+std::unique_ptr<TPages> StartUpIntroductionFirst(QApplication& app);
+
 } // namespace vorsinta

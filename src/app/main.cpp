@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     }
     std::unique_ptr<vorsinta::TPages> pages;
     try {
-        pages = vorsinta::StartUp(app);
+        pages = vorsinta::StartUpIntroductionFirst(app);
     } catch (const std::exception& error) {
         vorsinta::TApplication::ShowException(error);
         return 1;

@@ -71,6 +71,7 @@ int TStGCollect::Compare(TObject* Key1, TObject* Key2)
 
 void TStGCollect::GridRefresh()
 {
+    const TGridUpdate update(*this);
     if (Count() == 0) {
         Blank();
     } else {
@@ -83,6 +84,7 @@ void TStGCollect::GridRefresh()
 
 void TStGCollect::SelRefresh()
 {
+    const TGridUpdate update(*this);
     if (Count() == 0) {
         Blank();
         return;

@@ -66,29 +66,34 @@ QString ToQString(const std::string& text)
 TLElem* InsertListItem(TStGCollect* grid, int N, const std::string& name)
 {
     auto item = std::make_unique<TLElem>(N, name);
+    const int before = grid->Count();
     grid->Insert(item.get());
-    if (grid->IndexOf(item.get()) < 0)
+    if (grid->Count() == before)
         return nullptr; // refused by the order (the list pages' order never refuses)
     return item.release();
 }
 
-// Rebuilds grid's list from the names that list gives; the grid keeps its current row where
-// it was, moving it up only when the list has become shorter. A listing that fails leaves an
-// empty list behind.
+// Rebuilds grid's list from names; the grid keeps its current row where it was, moving it up
+// only when the list has become shorter.
+void FillList(TStGCollect* grid, const std::vector<std::string>& names)
+{
+    grid->FreeAll();
+    for (const std::string& name : names)
+        InsertListItem(grid, grid->Count(), name);
+    grid->GridRefresh();
+}
+
+// FillList with the names that list gives. A listing that fails leaves an empty list behind.
 template <class Listing> void ReloadList(TStGCollect* grid, Listing list)
 {
     std::vector<std::string> names;
     try {
         names = list();
     } catch (...) {
-        grid->FreeAll();
-        grid->GridRefresh();
+        FillList(grid, {});
         throw;
     }
-    grid->FreeAll();
-    for (const std::string& name : names)
-        InsertListItem(grid, grid->Count(), name);
-    grid->GridRefresh();
+    FillList(grid, names);
 }
 
 // Makes the row of the item named name current, wherever the order of the folder put it, so
@@ -268,11 +273,17 @@ bool TFormListProblem::Ask(const QString& text)
 
 // ---- Showing and loading ------------------------------------------------------------------
 
+// Both lists come from one reading of the data folder.
 void TFormListProblem::FormShow()
 {
-    LoadProblems();
+    FItemsWithoutFile.clear();
+    TStoreNames names;
+    ReloadList(StGList, [&names] {
+        names = ListStoreNames();
+        return names.Problems;
+    });
     StGList->SetCells(1, 0, QStringLiteral("     Задачи"));
-    LoadTemplates();
+    FillList(StGPrimer, names.Templates);
     StGPrimer->SetCells(1, 0, QStringLiteral(" Шаблоны задач"));
 }
 

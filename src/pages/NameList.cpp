@@ -59,7 +59,7 @@ void AddNamedItem(TStGCollect& grid, const QString& defaultPrefix)
     grid.GridRefresh();
     // With gaps in the numbers the new item may sort before the last row; the editor goes to
     // the new item's own row so that its name is not typed over another item.
-    grid.GoToInd(grid.IndexOf(item));
+    grid.GoToInd(grid.IndLastIns());
     grid.BeginEdit(ToShortString(QString::fromStdString(item->Name)));
 }
 

@@ -9,6 +9,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace vorsinta {
@@ -58,6 +61,26 @@ void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines)
         font.setPixelSize(font.pixelSize() - 1);
     memo->setFont(font);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void ReplaceMemoLines(QPlainTextEdit* memo, const QStringList& lines)
+{
+    QTextDocument* document = memo->document();
+    if (document->blockCount() != lines.size()) {
+        memo->setPlainText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (int number = 0; number < lines.size(); ++number) {
+        const QTextBlock block = document->findBlockByNumber(number);
+        if (block.text() == lines[number])
+            continue;
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        cursor.insertText(lines[number]);
+    }
+    cursor.endEditBlock();
 }
 
 QFrame* MakePanel(QWidget* parent, bool raised)

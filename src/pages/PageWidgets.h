@@ -31,6 +31,11 @@ QFont PageFont(int pixelHeight);
 // Lines that do not fit even at the smallest readable size are wrapped.
 void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines);
 
+// Shows lines in memo, rewriting only the lines that differ from those it shows, so that a
+// result that changes in one figure repaints that figure's line, not the whole memo and its
+// scroll bar. The memo keeps its font and where it is scrolled to.
+void ReplaceMemoLines(QPlainTextEdit* memo, const QStringList& lines);
+
 // A panel: a raised frame in the button-face colour, the container of the pages' controls.
 QFrame* MakePanel(QWidget* parent, bool raised = true);
 

@@ -36,15 +36,20 @@ std::string ProblemNameOf(const std::filesystem::path& problemFile)
     return name;
 }
 
-TReport CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount,
-                             const std::optional<TRobustness>& robustness)
+TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount,
+                                   const std::optional<TRobustness>& robustness)
 {
     const TProblemReading problem(CurrentProblemDocument());
-    std::vector<std::string> alternatives;
+    TReportSource source;
+    for (const TSolElem* row : rows)
+        source.Rows.push_back(*row);
     for (int32_t j = 0; j < LocalACount; ++j)
-        alternatives.push_back(problem.Name(ENameList::Alternatives, j));
-    return BuildReport(rows, alternatives, ProblemNameOf(CurrentProblemPath), MadeAtText(),
-                       QString(DecimalSeparator()).toStdString(), robustness);
+        source.Alternatives.push_back(problem.Name(ENameList::Alternatives, j));
+    source.ProblemName = ProblemNameOf(CurrentProblemPath);
+    source.MadeAt = MadeAtText();
+    source.DecimalSeparator = QString(DecimalSeparator()).toStdString();
+    source.Robustness = robustness;
+    return source;
 }
 
 void PinReportTime(std::optional<QDateTime> moment)

@@ -12,13 +12,13 @@ namespace vorsinta {
 
 class TSolElem;
 
-// The report of the current problem for the matrix rows as they are held in memory (saved
-// or not): the alternatives' names as the problem's readers give them, the problem's name
-// from its file, the date and time now as the user's locale writes them. The matrix page and
+// What the report of the current problem is made from, for the matrix rows as they are held in
+// memory (saved or not): the alternatives' names as the problem's readers give them, the problem's
+// name from its file, the date and time now as the user's locale writes them. The matrix page and
 // the command line both make their reports here, so that the two cannot differ. robustness
 // is the figure of these ranks when it is known already (the page's); else it is computed.
-TReport CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount,
-                             const std::optional<TRobustness>& robustness = std::nullopt);
+TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount,
+                                   const std::optional<TRobustness>& robustness = std::nullopt);
 
 // The problem's name of a problem file: its file name without ".vrz".
 std::string ProblemNameOf(const std::filesystem::path& problemFile);

@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QWidget>
+#include <exception>
 #include <optional>
+#include <thread>
 
 namespace vorsinta {
 
@@ -53,6 +56,55 @@ QString DocumentName(const TReport& report)
     return QString::fromStdString(std::string(ReportTitle) + ": " + report.ProblemName);
 }
 
+// One report being made and written off the user-interface thread; the outcome comes back to
+// it: an error in a box over the page, or the folder to propose next time. The page may be
+// edited meanwhile: the report is of the ranks at the moment of the command. Destroyed with
+// the page, it waits for its thread, which holds copies only and ends within a fraction of a
+// second.
+class TReportWriting : public QObject {
+public:
+    TReportWriting(QWidget* page, TReportSource source, std::filesystem::path file)
+        : QObject(page), FPage(page)
+    {
+        ++Underway;
+        FThread = std::jthread([this, source = std::move(source), file = std::move(file)] {
+            std::string error;
+            try {
+                WriteReport(BuildReport(source), file);
+            } catch (const std::exception& failure) {
+                error = failure.what();
+            }
+            QMetaObject::invokeMethod(
+                this, [this, error, file] { Finish(error, file); }, Qt::QueuedConnection);
+        });
+    }
+
+    ~TReportWriting() override
+    {
+        if (!FFinished)
+            --Underway; // the page is closing: the thread still writes the file, then ends
+    }
+
+    static inline int Underway = 0;
+
+private:
+    void Finish(const std::string& error, const std::filesystem::path& file)
+    {
+        FFinished = true;
+        --Underway;
+        if (error.empty())
+            LastReportFolder() = QString::fromStdString(FolderOf(file).string());
+        else
+            MessageDlg(FPage, QString::fromStdString(error), QStringLiteral("Ошибка"),
+                       TMsgIcon::Error, TMsgButtons::Ok);
+        deleteLater();
+    }
+
+    QWidget* FPage;
+    bool FFinished = false;
+    std::jthread FThread; // last: joined before the rest of the object goes
+};
+
 } // namespace
 
 QStringList ReportFilters()
@@ -81,26 +133,24 @@ std::filesystem::path ChosenReportFile(const TSaveChoice& choice)
     return file;
 }
 
-void SaveReportAsked(QWidget* parent, const TReport& report)
+void SaveReportAsked(QWidget* parent, const TReportSource& source)
 {
     const std::optional<TSaveChoice> choice =
         AskSaveFile(parent, {QStringLiteral("Сохранить отчёт о выборе"),
-                             ProposedReportPath(report.ProblemName), ReportFilters()});
+                             ProposedReportPath(source.ProblemName), ReportFilters()});
     if (!choice)
         return;
-    const std::filesystem::path file = ChosenReportFile(*choice);
-    try {
-        WriteReport(report, file);
-    } catch (const EReportError& error) {
-        MessageDlg(parent, QString::fromStdString(error.what()), QStringLiteral("Ошибка"),
-                   TMsgIcon::Error, TMsgButtons::Ok);
-        return;
-    }
-    LastReportFolder() = QString::fromStdString(FolderOf(file).string());
+    new TReportWriting(parent, source, ChosenReportFile(*choice));
 }
 
-void PrintReportAsked(QWidget* parent, const TReport& report)
+int ReportWritesUnderway()
 {
+    return TReportWriting::Underway;
+}
+
+void PrintReportAsked(QWidget* parent, const TReportSource& source)
+{
+    const TReport report = BuildReport(source);
     ShowPrintPreview(
         parent, {DocumentName(report), ReportPageLayout(),
                  [&report](QPrinter& printer) { Guarded([&] { PrintReport(report, printer); }); }});

@@ -23,11 +23,15 @@ QString ProposedReportPath(const std::string& problemName);
 // none of a report.
 std::filesystem::path ChosenReportFile(const TSaveChoice& choice);
 
-// The command "save the report": asks for the file through the save dialog and writes the
-// report there; a failed write is shown in an error box over parent and leaves no file.
-void SaveReportAsked(QWidget* parent, const TReport& report);
+// The command "save the report": asks for the file through the save dialog, then makes the
+// report and writes it there off the user-interface thread (a large PDF takes a tenth of a
+// second); a failed write is shown in an error box over parent and leaves no file.
+void SaveReportAsked(QWidget* parent, const TReportSource& source);
+
+// Reports of SaveReportAsked whose outcome has not come back yet; tests wait for none.
+int ReportWritesUnderway();
 
 // The command "print the report": Qt's print preview, with its print dialog.
-void PrintReportAsked(QWidget* parent, const TReport& report);
+void PrintReportAsked(QWidget* parent, const TReportSource& source);
 
 } // namespace vorsinta

@@ -9,6 +9,7 @@
 #include "pages/ProblemReport.h"
 #include "pages/ReportCommands.h"
 #include "pages/RobustnessWorker.h"
+#include "platform/AfterPaint.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Locale.h"
@@ -71,6 +72,7 @@ QPlainTextEdit* ReadOnlyMemo(QWidget* parent)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setReadOnly(true);
+    memo->setUndoRedoEnabled(false);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     return memo;
 }
@@ -295,7 +297,8 @@ void TFormSol2010::StGSolInGrid(int ACol, int ARow, const QString& St)
     else if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
         ApplyRankEntry(text, row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)]);
     ShowResult();
-    RefreshAnalysis();
+    // The edited cell and the result are painted first; the analysis follows at once after.
+    RefreshAnalysisAfterPaint();
 }
 
 // A failed write stops here: the page stays, with the ranks still in its rows.
@@ -357,7 +360,7 @@ void TFormSol2010::ShowResult(const TProblemReading& problem)
     QStringList text;
     for (const std::string& line : lines)
         text << QString::fromStdString(line);
-    MemoInfo->setPlainText(text.join('\n'));
+    ReplaceMemoLines(MemoInfo, text);
 }
 
 // The help text and the tabs take turns in the same place; the result memo keeps the width it
@@ -397,6 +400,19 @@ void TFormSol2010::RefreshAnalysis()
     else
         RobustnessWorker->Cancel();
     ShowAnalysis();
+}
+
+void TFormSol2010::RefreshAnalysisAfterPaint()
+{
+    if (FAnalysisPending)
+        return;
+    FAnalysisPending = true;
+    RunAfterPendingPaints(this, [this] {
+        FAnalysisPending = false;
+        // A page left meanwhile has stopped its analysis; its next show makes it afresh.
+        if (isVisible())
+            RefreshAnalysis();
+    });
 }
 
 void TFormSol2010::RobustnessReady(const TRobustness& robustness)

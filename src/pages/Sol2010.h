@@ -104,6 +104,8 @@ private:
     void ButAnalysisToggled(bool shown);
     void ReadAnalysisNames(const TProblemReading& problem);
     void RefreshAnalysis();
+    // RefreshAnalysis on the event loop's next turn, once for any number of edits before it.
+    void RefreshAnalysisAfterPaint();
     void RobustnessReady(const TRobustness& robustness);
     void ShowAnalysis();
 
@@ -114,6 +116,7 @@ private:
     TAnalysis FAnalysis = Analyse({});      // of no matrix until the first show
     std::optional<TRobustness> FRobustness; // nothing while it is being computed
     TAnalysisNames FAnalysisNames;
+    bool FAnalysisPending = false;
 };
 
 } // namespace vorsinta

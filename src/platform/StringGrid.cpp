@@ -5,6 +5,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -42,13 +43,24 @@ public:
             return;
         cell = text;
         if (ARow < FFixedRows && ACol >= FFixedCols)
-            emit headerDataChanged(Qt::Horizontal, ACol - FFixedCols, ACol - FFixedCols);
+            FColumnHeaderChange.Add(ACol - FFixedCols);
         else if (ACol < FFixedCols && ARow >= FFixedRows)
-            emit headerDataChanged(Qt::Vertical, ARow - FFixedRows, ARow - FFixedRows);
+            FRowHeaderChange.Add(ARow - FFixedRows);
         else if (ARow >= FFixedRows && ACol >= FFixedCols) {
-            const QModelIndex cellIndex = index(ARow - FFixedRows, ACol - FFixedCols);
-            emit dataChanged(cellIndex, cellIndex, {Qt::DisplayRole});
+            FCellRowChange.Add(ARow - FFixedRows);
+            FCellColChange.Add(ACol - FFixedCols);
         }
+        if (FBatchDepth == 0)
+            ReportChanges();
+    }
+
+    // Texts set until the matching EndBatch are reported to the view together: one signal for
+    // each header and one for the cells, so that the view lays itself out once.
+    void BeginBatch() { ++FBatchDepth; }
+    void EndBatch()
+    {
+        if (--FBatchDepth == 0)
+            ReportChanges();
     }
 
     void SetRows(int count)
@@ -139,6 +151,40 @@ public:
     }
 
 private:
+    // The sections or indexes changed since the last report, as one range.
+    struct TChangedRange {
+        int First = -1;
+        int Last = -1;
+        void Add(int index)
+        {
+            First = First < 0 ? index : std::min(First, index);
+            Last = std::max(Last, index);
+        }
+        bool Empty() const { return First < 0; }
+    };
+
+    void ReportChanges()
+    {
+        // A range that the rows or columns no longer reach was changed and then cut off.
+        const int rows = std::max(Rows() - FFixedRows, 0);
+        const int cols = std::max(FCols - FFixedCols, 0);
+        if (!FColumnHeaderChange.Empty() && FColumnHeaderChange.First < cols)
+            emit headerDataChanged(Qt::Horizontal, FColumnHeaderChange.First,
+                                   std::min(FColumnHeaderChange.Last, cols - 1));
+        if (!FRowHeaderChange.Empty() && FRowHeaderChange.First < rows)
+            emit headerDataChanged(Qt::Vertical, FRowHeaderChange.First,
+                                   std::min(FRowHeaderChange.Last, rows - 1));
+        if (!FCellRowChange.Empty() && FCellRowChange.First < rows && FCellColChange.First < cols)
+            emit dataChanged(index(FCellRowChange.First, FCellColChange.First),
+                             index(std::min(FCellRowChange.Last, rows - 1),
+                                   std::min(FCellColChange.Last, cols - 1)),
+                             {Qt::DisplayRole});
+        FColumnHeaderChange = {};
+        FRowHeaderChange = {};
+        FCellRowChange = {};
+        FCellColChange = {};
+    }
+
     std::vector<QString> Row() const { return std::vector<QString>(static_cast<size_t>(FCols)); }
 
     // The stored text is what the cell is, for the screen as for a screen reader; the tooltip
@@ -164,6 +210,11 @@ private:
     int FCols = 0;
     int FFixedCols = 0;
     int FFixedRows = 0;
+    int FBatchDepth = 0;
+    TChangedRange FColumnHeaderChange;
+    TChangedRange FRowHeaderChange;
+    TChangedRange FCellRowChange;
+    TChangedRange FCellColChange;
 };
 
 // A fixed row or column: its sections are the fixed cells, drawn by the grid.
@@ -371,6 +422,16 @@ QString TStringGrid::Cells(int ACol, int ARow) const
 {
     CheckCell(ACol, ARow);
     return FModel->Text(ACol, ARow);
+}
+
+void TStringGrid::BeginUpdate()
+{
+    FModel->BeginBatch();
+}
+
+void TStringGrid::EndUpdate()
+{
+    FModel->EndBatch();
 }
 
 void TStringGrid::SetCells(int ACol, int ARow, const QString& text)
@@ -664,6 +725,33 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
 
 // Typing on a grid selects nothing: the characters belong to KeyPress.
 void TStringGrid::keyboardSearch(const QString&) {}
+
+// The item view repaints all its cells when the focus comes or goes, and a widget its whole
+// self; only the current cell shows the focus here, so only it is repainted. The grid always
+// has a current cell and no cell takes text input itself, so nothing else of the base
+// handling applies.
+void TStringGrid::focusInEvent(QFocusEvent*)
+{
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    UpdateFocusedCell();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent*)
+{
+    UpdateFocusedCell();
+}
+
+void TStringGrid::UpdateFocusedCell()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    const QRect cell = visualRect(current);
+    if (FOptions.testFlag(goRowSelect))
+        viewport()->update(0, cell.top(), viewport()->width(), cell.height());
+    else
+        viewport()->update(cell);
+}
 
 void TStringGrid::updateGeometries()
 {

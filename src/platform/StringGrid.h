@@ -85,6 +85,10 @@ public:
     QString Cells(int ACol, int ARow) const;
     // The corner cell's text is also the grid's accessible description.
     void SetCells(int ACol, int ARow, const QString& text);
+    // The texts set from BeginUpdate to the matching EndUpdate reach the view together at the
+    // end, so that filling many rows lays the grid out once. Pairs may nest.
+    void BeginUpdate();
+    void EndUpdate();
     // The text as the standard drawing writes it: the stored text, or when it does not fit in
     // the cell, its beginning with a trailing "…".
     QString DrawnText(int ACol, int ARow) const;
@@ -163,6 +167,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -187,6 +193,8 @@ private:
     QColor BackgroundColor() const;
     QColor GridLineColor() const;
     void ShowPopupMenu(const QPoint& position);
+    // Repaints what shows the keyboard focus: the current cell, or its row under goRowSelect.
+    void UpdateFocusedCell();
     QPoint ViewportOrigin() const;
 
     TGridModel* FModel;
@@ -204,6 +212,19 @@ private:
     TColor FColor = clWindow;
     TGridOptions FOptions;
     TScrollStyle FScrollBars = ssBoth;
+};
+
+// Holds back a grid's text changes from its view while it lives (BeginUpdate .. EndUpdate),
+// also when a text cannot be fetched.
+class TGridUpdate {
+public:
+    explicit TGridUpdate(TStringGrid& grid) : FGrid(grid) { FGrid.BeginUpdate(); }
+    ~TGridUpdate() { FGrid.EndUpdate(); }
+    TGridUpdate(const TGridUpdate&) = delete;
+    TGridUpdate& operator=(const TGridUpdate&) = delete;
+
+private:
+    TStringGrid& FGrid;
 };
 
 } // namespace vorsinta

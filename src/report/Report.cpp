@@ -76,4 +76,14 @@ TReport BuildReport(const std::vector<TSolElem*>& rows,
     return report;
 }
 
+TReport BuildReport(const TReportSource& source)
+{
+    std::vector<TSolElem> rows = source.Rows;
+    std::vector<TSolElem*> pointers;
+    for (TSolElem& row : rows)
+        pointers.push_back(&row);
+    return BuildReport(pointers, source.Alternatives, source.ProblemName, source.MadeAt,
+                       source.DecimalSeparator, source.Robustness);
+}
+
 } // namespace vorsinta

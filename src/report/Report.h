@@ -62,6 +62,19 @@ TReport BuildReport(const std::vector<TSolElem*>& rows,
                     std::string madeAt, std::string_view decimalSeparator,
                     std::optional<TRobustness> robustness = std::nullopt);
 
+// What a report is made from, copied from the page at the moment of the command: the report
+// can then be made away from the page (off the user-interface thread) while the page goes on.
+struct TReportSource {
+    std::vector<TSolElem> Rows;
+    std::vector<std::string> Alternatives;
+    std::string ProblemName;
+    std::string MadeAt;
+    std::string DecimalSeparator;
+    std::optional<TRobustness> Robustness;
+};
+
+TReport BuildReport(const TReportSource& source);
+
 // The heading of the chart, which the formats that can draw it put after the result lines.
 inline constexpr std::string_view ChartHeading = "Диаграмма";
 

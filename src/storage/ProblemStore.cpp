@@ -116,39 +116,22 @@ std::optional<std::string_view> NameOfEntry(std::string_view fileName, std::stri
     return fileName.substr(0, fileName.find(extension));
 }
 
-std::vector<std::string> ListNames(std::string_view extension)
+// Adds the name the entry stands for to the names of its kind.
+void AddNameOfEntry(std::string_view fileName, std::set<std::string>& problems,
+                    std::set<std::string>& templates)
 {
-    EnsureDataFolder();
-    TFolderListing listing(SystemCalls().OpenFolder(DataFolder.c_str()));
-    if (listing.Folder() == nullptr) {
-        if (errno == ENOTDIR || errno == ENOENT) {
-            return {}; // a plain file stands where the folder should be: nothing is stored
-        }
-        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
-    }
-    // A set: a name that an old system's file shares with a UTF-8 one is one row, and stands
-    // for the UTF-8 file in every operation (see StoreFilePath).
-    std::set<std::string> names;
-    for (;;) {
-        errno = 0;
-        const struct dirent* entry = SystemCalls().ReadFolder(listing.Folder());
-        if (entry == nullptr) {
-            break;
-        }
-        const std::optional<std::string_view> name = NameOfEntry(entry->d_name, extension);
+    for (auto [extension, list] : {std::pair{ProblemExtension, &problems},
+                                   std::pair{TemplateExtension, &templates}}) {
+        const std::optional<std::string_view> name = NameOfEntry(fileName, extension);
         if (!name) {
             continue;
         }
         // A name in code page 1251 bytes, as copied from an old system, is shown decoded.
         std::string shown = IsValidUtf8(*name) ? std::string(*name) : DecodeCp1251(*name);
         if (IsSafeName(shown)) {
-            names.insert(std::move(shown));
+            list->insert(std::move(shown));
         }
     }
-    if (errno != 0) {
-        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
-    }
-    return {names.begin(), names.end()};
 }
 
 bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
@@ -238,14 +221,42 @@ void EnsureDataFolder()
     }
 }
 
+TStoreNames ListStoreNames()
+{
+    EnsureDataFolder();
+    TFolderListing listing(SystemCalls().OpenFolder(DataFolder.c_str()));
+    if (listing.Folder() == nullptr) {
+        if (errno == ENOTDIR || errno == ENOENT) {
+            return {}; // a plain file stands where the folder should be: nothing is stored
+        }
+        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
+    }
+    // Sets: a name that an old system's file shares with a UTF-8 one is one row, and stands
+    // for the UTF-8 file in every operation (see StoreFilePath).
+    std::set<std::string> problems;
+    std::set<std::string> templates;
+    for (;;) {
+        errno = 0;
+        const struct dirent* entry = SystemCalls().ReadFolder(listing.Folder());
+        if (entry == nullptr) {
+            break;
+        }
+        AddNameOfEntry(entry->d_name, problems, templates);
+    }
+    if (errno != 0) {
+        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
+    }
+    return {{problems.begin(), problems.end()}, {templates.begin(), templates.end()}};
+}
+
 std::vector<std::string> ListProblemNames()
 {
-    return ListNames(ProblemExtension);
+    return ListStoreNames().Problems;
 }
 
 std::vector<std::string> ListTemplateNames()
 {
-    return ListNames(TemplateExtension);
+    return ListStoreNames().Templates;
 }
 
 bool CreateProblemFile(std::string_view name)

@@ -44,6 +44,13 @@ void EnsureDataFolder();
 std::vector<std::string> ListProblemNames();
 std::vector<std::string> ListTemplateNames();
 
+// Both lists from one reading of the folder.
+struct TStoreNames {
+    std::vector<std::string> Problems;
+    std::vector<std::string> Templates;
+};
+TStoreNames ListStoreNames();
+
 // Creates the problem as an empty file. False, with nothing changed, when the name is refused,
 // the file exists or cannot be created.
 bool CreateProblemFile(std::string_view name);

@@ -1,6 +1,7 @@
 #include "app/ExportCommand.h"
 #include "app/DataFolderLock.h"
 #include "pages/ProblemReport.h"
+#include "pages/ReportCommands.h"
 #include "pages/Sol2010.h"
 #include "platform/Form.h"
 #include "platform/Locale.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QProcess>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -93,6 +95,7 @@ TEST_F(ExportCommandTest, TheReportSavedFromThePageIsTheOneTheCommandWrites)
         SCOPED_TRACE(extension);
         chosen = Work.Path() / (std::string("со страницы") + extension);
         page->SaveReport->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([] { return ReportWritesUnderway() == 0; }, 20000));
         const std::filesystem::path exported = Work.Path() / (std::string("команда") + extension);
         ExportProblemReport("Квартира", exported);
         if (std::string(extension) == ".pdf")

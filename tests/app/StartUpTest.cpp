@@ -9,6 +9,8 @@
 #include "model/TLElem.h"
 #include "pages/ListAlt.h"
 #include "pages/ListProblem.h"
+#include "pages/ListQuality.h"
+#include "pages/Sol2010.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "storage/ComUnit.h"
@@ -62,6 +64,42 @@ TEST_F(StartUpTest, PagesAreCreatedHiddenWithTitlesAndPathsFromTheCurrentDirecto
     EXPECT_FALSE(fs::exists(DataFolder)) << "the folder is made when the problems page shows";
 }
 
+// The program's own start-up shows its first page before the others are created; they are
+// created, hidden and linked, as soon as it has been painted, and nothing is made on the disk.
+TEST(StartUpIntroductionFirstTest, TheOtherPagesFollowTheFirstPaint)
+{
+    const TWorkFolder folder;
+    const TScriptedAnswers answers;
+    const std::unique_ptr<TPages> pages = StartUpIntroductionFirst(*qApp);
+    EXPECT_EQ(pages->FormListProblem, nullptr);
+    EXPECT_EQ(pages->FormInit->Links.Next, nullptr);
+    pages->FormInit->Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages->FormListProblem != nullptr; }, 2000))
+        << "the other pages are created once the first page is painted";
+    EXPECT_EQ(pages->FormInit->Links.Next, pages->FormListProblem.get());
+    EXPECT_EQ(pages->FormListQuality->Links.Next, pages->FormSol2010.get());
+    for (const TForm* page : std::initializer_list<const TForm*>{
+             pages->FormListProblem.get(), pages->FormListAlt.get(), pages->FormListQuality.get(),
+             pages->FormSol2010.get()})
+        EXPECT_FALSE(page->isVisible());
+    EXPECT_FALSE(fs::exists(DataFolder)) << "the folder is made when the problems page shows";
+    EXPECT_TRUE(answers.Asked().empty());
+    pages->FormInit->Hide();
+}
+
+// Leaving the introduction before it was ever painted still reaches the problems page.
+TEST(StartUpIntroductionFirstTest, ContinueBeforeTheFirstPaintCreatesTheOtherPages)
+{
+    const TWorkFolder folder;
+    const TScriptedAnswers answers;
+    const std::unique_ptr<TPages> pages = StartUpIntroductionFirst(*qApp);
+    pages->FormInit->NextExecute();
+    ASSERT_NE(pages->FormListProblem, nullptr);
+    EXPECT_TRUE(pages->FormListProblem->isVisible());
+    EXPECT_TRUE(fs::is_directory(DataFolder));
+    pages->FormListProblem->Hide();
+}
+
 TEST_F(StartUpTest, IntroductionPageShowsItsPictureTextAndButton)
 {
     TFormInit& page = *Pages->FormInit;
@@ -109,7 +147,7 @@ TEST_F(StartUpTest, IntroductionPageShowsItsPictureTextAndButton)
     EXPECT_EQ(page.ButNext->Layout(), TGlyphLayout::Right);
 }
 
-TEST_F(StartUpTest, CrossroadsPictureIsOfTheIntroductionsSizeIn24BitColour)
+TEST_F(StartUpTest, IntroPictureIsOfTheIntroductionsSizeIn24BitColour)
 {
     const QImage picture = DrawIntroPicture();
     EXPECT_EQ(picture.size(), QSize(285, 347));

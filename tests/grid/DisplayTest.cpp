@@ -86,6 +86,39 @@ TEST_F(DisplayTest, GridRefreshAsksEveryCellRowByRow)
     EXPECT_FALSE(Grid->FlagDelAdd);
 }
 
+// A refresh of many rows tells the view of its header and of its cells once each, so that the
+// view lays itself out once, not once for every row; a single cell set outside a refresh is
+// told at once.
+TEST_F(DisplayTest, ARefreshTellsTheViewOfItsChangesOnce)
+{
+    Fill(500);
+    int headerSignals = 0;
+    int cellSignals = 0;
+    QObject::connect(Grid->model(), &QAbstractItemModel::headerDataChanged,
+                     [&](Qt::Orientation orientation, int first, int last) {
+                         ++headerSignals;
+                         EXPECT_EQ(orientation, Qt::Vertical);
+                         EXPECT_EQ(first, 0);
+                         EXPECT_EQ(last, 499);
+                     });
+    QObject::connect(Grid->model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                         ++cellSignals;
+                         EXPECT_EQ(topLeft.row(), 0);
+                         EXPECT_EQ(bottomRight.row(), 499);
+                     });
+    Grid->GridRefresh();
+    EXPECT_EQ(headerSignals, 1);
+    EXPECT_EQ(cellSignals, 1);
+    EXPECT_EQ(Grid->Cells(0, 500), "500");
+    EXPECT_EQ(Grid->Cells(1, 500), "имя 499");
+
+    headerSignals = 0;
+    cellSignals = 0;
+    Grid->GridRefresh(); // nothing changed: nothing to tell
+    EXPECT_EQ(headerSignals + cellSignals, 0);
+}
+
 TEST_F(DisplayTest, TheProcedureFormOfTheTextEventWinsAndTextsAreCutTo255)
 {
     Fill(1);

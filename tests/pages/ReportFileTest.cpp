@@ -185,6 +185,29 @@ TEST_F(ReportFileTest, HtmlIsOneWellMadeFileHoldingTheSameTexts)
               std::string::npos);
 }
 
+TEST_F(ReportFileTest, ACsvReaderGetsTheNamesBackIntact)
+{
+    const std::vector<std::string> names = {"Цена; торг", "Дом \"у озера\"", " Сад "};
+    for (const char* separator : {",", "."}) {
+        SCOPED_TRACE(separator);
+        const testkit::TWorkedProblem problem;
+        const std::filesystem::path csv = Folder / "таблица.csv";
+        WriteReport(BuildReport(problem.Rows(), names, "Квартира", "", separator), csv);
+        const std::string field = std::string(separator) == "," ? ";" : ",";
+        const testkit::TToolRun read =
+            RunTool("python3 " VORSINTA_TEST_DATA "/../testkit/csv_records.py " + ShellWord(csv) +
+                    " '" + field + "'");
+        ASSERT_EQ(read.Status, 0) << read.Output;
+        EXPECT_NE(read.Output.find("[\"Критерий\", \"Важность\", \"Цена; торг\", "
+                                   "\"Дом \\\"у озера\\\"\", \" Сад \"]\n"),
+                  std::string::npos)
+            << read.Output;
+        EXPECT_NE(read.Output.find("[\"Стоимость\", \"1\", \"3\", \"2\", \"1\"]\n"),
+                  std::string::npos)
+            << read.Output;
+    }
+}
+
 TEST_F(ReportFileTest, AnotherExtensionIsRefusedAndNothingIsWritten)
 {
     for (const char* name : {"отчёт.txt", "отчёт", "отчёт.pdf.bak"}) {

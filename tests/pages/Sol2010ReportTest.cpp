@@ -2,6 +2,7 @@
 
 #include "grid/StGColl.h"
 #include "pages/ProblemReport.h"
+#include "pages/ReportCommands.h"
 #include "pages/Sol2010.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 #include <memory>
 #include <optional>
 
@@ -54,6 +56,13 @@ protected:
         SetPrintAnswerer({});
         PinReportTime(std::nullopt);
         TPageTest::TearDown();
+    }
+
+    // The command "Сохранить…", until its report is written (off the user-interface thread).
+    void SaveReport()
+    {
+        Page->SaveReport->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([] { return ReportWritesUnderway() == 0; }, 20000));
     }
 
     // Chooses this file with this filter in the coming save dialogs.
@@ -101,7 +110,7 @@ TEST_F(Sol2010ReportTest, ReportButtonSitsInTheMovePanelWithItsTwoCommands)
 
 TEST_F(Sol2010ReportTest, SaveDialogProposesTheProblemsPdfInTheDocumentsThenInTheLastFolder)
 {
-    Page->SaveReport->trigger(); // cancelled
+    SaveReport(); // cancelled
     ASSERT_EQ(Requests.size(), 1u);
     EXPECT_EQ(Requests[0].Filters,
               (QStringList{"Отчёт PDF (*.pdf)", "Страница HTML (*.html)", "Таблица CSV (*.csv)"}));
@@ -110,8 +119,8 @@ TEST_F(Sol2010ReportTest, SaveDialogProposesTheProblemsPdfInTheDocumentsThenInTh
     EXPECT_TRUE(NamesIn(Reports.Path()).empty());
 
     Choose(Reports / "первый.csv");
-    Page->SaveReport->trigger();
-    Page->SaveReport->trigger();
+    SaveReport();
+    SaveReport();
     ASSERT_EQ(Requests.size(), 3u);
     EXPECT_EQ(Requests[2].ProposedPath,
               QString::fromStdString((Reports / "Квартира.pdf").string()));
@@ -123,12 +132,29 @@ TEST_F(Sol2010ReportTest, ReportShowsTheRanksInMemoryAndLeavesTheProblemFileAlon
     const std::string before = ReadBytes(ProblemPath());
     TypeOnCell(4, 1, "2"); // "Стоимость" under "Домик в деревне" from 1 to 2: not saved yet
     Choose(Reports / "отчёт.csv");
-    Page->SaveReport->trigger();
+    SaveReport();
     const std::string csv = ReadBytes(Reports / "отчёт.csv");
     EXPECT_NE(csv.find("\r\nСтоимость;1;3;2;2\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nКвартира в центре;34,64;5609520\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nЛучший выбор;Квартира в центре\r\n"), std::string::npos) << csv;
     EXPECT_EQ(ReadBytes(ProblemPath()), before);
+    EXPECT_TRUE(Answers.Asked().empty());
+}
+
+TEST_F(Sol2010ReportTest, TheReportIsOfTheRanksAtTheCommandWhileThePageGoesOn)
+{
+    Choose(Reports / "в тот миг.csv");
+    Page->SaveReport->trigger();
+    TypeOnCell(4, 1, "2"); // while the report is being written
+    ASSERT_TRUE(QTest::qWaitFor([] { return ReportWritesUnderway() == 0; }, 20000));
+    EXPECT_NE(ReadBytes(Reports / "в тот миг.csv").find("\r\nСтоимость;1;3;2;1\r\n"),
+              std::string::npos);
+
+    // A page closed for good while its report is written waits for the file.
+    Choose(Reports / "напоследок.pdf");
+    Page->SaveReport->trigger();
+    Page.reset();
+    EXPECT_TRUE(std::filesystem::exists(Reports / "напоследок.pdf"));
     EXPECT_TRUE(Answers.Asked().empty());
 }
 
@@ -142,16 +168,16 @@ TEST_F(Sol2010ReportTest, ANameWithoutExtensionTakesTheChosenFiltersOne)
                            TCase{"Таблица CSV (*.csv)", "без расширения.csv"},
                            TCase{"Отчёт PDF (*.pdf)", "без расширения.pdf"}}) {
         Choose(Reports / "без расширения", c.Filter);
-        Page->SaveReport->trigger();
+        SaveReport();
         EXPECT_TRUE(std::filesystem::exists(Reports / c.File)) << c.File;
     }
     // An extension of a report that the user typed wins over the filter; another one is
     // kept in the name and followed by the filter's.
     Choose(Reports / "таблица.csv", "Отчёт PDF (*.pdf)");
-    Page->SaveReport->trigger();
+    SaveReport();
     EXPECT_EQ(ReadBytes(Reports / "таблица.csv").substr(0, 3), "\xEF\xBB\xBF");
     Choose(Reports / "отчёт.txt", "Отчёт PDF (*.pdf)");
-    Page->SaveReport->trigger();
+    SaveReport();
     EXPECT_TRUE(std::filesystem::exists(Reports / "отчёт.txt.pdf"));
     EXPECT_EQ(NamesIn(Reports.Path()).size(), 5u);
 }
@@ -159,7 +185,7 @@ TEST_F(Sol2010ReportTest, ANameWithoutExtensionTakesTheChosenFiltersOne)
 TEST_F(Sol2010ReportTest, AFailedWriteShowsTheErrorInABoxAndWritesNothing)
 {
     Choose(Reports / "нет такой папки" / "отчёт.pdf");
-    Page->SaveReport->trigger();
+    SaveReport();
     ASSERT_EQ(Answers.Asked().size(), 1u);
     EXPECT_EQ(Answers.Asked()[0].Caption, "Ошибка");
     EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Error);
@@ -170,7 +196,7 @@ TEST_F(Sol2010ReportTest, AFailedWriteShowsTheErrorInABoxAndWritesNothing)
 
     // A name of another extension, with no filter to give it one (a dialog that reports none).
     Choose(Reports / "отчёт.txt");
-    Page->SaveReport->trigger();
+    SaveReport();
     ASSERT_EQ(Answers.Asked().size(), 2u);
     EXPECT_TRUE(Answers.Asked()[1].Text.contains(".pdf, .html или .csv"))
         << Answers.Asked()[1].Text.toStdString();

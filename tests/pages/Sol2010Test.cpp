@@ -16,8 +16,10 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QTest>
 #include <QToolTip>
 #include <cerrno>
@@ -236,6 +238,68 @@ TEST_F(Sol2010Test, EditedRankAfterF2AndTheResultFollowsEveryEdit)
     TypeOnCell(2, 1, "11");
     EXPECT_EQ(Cell(2, 1), "    10");
     EXPECT_EQ(ResultLines()[0], "Альтернатива номер 1      35,48%");
+}
+
+// Records the regions painted on some widgets while it lives.
+class TPaintRecorder : public QObject {
+public:
+    explicit TPaintRecorder(std::vector<QWidget*> widgets) : FWidgets(std::move(widgets))
+    {
+        Painted.resize(FWidgets.size());
+        qApp->installEventFilter(this);
+    }
+    ~TPaintRecorder() override { qApp->removeEventFilter(this); }
+
+    std::vector<QRegion> Painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        for (std::size_t i = 0; i < FWidgets.size(); ++i) {
+            if (watched == FWidgets[i])
+                Painted[i] += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    std::vector<QWidget*> FWidgets;
+};
+
+// A committed rank repaints the edited cell and the result, nothing else of the matrix: not
+// the other cells, not the headers.
+TEST_F(Sol2010Test, ACommittedRankRepaintsOnlyItsCellAndTheResult)
+{
+    ShowProblem(MatrixProblem(9, 9));
+    TStGCollect* grid = Page->StGSol;
+    grid->setFocus();
+    grid->SetCol(4);
+    grid->SetRow(3);
+    PressKey(Qt::Key_F2);
+    ASSERT_NE(grid->Editor(), nullptr);
+    PressKey(Qt::Key_Backspace);
+    TypeText("7");
+    QApplication::processEvents();
+    QWidget* header = grid->findChildren<QHeaderView*>().at(0)->viewport();
+    QWidget* side = grid->findChildren<QHeaderView*>().at(1)->viewport();
+    TPaintRecorder recorder({grid->viewport(), header, side, Page->MemoInfo->viewport()});
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.Painted[3].isEmpty(); }, 2000))
+        << "the result is painted";
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(4, 3), "    7");
+    const QRect cell = grid->CellRect(4, 3).translated(-grid->viewport()->geometry().topLeft());
+    // The grid line right of and below the cell belongs to it.
+    const QRect cellWithLines = cell.adjusted(0, 0, grid->GridLineWidth(), grid->GridLineWidth());
+    EXPECT_TRUE(cellWithLines.contains(recorder.Painted[0].boundingRect()))
+        << "painted " << recorder.Painted[0].boundingRect().x() << ","
+        << recorder.Painted[0].boundingRect().y() << " "
+        << recorder.Painted[0].boundingRect().width() << "x"
+        << recorder.Painted[0].boundingRect().height();
+    EXPECT_TRUE(recorder.Painted[1].isEmpty()) << "the column header is painted again";
+    EXPECT_TRUE(recorder.Painted[2].isEmpty()) << "the row header is painted again";
 }
 
 TEST_F(Sol2010Test, BackSavesTheRanksByPositionAndShowsTheCriteriaPage)
