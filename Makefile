@@ -56,6 +56,13 @@ screenshots: deps-test
 	mkdir -p docs/screenshots
 	QT_QPA_PLATFORM=offscreen VORSINTA_SCREENSHOTS=$(CURDIR)/docs/screenshots \
 		build-test/tests/app/PageShotsTest
+	@# The first page of the report of the README's matrix, made by the command line.
+	cmake --build build-test -j$(JOBS) --target vorsinta
+	rm -rf build-test/report-shot && mkdir -p build-test/report-shot/DAT
+	cp tests/data/report-worked.vrz build-test/report-shot/DAT/Квартира.vrz
+	cd build-test/report-shot && LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen \
+		../src/app/vorsinta --export Квартира report.pdf
+	pdftoppm -r 70 -png -singlefile -f 1 -l 1 build-test/report-shot/report.pdf docs/screenshots/report
 
 FUZZ_SECONDS ?= 60
 fuzz: deps-test

@@ -11,7 +11,7 @@
 namespace vorsinta::bench {
 namespace {
 
-constexpr int kCount = 9;
+constexpr int MatrixSize = 9;
 
 std::filesystem::path ProblemFile()
 {
@@ -24,7 +24,7 @@ std::filesystem::path ProblemFile()
 struct TRows {
     explicit TRows(int32_t rank)
     {
-        for (int i = 0; i < kCount; ++i) {
+        for (int i = 0; i < MatrixSize; ++i) {
             Owned.push_back(std::make_unique<TSolElem>("Критерий"));
             Owned.back()->IndexQ = rank;
             Owned.back()->IndexA.fill(rank);
@@ -61,7 +61,7 @@ void SaveRanksOfNineByNine(benchmark::State& state)
     const TRows high(7);
     bool useHigh = false;
     for (auto _ : state) {
-        SaveRanks(useHigh ? high.Rows : low.Rows, kCount, doc);
+        SaveRanks(useHigh ? high.Rows : low.Rows, MatrixSize, doc);
         useHigh = !useHigh;
     }
 }
@@ -70,10 +70,10 @@ void ShowResultOfNineByNine(benchmark::State& state)
 {
     const TIniDocument doc(ProblemFile());
     TRows rows(1);
-    LoadRanks(rows.Rows, kCount, doc);
+    LoadRanks(rows.Rows, MatrixSize, doc);
     std::vector<std::string> lines;
     for (auto _ : state) {
-        ShowResult(rows.Rows, kCount, doc, lines, ",");
+        ShowResult(rows.Rows, MatrixSize, doc, lines, ",");
         benchmark::DoNotOptimize(lines.data());
     }
 }

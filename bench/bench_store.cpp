@@ -15,7 +15,7 @@
 namespace vorsinta::bench {
 namespace {
 
-constexpr int kListedProblems = 10000;
+constexpr int ListedProblems = 10000;
 
 // The full problem with its 360 judgements stored in the reverse order, so that every
 // rebuild has the whole section to put in order and to write.
@@ -78,7 +78,7 @@ void FillDataFolder()
     if (!std::filesystem::is_empty(DataFolder)) {
         return;
     }
-    for (int k = 0; k < kListedProblems; ++k) {
+    for (int k = 0; k < ListedProblems; ++k) {
         PlainWrite(DataFolder / ("Задача номер " + std::to_string(k + 1) + ".vrz"), "");
     }
     PlainWrite(DataFolder / "Шаблон Дом.vrt", "");
@@ -104,7 +104,7 @@ void ListProblemNamesOf10000(benchmark::State& state)
     FillDataFolder();
     for (auto _ : state) {
         const std::vector<std::string> names = ListProblemNames();
-        if (names.size() != kListedProblems) {
+        if (names.size() != ListedProblems) {
             state.SkipWithError("the listing lost names");
         }
     }

@@ -13,29 +13,29 @@
 
 namespace {
 
-constexpr int32_t kUntouched = -77;
+constexpr int32_t Untouched = -77;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    int32_t rank = kUntouched;
+    int32_t rank = Untouched;
     if (vorsinta::ApplyRankEntry(text, rank)) {
         if (rank < 1 || rank > 10) {
             std::abort();
         }
-        int32_t again = kUntouched;
+        int32_t again = Untouched;
         if (!vorsinta::ApplyRankEntry(std::to_string(rank), again) || again != rank) {
             std::abort();
         }
         if (!text.empty() && text.back() == ' ') {
             std::abort();
         }
-    } else if (rank != kUntouched) {
+    } else if (rank != Untouched) {
         std::abort();
     }
-    int32_t withBlank = kUntouched;
+    int32_t withBlank = Untouched;
     if (vorsinta::ApplyRankEntry(std::string(text) + " ", withBlank)) {
         std::abort();
     }

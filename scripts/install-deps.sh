@@ -6,7 +6,8 @@ set -euo pipefail
 build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
                 fonts-dejavu-core fonts-dejavu-extra)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-               dpkg-dev fakeroot file lintian desktop-file-utils appstream)
+               dpkg-dev fakeroot file lintian desktop-file-utils appstream
+               poppler-utils python3)
 
 case "${1:-test}" in
     run) wanted=("${build_packages[@]}") ;;

@@ -21,11 +21,16 @@ public:
     // Forgets the paints seen so far.
     void Arm() { FPainted = false; }
     // Handles events until the widget has painted since Arm. Every widget of the window that
-    // waits for painting is painted in the same pass as the watched one.
+    // waits for painting is painted in the same pass as the watched one. The paints already
+    // asked for go first and alone, so that work the program has put off until after them is
+    // not counted as their time.
     void Wait()
     {
-        while (!FPainted)
-            QApplication::processEvents(QEventLoop::AllEvents);
+        while (!FPainted) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            if (!FPainted)
+                QApplication::processEvents(QEventLoop::AllEvents);
+        }
     }
 
 protected:

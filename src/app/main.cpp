@@ -1,4 +1,6 @@
-// The program's entry: start-up, the introduction page, the message loop.
+// The program's entry: a command of the command line, or start-up, the introduction page and
+// the message loop.
+#include "app/CommandLine.h"
 #include "app/DataFolderLock.h"
 #include "app/FormInit.h"
 #include "app/Pages.h"
@@ -9,7 +11,11 @@
 
 int main(int argc, char** argv)
 {
+    vorsinta::DrawOffscreenWithoutDisplay(argc);
     vorsinta::TApplication app(argc, argv);
+    // A command only reads the data folder, so it takes no lock and may run beside the window.
+    if (vorsinta::IsCommand(app))
+        return vorsinta::RunCommand(app);
     // Held until the program ends; another program on the same data folder ends here.
     const auto dataFolderLock = vorsinta::LockDataFolderOrTell();
     if (!dataFolderLock) {

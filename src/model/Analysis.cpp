@@ -8,12 +8,6 @@ namespace vorsinta {
 
 namespace {
 
-std::size_t UsedSlots(int LocalACount)
-{
-    return static_cast<std::size_t>(
-        std::clamp(LocalACount, 0, static_cast<int>(TSolElem::MaxAlternatives)));
-}
-
 // The greatest of the scores other than the one left out, the first of equal ones.
 std::size_t BestOtherThan(const std::vector<int64_t>& scores, std::size_t leftOut)
 {
@@ -156,24 +150,29 @@ bool CanAnalyse(const std::vector<TSolElem*>& rows, int LocalACount)
     return AnalysisBar(RankMatrixOf(rows, LocalACount)) == TAnalysisBar::None;
 }
 
-std::size_t ResultWinner(const TRankMatrix& matrix)
+namespace {
+
+// The result lines' shares of the matrix, as the page computes them from its rows.
+TResultShares SharesOf(const TRankMatrix& matrix)
 {
     std::vector<TSolElem> rows = RowsOf(matrix);
     std::vector<TSolElem*> pointers;
     for (TSolElem& row : rows) {
         pointers.push_back(&row);
     }
-    return ResultShares(pointers, matrix.Alternatives()).BestIndex;
+    return ResultShares(pointers, matrix.Alternatives());
+}
+
+} // namespace
+
+std::size_t ResultWinner(const TRankMatrix& matrix)
+{
+    return SharesOf(matrix).BestIndex;
 }
 
 std::vector<long double> ResultPercent(const TRankMatrix& matrix)
 {
-    std::vector<TSolElem> rows = RowsOf(matrix);
-    std::vector<TSolElem*> pointers;
-    for (TSolElem& row : rows) {
-        pointers.push_back(&row);
-    }
-    return ResultShares(pointers, matrix.Alternatives()).Percent;
+    return SharesOf(matrix).Percent;
 }
 
 std::vector<std::size_t> TopAlternatives(const std::vector<int64_t>& scores)

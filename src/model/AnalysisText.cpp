@@ -196,31 +196,6 @@ std::string ShareIn(double share, const TRobustness& robustness, const TAnalysis
     return std::string(robustness.Exact ? "" : "примерно ") + "в " + figure + NoBreakSpace + "%";
 }
 
-std::vector<std::string> RobustnessLines(const TAnalysis& analysis,
-                                         const std::optional<TRobustness>& robustness,
-                                         const TAnalysisNames& names)
-{
-    if (!robustness) {
-        return {"Устойчивость ещё считается…"};
-    }
-    std::vector<std::string> lines{
-        "Если каждая оценка может сдвинуться на 1 вверх или вниз, альтернатива " +
-        Alternative(names, analysis.Winner) + " остаётся единственным лучшим выбором " +
-        ShareIn(robustness->Keep, *robustness, names) +
-        " таких соседних матриц, делит первое место " +
-        ShareIn(robustness->Tie, *robustness, names) + " и уступает его " +
-        ShareIn(robustness->Lost, *robustness, names) + "."};
-    if (robustness->Exact) {
-        lines.push_back("Подсчитано точно, по всем соседним матрицам.");
-    } else {
-        lines.push_back("Подсчитано по " + GroupedNumber(robustness->Samples) +
-                        " случайных соседних матриц: ошибка больше 0,5 процентного пункта "
-                        "возможна с вероятностью меньше 0,01" +
-                        NoBreakSpace + "%.");
-    }
-    return lines;
-}
-
 std::string DominatedText(const TDominated& dominated, const TAnalysisNames& names)
 {
     const std::string by = AlternativesText(names, dominated.By);
@@ -353,9 +328,7 @@ std::vector<std::string> WhyLines(const TAnalysis& analysis, const TAnalysisName
     return lines;
 }
 
-std::vector<std::string> ChangeLines(const TAnalysis& analysis,
-                                     const std::optional<TRobustness>& robustness,
-                                     const TAnalysisNames& names)
+std::vector<std::string> FlipLines(const TAnalysis& analysis, const TAnalysisNames& names)
 {
     const TFlip& flip = analysis.Flip;
     const std::string winner = Alternative(names, flip.Winner);
@@ -384,6 +357,39 @@ std::vector<std::string> ChangeLines(const TAnalysis& analysis,
     for (const TImportanceWhatIf& criterion : analysis.WhatIf) {
         lines.push_back(WhatIfText(criterion, names));
     }
+    return lines;
+}
+
+std::vector<std::string> RobustnessLines(const TAnalysis& analysis,
+                                         const std::optional<TRobustness>& robustness,
+                                         const TAnalysisNames& names)
+{
+    if (!robustness) {
+        return {"Устойчивость ещё считается…"};
+    }
+    std::vector<std::string> lines{
+        "Если каждая оценка может сдвинуться на 1 вверх или вниз, альтернатива " +
+        Alternative(names, analysis.Winner) + " остаётся единственным лучшим выбором " +
+        ShareIn(robustness->Keep, *robustness, names) +
+        " таких соседних матриц, делит первое место " +
+        ShareIn(robustness->Tie, *robustness, names) + " и уступает его " +
+        ShareIn(robustness->Lost, *robustness, names) + "."};
+    if (robustness->Exact) {
+        lines.push_back("Подсчитано точно, по всем соседним матрицам.");
+    } else {
+        lines.push_back("Подсчитано по " + GroupedNumber(robustness->Samples) +
+                        " случайных соседних матриц: ошибка больше 0,5 процентного пункта "
+                        "возможна с вероятностью меньше 0,01" +
+                        NoBreakSpace + "%.");
+    }
+    return lines;
+}
+
+std::vector<std::string> ChangeLines(const TAnalysis& analysis,
+                                     const std::optional<TRobustness>& robustness,
+                                     const TAnalysisNames& names)
+{
+    std::vector<std::string> lines = FlipLines(analysis, names);
     lines.emplace_back();
     for (std::string& line : RobustnessLines(analysis, robustness, names)) {
         lines.push_back(std::move(line));

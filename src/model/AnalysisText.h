@@ -45,6 +45,12 @@ std::vector<std::string> WhyLines(const TAnalysis& analysis, const TAnalysisName
 std::vector<std::string> ChangeLines(const TAnalysis& analysis,
                                      const std::optional<TRobustness>& robustness,
                                      const TAnalysisNames& names);
+// The two parts of ChangeLines, which the report shows under headings of their own: the
+// smallest change and the importance what-if, then the robustness.
+std::vector<std::string> FlipLines(const TAnalysis& analysis, const TAnalysisNames& names);
+std::vector<std::string> RobustnessLines(const TAnalysis& analysis,
+                                         const std::optional<TRobustness>& robustness,
+                                         const TAnalysisNames& names);
 std::vector<std::string> RemarkLines(const TAnalysis& analysis, const TAnalysisNames& names);
 
 // "Замечания (2)".

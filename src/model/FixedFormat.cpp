@@ -1,5 +1,7 @@
 #include "model/FixedFormat.h"
 
+#include "model/TextRules.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -71,17 +73,6 @@ std::string ScaledDigits(const TDecimalForm& form, int decimals)
         Increment(digits);
     }
     return digits;
-}
-
-std::size_t CharacterCount(std::string_view text)
-{
-    std::size_t count = 0;
-    for (const char byte : text) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
 }
 
 std::string NonFiniteText(long double value)

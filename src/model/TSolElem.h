@@ -25,4 +25,8 @@ public:
     std::array<int32_t, MaxAlternatives> IndexA;  // IndexA[j]: rank of alternative j
 };
 
+// The slots of IndexA that hold ranks for a number of alternatives: none for a number below 0,
+// at most MaxAlternatives.
+std::size_t UsedSlots(int alternatives);
+
 }  // namespace vorsinta

@@ -1,5 +1,7 @@
 #include "model/TextRules.h"
 
+#include <algorithm>
+
 namespace vorsinta {
 
 namespace {
@@ -7,6 +9,24 @@ namespace {
 bool IsContinuationByte(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
+}
+
+// The bytes a sequence that begins with lead has; 0 for a byte that begins none.
+std::size_t ExpectedLength(unsigned char lead)
+{
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 0;
 }
 
 // The range the second byte of a sequence must lie in; it excludes overlong forms,
@@ -32,39 +52,50 @@ TSecondByteRange SecondByteRange(unsigned char lead)
     }
 }
 
-std::size_t ExpectedLength(unsigned char lead)
-{
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 1;
-}
+} // namespace
 
-// Length of the valid UTF-8 sequence that starts at text[at], or 1 when there is none.
-std::size_t SequenceLength(std::string_view text, std::size_t at)
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
     const std::size_t length = ExpectedLength(lead);
-    if (length == 1 || at + length > text.size()) {
+    if (length == 0 || at + length > text.size()) {
+        return 0;
+    }
+    if (length == 1) {
         return 1;
     }
     const auto second = static_cast<unsigned char>(text[at + 1]);
     const TSecondByteRange range = SecondByteRange(lead);
     if (second < range.Low || second > range.High) {
-        return 1;
+        return 0;
     }
     for (std::size_t k = 2; k < length; ++k) {
         if (!IsContinuationByte(static_cast<unsigned char>(text[at + k]))) {
-            return 1;
+            return 0;
         }
     }
     return length;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = Utf8SequenceLength(text, at);
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+namespace {
+
+// The bytes of the character at text[at]: a byte that starts no valid sequence is one.
+std::size_t CharacterLength(std::string_view text, std::size_t at)
+{
+    return std::max<std::size_t>(Utf8SequenceLength(text, at), 1);
 }
 
 } // namespace
@@ -73,9 +104,30 @@ std::string CutToCharacters(std::string_view text, std::size_t maxChars)
 {
     std::size_t at = 0;
     for (std::size_t chars = 0; chars < maxChars && at < text.size(); ++chars) {
-        at += SequenceLength(text, at);
+        at += CharacterLength(text, at);
     }
     return std::string(text.substr(0, at));
+}
+
+std::size_t CharacterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharacterLength(text, at)) {
+        ++count;
+    }
+    return count;
+}
+
+std::string CutToBytes(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes) {
+        return std::string(text);
+    }
+    std::size_t end = maxBytes;
+    while (end > 0 && IsContinuationByte(static_cast<unsigned char>(text[end]))) {
+        --end;
+    }
+    return std::string(text.substr(0, end));
 }
 
 std::string TrimControls(std::string_view text)

@@ -6,7 +6,10 @@
 #include "pages/AnalysisTabs.h"
 #include "pages/PageNavigation.h"
 #include "pages/PageWidgets.h"
+#include "pages/ProblemReport.h"
+#include "pages/ReportCommands.h"
 #include "pages/RobustnessWorker.h"
+#include "platform/AfterPaint.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Locale.h"
@@ -20,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -53,9 +57,10 @@ constexpr int RowHeight = 20;
 constexpr int MoveButtonTop = 8;
 constexpr int MoveButtonHeight = 25;
 constexpr QRect AnalysisButtonGeometry(160, MoveButtonTop, 90, MoveButtonHeight);
-constexpr int VerdictLeft = 262;
+constexpr int VerdictLeft = 370; // after the button "Отчёт…" beside "Анализ"
 constexpr int FirstAlternativeColumn = 2;
 constexpr int LastAlternativeColumn = 10;
+constexpr int ReportButtonLeft = 258;
 
 // Ranks are shown behind four blanks, as the user finds them again after F2.
 QString RankText(int32_t rank)
@@ -127,6 +132,7 @@ void TFormSol2010::CreateControls()
     ButNext->setVisible(false); // the matrix is the last step of the wizard
     ConnectGuarded(ButPrev, &TBitBtn::clicked, this, [this](bool) { ButPrevClick(); });
     CreateAnalysisControls();
+    CreateReportButton();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -137,6 +143,20 @@ void TFormSol2010::CreateControls()
 
     setTabOrder(StGSol, ButPrev);
     setTabOrder(ButPrev, ButAnalysis);
+    setTabOrder(ButAnalysis, ButReport);
+}
+
+void TFormSol2010::CreateReportButton()
+{
+    ButReport = MoveButton(PMove, QStringLiteral("Отчёт…"),
+                           QStringLiteral("Сохранить или напечатать отчёт о выборе"),
+                           TGlyph::SheetAndChart, ReportButtonLeft);
+    auto* menu = new QMenu(ButReport);
+    SaveReport = menu->addAction(QStringLiteral("Сохранить…"));
+    PrintReport = menu->addAction(QStringLiteral("Печать…"));
+    ButReport->setMenu(menu);
+    ConnectGuarded(SaveReport, &QAction::triggered, this, [this](bool) { SaveReportExecute(); });
+    ConnectGuarded(PrintReport, &QAction::triggered, this, [this](bool) { PrintReportExecute(); });
 }
 
 // The button and the verdict stand between ButPrev and the invisible ButNext; the tabs wait,
@@ -196,8 +216,8 @@ void TFormSol2010::FormShow()
     StGSol->setFocus(Qt::OtherFocusReason);
     // A file changed by other means may hold any count; the matrix is built for what fits.
     const TProblemReading problem(CurrentProblemDocument());
-    LocalACount = std::clamp(problem.Count(ENameList::Alternatives), 1, MaxCount);
-    LocalQCount = std::clamp(problem.Count(ENameList::Criteria), 1, MaxCount);
+    LocalACount = ShownCount(problem.Count(ENameList::Alternatives));
+    LocalQCount = ShownCount(problem.Count(ENameList::Criteria));
     SetColumnWidths();
     StGSol->SetRowCount(LocalQCount + 1);
     StGSol->SetColCount(LocalACount + 2);
@@ -277,7 +297,8 @@ void TFormSol2010::StGSolInGrid(int ACol, int ARow, const QString& St)
     else if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
         ApplyRankEntry(text, row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)]);
     ShowResult();
-    RefreshAnalysis();
+    // The edited cell and the result are painted first; the analysis follows at once after.
+    RefreshAnalysisAfterPaint();
 }
 
 // A failed write stops here: the page stays, with the ranks still in its rows.
@@ -286,6 +307,19 @@ void TFormSol2010::ButPrevClick()
     SaveRanks();
     RobustnessWorker->Cancel();
     MovePage(*this, Links.Prev);
+}
+
+// The report shows the ranks as they are now, saved or not, with the robustness the page has
+// computed for them (computed for the report only when the page's is not there yet); the
+// problem file is not touched.
+void TFormSol2010::SaveReportExecute()
+{
+    SaveReportAsked(this, CurrentProblemReport(Rows(), LocalACount, FRobustness));
+}
+
+void TFormSol2010::PrintReportExecute()
+{
+    PrintReportAsked(this, CurrentProblemReport(Rows(), LocalACount, FRobustness));
 }
 
 void TFormSol2010::FormClose(TCloseAction& Action)
@@ -366,6 +400,19 @@ void TFormSol2010::RefreshAnalysis()
     else
         RobustnessWorker->Cancel();
     ShowAnalysis();
+}
+
+void TFormSol2010::RefreshAnalysisAfterPaint()
+{
+    if (FAnalysisPending)
+        return;
+    FAnalysisPending = true;
+    RunAfterPendingPaints(this, [this] {
+        FAnalysisPending = false;
+        // A page left meanwhile has stopped its analysis; its next show makes it afresh.
+        if (isVisible())
+            RefreshAnalysis();
+    });
 }
 
 void TFormSol2010::RobustnessReady(const TRobustness& robustness)

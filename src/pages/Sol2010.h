@@ -7,10 +7,12 @@
 #include "platform/Form.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+class QAction;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -43,6 +45,8 @@ public:
     // Counts of a problem file changed by other means are brought into this range before the
     // matrix is built from them.
     static constexpr int32_t MaxCount = 9;
+    // The number of rows or columns the matrix has for a count the problem file holds.
+    static int32_t ShownCount(int32_t storedCount) { return std::clamp(storedCount, 1, MaxCount); }
 
     explicit TFormSol2010(QWidget* parent = nullptr);
     ~TFormSol2010() override;
@@ -54,6 +58,10 @@ public:
     QFrame* PMove = nullptr;
     TBitBtn* ButPrev = nullptr;
     TBitBtn* ButNext = nullptr;
+    // Its menu saves the report of the choice (PDF, HTML, CSV) or prints it.
+    TBitBtn* ButReport = nullptr;
+    QAction* SaveReport = nullptr;
+    QAction* PrintReport = nullptr;
     QFrame* Panel1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* MemoInfo = nullptr;
@@ -71,6 +79,7 @@ protected:
 
 private:
     void CreateControls();
+    void CreateReportButton();
     void SetUpGrid();
     void SetColumnWidths();
     void BuildRows(const TProblemReading& problem);
@@ -81,6 +90,8 @@ private:
     bool StGSolTestEdit(int ACol, int ARow) const;
     void StGSolInGrid(int ACol, int ARow, const QString& St);
     void ButPrevClick();
+    void SaveReportExecute();
+    void PrintReportExecute();
 
     std::vector<TSolElem*> Rows() const;
     void LoadRanks(const TProblemReading& problem);
@@ -93,6 +104,8 @@ private:
     void ButAnalysisToggled(bool shown);
     void ReadAnalysisNames(const TProblemReading& problem);
     void RefreshAnalysis();
+    // RefreshAnalysis on the event loop's next turn, once for any number of edits before it.
+    void RefreshAnalysisAfterPaint();
     void RobustnessReady(const TRobustness& robustness);
     void ShowAnalysis();
 
@@ -103,6 +116,7 @@ private:
     TAnalysis FAnalysis = Analyse({});      // of no matrix until the first show
     std::optional<TRobustness> FRobustness; // nothing while it is being computed
     TAnalysisNames FAnalysisNames;
+    bool FAnalysisPending = false;
 };
 
 } // namespace vorsinta

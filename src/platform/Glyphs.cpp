@@ -59,13 +59,30 @@ void DrawMinus(QPainter& painter)
     painter.drawRect(QRectF(0, 2, 6, 2));
 }
 
-void DrawSheetAndPencil(QPainter& painter)
+// A sheet of paper with its upper right corner folded.
+void DrawSheet(QPainter& painter)
 {
     const QPolygonF sheet{{2.5, 0.5}, {9.5, 0.5}, {12.5, 3.5}, {12.5, 15.5}, {2.5, 15.5}};
     painter.setPen(QPen(QColor(90, 90, 90), 1.0));
     painter.setBrush(Qt::white);
     painter.drawPolygon(sheet);
     painter.drawPolyline(QPolygonF{{9.5, 0.5}, {9.5, 3.5}, {12.5, 3.5}});
+}
+
+void DrawSheetAndChart(QPainter& painter)
+{
+    DrawSheet(painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 200, 200));
+    painter.drawRect(QRectF(4, 9, 2, 5));
+    painter.drawRect(QRectF(9, 11, 2, 3));
+    painter.setBrush(QColor(0, 190, 0));
+    painter.drawRect(QRectF(6.5, 5, 2, 9));
+}
+
+void DrawSheetAndPencil(QPainter& painter)
+{
+    DrawSheet(painter);
     painter.setPen(QPen(QColor(120, 120, 200), 1.0));
     for (const qreal y : {5.5, 8.0, 10.5})
         painter.drawLine(QPointF(4, y), QPointF(10, y));
@@ -116,6 +133,9 @@ void Draw(QPainter& painter, TGlyph glyph)
         break;
     case TGlyph::SheetAndPencil:
         DrawSheetAndPencil(painter);
+        break;
+    case TGlyph::SheetAndChart:
+        DrawSheetAndChart(painter);
         break;
     }
 }

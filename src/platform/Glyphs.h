@@ -7,13 +7,14 @@ namespace vorsinta {
 
 // The pictures of the pages' buttons, each 16 x 16 pixels.
 enum class TGlyph {
-    ArrowLeft,     // red, pointing left: back to the previous page
-    ArrowRight,    // red, pointing right: on to the next page
-    ArrowUp,       // red, pointing up: from the templates into the problems
-    ArrowDown,     // red, pointing down: from the problems into the templates
-    IntoList,      // blue arrow pointing into a list, red plus sign: add an item
-    OutOfList,     // blue arrow pointing out of a list, red minus sign: remove an item
-    SheetAndPencil // a sheet of paper with a pencil: rename an item
+    ArrowLeft,      // red, pointing left: back to the previous page
+    ArrowRight,     // red, pointing right: on to the next page
+    ArrowUp,        // red, pointing up: from the templates into the problems
+    ArrowDown,      // red, pointing down: from the problems into the templates
+    IntoList,       // blue arrow pointing into a list, red plus sign: add an item
+    OutOfList,      // blue arrow pointing out of a list, red minus sign: remove an item
+    SheetAndPencil, // a sheet of paper with a pencil: rename an item
+    SheetAndChart   // a sheet of paper with three bars: the report of the choice
 };
 
 constexpr int GlyphSize = 16;

@@ -726,19 +726,18 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
 // Typing on a grid selects nothing: the characters belong to KeyPress.
 void TStringGrid::keyboardSearch(const QString&) {}
 
-// The item view repaints all its cells when the focus comes or goes; only the current cell
-// shows the focus here, so only it is repainted. The grid always has a current cell and no
-// cell takes text input itself, so nothing else of the view's handling applies.
-void TStringGrid::focusInEvent(QFocusEvent* event)
+// The item view repaints all its cells when the focus comes or goes, and a widget its whole
+// self; only the current cell shows the focus here, so only it is repainted. The grid always
+// has a current cell and no cell takes text input itself, so nothing else of the base
+// handling applies.
+void TStringGrid::focusInEvent(QFocusEvent*)
 {
-    QAbstractScrollArea::focusInEvent(event);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     UpdateFocusedCell();
 }
 
-void TStringGrid::focusOutEvent(QFocusEvent* event)
+void TStringGrid::focusOutEvent(QFocusEvent*)
 {
-    QAbstractScrollArea::focusOutEvent(event);
     UpdateFocusedCell();
 }
 

@@ -1,5 +1,6 @@
 #include "storage/AtomicFile.h"
 
+#include "model/TextRules.h"
 #include "storage/SystemCalls.h"
 
 #include <algorithm>
@@ -16,8 +17,7 @@ namespace vorsinta {
 
 namespace {
 
-constexpr size_t kLongestFileName = 255; // bytes, on every file system the program meets
-constexpr size_t kFirstReadSize = 16 * 1024;
+constexpr size_t LongestFileName = 255; // bytes, on every file system the program meets
 
 [[noreturn]] void ThrowErrno(int error, const char* what)
 {
@@ -28,9 +28,8 @@ constexpr size_t kFirstReadSize = 16 * 1024;
 // -1 with errno set (EFBIG when the file grows beyond LargestFileSize meanwhile).
 ssize_t ReadToEnd(int fd, std::string& buffer, size_t expectedSize)
 {
-    if (buffer.size() < expectedSize + 1) {
-        buffer.resize(std::max(expectedSize + 1, kFirstReadSize));
-    }
+    // One byte more than the file held when it was opened: a read that fills it tells of growth.
+    buffer.resize(expectedSize + 1);
     size_t total = 0;
     for (;;) {
         if (total > LargestFileSize) {
@@ -116,7 +115,7 @@ constexpr int MostTakenNames = 100;
 
 std::string RandomPart()
 {
-    thread_local std::random_device random; // no state that a fork would share with the child
+    std::random_device random; // the system's randomness: no state a fork would share
     std::uniform_int_distribution<size_t> letter(0, RandomPartLetters.size() - 1);
     std::string part;
     for (size_t i = 0; i < RandomPartLength; ++i) {
@@ -133,18 +132,14 @@ std::string TemporaryNameStart(const std::filesystem::path& path)
 {
     const std::string name = path.filename().string();
     const std::string dot = name.starts_with('.') ? "" : ".";
-    const size_t longest = kLongestFileName - RandomPartLength - TemporaryEnding.size();
+    const size_t longest = LongestFileName - RandomPartLength - TemporaryEnding.size();
     if (dot.size() + name.size() + 1 <= longest) {
         return dot + name + "~";
-    }
-    size_t keep = 200;
-    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
-        --keep;
     }
     const size_t hash = std::hash<std::string>{}(name);
     char hex[2 * sizeof hash + 1];
     std::snprintf(hex, sizeof hex, "%0*zx", static_cast<int>(2 * sizeof hash), hash);
-    return dot + name.substr(0, keep) + "~" + hex + "~";
+    return dot + CutToBytes(name, 200) + "~" + hex + "~";
 }
 
 bool IsRandomPart(std::string_view text)
@@ -228,11 +223,7 @@ bool PutBack(const std::filesystem::path& target, const TFileState& previous)
     } catch (const std::system_error&) {
         return false;
     }
-    try {
-        SyncFolder(FolderOf(target));
-    } catch (const std::system_error&) {
-        // Back for every reader; only its durability is unconfirmed.
-    }
+    SyncFolderQuietly(FolderOf(target)); // back for every reader in any case
     return true;
 }
 
@@ -401,6 +392,15 @@ void SyncFolder(const std::filesystem::path& folder)
     }
     if (calls.Close(fd) != 0) {
         ThrowErrno(errno, "close folder");
+    }
+}
+
+void SyncFolderQuietly(const std::filesystem::path& folder)
+{
+    try {
+        SyncFolder(folder);
+    } catch (const std::system_error&) {
+        // The change has happened; only its durability is unconfirmed.
     }
 }
 

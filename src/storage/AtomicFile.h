@@ -70,6 +70,10 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
 // folder cannot be opened or flushed.
 void SyncFolder(const std::filesystem::path& folder);
 
+// The same, best effort: after a change that has happened and reads back correctly, a failure
+// to make it durable is not worth an error.
+void SyncFolderQuietly(const std::filesystem::path& folder);
+
 // The folder that holds the file: "." for a bare file name.
 std::filesystem::path FolderOf(const std::filesystem::path& path);
 

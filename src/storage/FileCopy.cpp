@@ -187,15 +187,6 @@ void SetStoreMessageHook(TStoreMessageHook hook)
     MessageHook() = std::move(hook);
 }
 
-void SyncFolderQuietly(const std::filesystem::path& folder)
-{
-    try {
-        SyncFolder(folder);
-    } catch (const std::system_error&) {
-        // The change has happened; only its durability is unconfirmed.
-    }
-}
-
 TStagedCopy::TStagedCopy(const std::filesystem::path& source, const std::filesystem::path& target)
     : FTarget(target)
 {

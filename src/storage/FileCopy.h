@@ -11,8 +11,8 @@ namespace vorsinta {
 //
 // Until the move the target is untouched, so a copy that fails halfway, or a program killed
 // meanwhile, never leaves a half-written target or destroys the file it was to replace. The
-// temporary file is made as every replacement of the target makes its own (CreateTemporaryFile):
-// its name starts with a dot and ends in ".tmp", so no listing of the store ever shows it.
+// temporary file is made as every replacement of the target makes its own (CreateTemporaryFile),
+// under a name that no listing of the store shows.
 class TStagedCopy {
 public:
     // Copies the source's bytes in blocks of 32768 and gives the copy the source's modification
@@ -35,14 +35,8 @@ private:
     bool FInPlace = false;
 };
 
-// Makes a move or a new name in the folder durable. Best effort: the change itself has happened
-// and reads back correctly, so a failure here is not worth an error.
-void SyncFolderQuietly(const std::filesystem::path& folder);
-
-// Copies source to target in blocks of 32768 bytes and gives the target the source's
-// modification time in steps of two seconds. Throws EStoreError when the source cannot be
-// opened or is larger than LargestFileSize, the target cannot be created, or a read or write
-// fails; a failure to set the time is not reported.
+// Copies source to target as a TStagedCopy put in place at once: the same blocks, the same
+// time and the same errors.
 void CopyFileKeepDate(const std::filesystem::path& source, const std::filesystem::path& target);
 
 // Called when a block of a copy could not be written in full (the copy goes on). The program

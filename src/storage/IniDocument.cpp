@@ -102,7 +102,7 @@ std::vector<std::string> InTextEncoding(std::vector<std::string> arguments, ETex
 
 template <typename TEdit> void TIniDocument::Edit(std::vector<std::string> arguments, TEdit edit)
 {
-    std::optional<TContent> single;
+    std::optional<TContent> unbatched; // the content of a write outside a batch
     TContent* content = nullptr;
     if (FOpenBatches > 0) {
         if (!FPending) {
@@ -110,15 +110,15 @@ template <typename TEdit> void TIniDocument::Edit(std::vector<std::string> argum
         }
         content = &*FPending;
     } else {
-        single = LoadContent();
-        content = &*single;
+        unbatched = LoadContent();
+        content = &*unbatched;
     }
     const std::vector<std::string> encoded = InTextEncoding(std::move(arguments), content->Encoding,
                                                             content->OriginalText, content->Text);
     content->Text = edit(content->Text, encoded);
     content->Edited = true;
-    if (single) {
-        StoreContent(*single);
+    if (unbatched) {
+        StoreContent(*unbatched);
     }
 }
 

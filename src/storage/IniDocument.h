@@ -23,9 +23,10 @@ public:
 
 // A problem or template file seen as sections of key=value entries.
 //
-// The document keeps nothing but the file's path: every read parses the file as it is
-// now, and every write replaces the file atomically before it returns. A TWriteBatch
-// (storage/IniWriteBatch.h) gathers the writes of one operation into a single replacement.
+// Outside a write batch the document keeps nothing but the file's path: every read parses the
+// file as it is now, and every write replaces the file atomically before it returns. A
+// TWriteBatch (storage/IniWriteBatch.h) gathers the writes of one operation into a single
+// replacement, and the document holds them until the batch ends.
 // Texts are UTF-8; the file's own encoding follows the rule of storage/IniEncoding.h.
 class TIniDocument {
 public:

@@ -12,8 +12,8 @@ std::string EditableText(std::string_view bytes, ETextEncoding encoding)
     if (encoding != ETextEncoding::Utf8WithBom) {
         return std::string(bytes);
     }
-    bytes.remove_prefix(kUtf8ByteOrderMark.size());
-    return IsValidUtf8(bytes) ? std::string(bytes) : ToValidUtf8(bytes);
+    bytes.remove_prefix(Utf8ByteOrderMark.size());
+    return ToValidUtf8(bytes);
 }
 
 std::string DecodedText(std::string_view text, ETextEncoding encoding)
@@ -36,12 +36,12 @@ std::string FileBytes(std::string_view text, ETextEncoding encoding)
     if (encoding == ETextEncoding::Cp1251) {
         // Code page 1251 bytes that would read back as UTF-8 are written as UTF-8.
         if (DetectEncoding(text) != ETextEncoding::Cp1251) {
-            return bytes.append(kUtf8ByteOrderMark).append(DecodeCp1251(text));
+            return bytes.append(Utf8ByteOrderMark).append(DecodeCp1251(text));
         }
         return std::string(text);
     }
     if (encoding == ETextEncoding::Utf8WithBom) {
-        bytes.append(kUtf8ByteOrderMark);
+        bytes.append(Utf8ByteOrderMark);
     }
     return bytes.append(text);
 }

@@ -36,13 +36,22 @@ std::string IniNameOf(std::string_view name)
     return std::string(TrimIniBlanks(FlattenLineBreaks(ToValidUtf8(name))));
 }
 
-TIniSnapshot::TIniSnapshot(std::string utf8Text) : FText(std::move(utf8Text)) {}
+TIniSnapshot::TIniSnapshot(std::string utf8Text)
+    : FText(std::move(utf8Text)), FSectionBodies(FindIniSectionBodies(FText))
+{
+}
 
 std::string TIniSnapshot::ReadString(std::string_view section, std::string_view key,
                                      std::string_view def) const
 {
-    const std::optional<std::string_view> value =
-        FindIniValue(FText, IniNameOf(section), IniNameOf(key));
+    const std::string sectionName = IniNameOf(section);
+    std::optional<std::string_view> value;
+    for (const auto& [name, body] : FSectionBodies) {
+        if (SameIniName(name, sectionName)) {
+            value = FindIniValueInBody(FText, body, IniNameOf(key));
+            break;
+        }
+    }
     return value ? TidyValue(*value) : CutToCharacters(def, LongestValue);
 }
 

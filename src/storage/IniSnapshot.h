@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vorsinta {
 
@@ -24,6 +26,9 @@ public:
 
 private:
     std::string FText;
+    // The first header of each section name and where its body begins, found once, so that
+    // each read looks through its own section only.
+    std::vector<std::pair<std::string, size_t>> FSectionBodies;
 };
 
 // A section or key name as the file holds it: one line, no surrounding blanks, valid UTF-8.

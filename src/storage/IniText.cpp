@@ -107,6 +107,26 @@ std::optional<size_t> FindIniSectionBody(std::string_view text, std::string_view
     return std::nullopt;
 }
 
+std::vector<std::pair<std::string, size_t>> FindIniSectionBodies(std::string_view text)
+{
+    std::vector<std::pair<std::string, size_t>> bodies;
+    TIniLineCursor cursor(text);
+    TIniLine line;
+    while (cursor.Next(line)) {
+        const TIniLineParts parts = ParseIniLine(cursor.Content(line));
+        if (parts.Kind != EIniLineKind::Header) {
+            continue;
+        }
+        const bool known = std::any_of(bodies.begin(), bodies.end(), [&](const auto& body) {
+            return SameIniName(body.first, parts.Name);
+        });
+        if (!known) {
+            bodies.emplace_back(parts.Name, line.End);
+        }
+    }
+    return bodies;
+}
+
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key)
 {
@@ -114,7 +134,13 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
     if (!body) {
         return std::nullopt;
     }
-    TIniLineCursor cursor(text, *body);
+    return FindIniValueInBody(text, *body, key);
+}
+
+std::optional<std::string_view> FindIniValueInBody(std::string_view text, size_t body,
+                                                   std::string_view key)
+{
+    TIniLineCursor cursor(text, body);
     TIniLine line;
     while (cursor.Next(line)) {
         const TIniLineParts parts = ParseIniLine(cursor.Content(line));

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vorsinta {
 
@@ -71,5 +73,12 @@ std::optional<size_t> FindIniSectionBody(std::string_view text, std::string_view
 // section or the key is missing or the key's first line has no "=".
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key);
+
+// FindIniValue in the section whose body begins at body (as FindIniSectionBody found it).
+std::optional<std::string_view> FindIniValueInBody(std::string_view text, size_t body,
+                                                   std::string_view key);
+
+// Every section header of the text, the first of each name only, with where its body begins.
+std::vector<std::pair<std::string, size_t>> FindIniSectionBodies(std::string_view text);
 
 } // namespace vorsinta

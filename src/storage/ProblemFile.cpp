@@ -48,23 +48,23 @@ std::string JudgementKey(const TJudgedPair& pair)
 
 } // namespace
 
-TProblemReading::TProblemReading(const TIniDocument& problem) : FFile(problem.ReadSnapshot()) {}
+TProblemReading::TProblemReading(const TIniDocument& problem) : FSnapshot(problem.ReadSnapshot()) {}
 
 int32_t TProblemReading::Count(ENameList list) const
 {
-    return FFile.ReadInteger(SectionOf(list), CountKey, 0);
+    return FSnapshot.ReadInteger(SectionOf(list), CountKey, 0);
 }
 
 std::string TProblemReading::Name(ENameList list, int32_t i) const
 {
-    return TrimControls(FFile.ReadString(SectionOf(list), NameKey(list, i), ""));
+    return TrimControls(FSnapshot.ReadString(SectionOf(list), NameKey(list, i), ""));
 }
 
 std::vector<TNumberedName> TProblemReading::ListedNames(ENameList list) const
 {
     std::vector<TNumberedName> names;
     for (int32_t i = 0; i < ListedKeys; ++i) {
-        std::string name = FFile.ReadString(SectionOf(list), NameKey(list, i), NoName);
+        std::string name = FSnapshot.ReadString(SectionOf(list), NameKey(list, i), NoName);
         if (name != NoName) {
             names.push_back({i, std::move(name)});
         }
@@ -74,17 +74,17 @@ std::vector<TNumberedName> TProblemReading::ListedNames(ENameList list) const
 
 int32_t TProblemReading::CriterionRank(std::size_t row) const
 {
-    return FFile.ReadInteger(RanksSection, CriterionRankKey(row), 1);
+    return FSnapshot.ReadInteger(RanksSection, CriterionRankKey(row), 1);
 }
 
 int32_t TProblemReading::AlternativeRank(std::size_t row, std::size_t alternative) const
 {
-    return FFile.ReadInteger(RanksSection, AlternativeRankKey(row, alternative), 1);
+    return FSnapshot.ReadInteger(RanksSection, AlternativeRankKey(row, alternative), 1);
 }
 
 int32_t TProblemReading::Judgement(const TJudgedPair& pair) const
 {
-    return FFile.ReadInteger(JudgementsSection, JudgementKey(pair), 1);
+    return FSnapshot.ReadInteger(JudgementsSection, JudgementKey(pair), 1);
 }
 
 void WriteNameList(TIniDocument& problem, ENameList list, const std::vector<std::string>& names)

@@ -63,7 +63,7 @@ public:
     int32_t Judgement(const TJudgedPair& pair) const;
 
 private:
-    TIniSnapshot FFile;
+    TIniSnapshot FSnapshot;
 };
 
 // Rewrites the list's section whole: the names in order under the keys 0, 1, ... and Count.

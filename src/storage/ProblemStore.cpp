@@ -23,24 +23,25 @@ constexpr std::string_view ProblemExtension = ".vrz";
 constexpr std::string_view TemplateExtension = ".vrt";
 constexpr std::string_view TemplatePrefix = "Шаблон ";
 
+bool IsAsciiControl(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
 // The name as it can be shown in a message: control characters become "?".
 std::string Printable(std::string_view name)
 {
     std::string text(name);
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = '?';
-        }
-    }
+    std::replace_if(text.begin(), text.end(), IsAsciiControl, '?');
     return text;
 }
 
 bool IsControlCharacterAt(std::string_view name, std::size_t at)
 {
-    const auto byte = static_cast<unsigned char>(name[at]);
-    if (byte < 0x20 || byte == 0x7F) {
+    if (IsAsciiControl(name[at])) {
         return true;
     }
+    const auto byte = static_cast<unsigned char>(name[at]);
     // U+0080..U+009F, the second set of control characters, in UTF-8.
     return byte == 0xC2 && at + 1 < name.size() &&
            static_cast<unsigned char>(name[at + 1]) >= 0x80 &&

@@ -2,23 +2,9 @@
 
 #include "model/Scoring.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace vorsinta {
-
-namespace {
-
-// Slots of IndexA that the rows hold for the given number of alternatives.
-std::size_t UsedSlots(int LocalACount)
-{
-    if (LocalACount < 0) {
-        return 0;
-    }
-    return std::min(static_cast<std::size_t>(LocalACount), TSolElem::MaxAlternatives);
-}
-
-} // namespace
 
 void LoadRanks(const std::vector<TSolElem*>& rows, int LocalACount, const TIniDocument& doc)
 {

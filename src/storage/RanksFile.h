@@ -13,14 +13,15 @@ namespace vorsinta {
 // The evaluation matrix's ranks and result as the problem file holds them; the scoring itself
 // is model/Scoring.h.
 
-// Fills IndexQ and IndexA[0..LocalACount-1] of every row from section Index (default 1).
+// Fills IndexQ and IndexA[0..LocalACount-1] of every row from the ranks the file holds (1 for
+// a missing one).
 // A stored rank of 0 or below cannot be scored and is taken as 1; a rank above 10 is kept.
 void LoadRanks(const std::vector<TSolElem*>& rows, int LocalACount, const TIniDocument& doc);
 // The same from a reading the caller has made already.
 void LoadRanks(const std::vector<TSolElem*>& rows, int LocalACount, const TProblemReading& problem);
 
-// Writes Ind_Q_<i> and Ind_A_<i>*<j> of every row into section Index in one file replacement.
-// Keys beyond the present counts stay in the file.
+// Writes the importance rank of every row and its ranks of the alternatives in one file
+// replacement. Ranks beyond the present counts stay in the file.
 void SaveRanks(const std::vector<TSolElem*>& rows, int LocalACount, TIniDocument& doc);
 
 // Replaces lines by one line per alternative ("<name> <percent>%"), an empty line and

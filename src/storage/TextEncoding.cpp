@@ -1,9 +1,9 @@
 #include "storage/TextEncoding.h"
 
+#include "model/TextRules.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <iconv.h>
 #include <stdexcept>
 
@@ -11,7 +11,7 @@ namespace vorsinta {
 
 namespace {
 
-// One iconv descriptor, opened once per thread: opening costs far more than a short value.
+// An iconv descriptor for the conversions of one text.
 class TIconvConverter {
 public:
     TIconvConverter(const char* to, const char* from) : FDescriptor(iconv_open(to, from))
@@ -51,93 +51,19 @@ private:
     iconv_t FDescriptor;
 };
 
-TIconvConverter& Cp1251ToUtf8()
-{
-    thread_local TIconvConverter converter("UTF-8", "CP1251");
-    return converter;
-}
-
-TIconvConverter& Utf8ToCp1251()
-{
-    thread_local TIconvConverter converter("CP1251", "UTF-8");
-    return converter;
-}
-
 // The byte that code page 1251 leaves unassigned, and the character it stands for here.
-constexpr char kUnassignedCp1251Byte = '\x98';
-constexpr std::string_view kUnassignedCp1251Character = "\xC2\x98";
-
-bool IsContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the valid UTF-8 sequence at pos, or 0 when the bytes there are not one.
-size_t Utf8SequenceLength(std::string_view bytes, size_t pos)
-{
-    const auto at = [&](size_t i) -> unsigned char {
-        return pos + i < bytes.size() ? static_cast<unsigned char>(bytes[pos + i]) : 0;
-    };
-    const unsigned char lead = at(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    // The allowed range of the second byte excludes overlong forms, surrogates and code
-    // points above U+10FFFF.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (at(1) < low || at(1) > high) {
-        return 0;
-    }
-    for (size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(at(i))) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-// The first position at or after pos that holds a byte of 0x80 or above.
-size_t SkipAscii(std::string_view bytes, size_t pos)
-{
-    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
-    while (pos + sizeof(uint64_t) <= bytes.size()) {
-        uint64_t word;
-        std::memcpy(&word, bytes.data() + pos, sizeof word);
-        if ((word & kHighBits) != 0) {
-            break;
-        }
-        pos += sizeof word;
-    }
-    while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) < 0x80) {
-        ++pos;
-    }
-    return pos;
-}
+constexpr char UnassignedCp1251Byte = '\x98';
+constexpr std::string_view UnassignedCp1251Character = "\xC2\x98";
 
 // A letter of the Cyrillic block, U+0400 to U+04FF, in valid UTF-8: lead bytes 0xD0 to 0xD3.
 bool HasCyrillicLetterInUtf8(std::string_view bytes)
 {
-    for (size_t pos = SkipAscii(bytes, 0); pos < bytes.size();) {
+    for (size_t pos = 0; pos < bytes.size();
+         pos += std::max<size_t>(Utf8SequenceLength(bytes, pos), 1)) {
         const auto lead = static_cast<unsigned char>(bytes[pos]);
         if (lead >= 0xD0 && lead <= 0xD3) {
             return true;
         }
-        pos = SkipAscii(bytes, pos + Utf8SequenceLength(bytes, pos));
     }
     return false;
 }
@@ -155,25 +81,13 @@ bool HasCyrillicLetterInCp1251(std::string_view bytes)
 
 bool IsAscii(std::string_view bytes)
 {
-    return SkipAscii(bytes, 0) == bytes.size();
-}
-
-bool IsValidUtf8(std::string_view bytes)
-{
-    size_t pos = SkipAscii(bytes, 0);
-    while (pos < bytes.size()) {
-        const size_t length = Utf8SequenceLength(bytes, pos);
-        if (length == 0) {
-            return false;
-        }
-        pos = SkipAscii(bytes, pos + length);
-    }
-    return true;
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 ETextEncoding DetectEncoding(std::string_view bytes)
 {
-    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+    if (bytes.starts_with(Utf8ByteOrderMark)) {
         return ETextEncoding::Utf8WithBom;
     }
     if (IsAscii(bytes) || !IsValidUtf8(bytes)) {
@@ -189,13 +103,14 @@ ETextEncoding DetectEncoding(std::string_view bytes)
 
 std::string DecodeCp1251(std::string_view bytes)
 {
+    TIconvConverter toUtf8("UTF-8", "CP1251");
     std::string text;
     text.reserve(bytes.size() * 2);
     while (!bytes.empty()) {
-        bytes.remove_prefix(Cp1251ToUtf8().Convert(bytes, text));
+        bytes.remove_prefix(toUtf8.Convert(bytes, text));
         if (!bytes.empty()) {
             // Only the unassigned byte stops the converter.
-            text += kUnassignedCp1251Character;
+            text += UnassignedCp1251Character;
             bytes.remove_prefix(1);
         }
     }
@@ -204,18 +119,19 @@ std::string DecodeCp1251(std::string_view bytes)
 
 std::optional<std::string> EncodeCp1251(std::string_view text)
 {
+    TIconvConverter toCp1251("CP1251", "UTF-8");
     std::string bytes;
     bytes.reserve(text.size());
     while (!text.empty()) {
-        text.remove_prefix(Utf8ToCp1251().Convert(text, bytes));
+        text.remove_prefix(toCp1251.Convert(text, bytes));
         if (text.empty()) {
             break;
         }
-        if (!text.starts_with(kUnassignedCp1251Character)) {
+        if (!text.starts_with(UnassignedCp1251Character)) {
             return std::nullopt;
         }
-        bytes += kUnassignedCp1251Byte;
-        text.remove_prefix(kUnassignedCp1251Character.size());
+        bytes += UnassignedCp1251Byte;
+        text.remove_prefix(UnassignedCp1251Character.size());
     }
     return bytes;
 }
@@ -252,7 +168,7 @@ std::string DecodeText(std::string_view bytes, ETextEncoding encoding)
 {
     switch (encoding) {
     case ETextEncoding::Utf8WithBom:
-        bytes.remove_prefix(std::min(bytes.size(), kUtf8ByteOrderMark.size()));
+        bytes.remove_prefix(std::min(bytes.size(), Utf8ByteOrderMark.size()));
         return ToValidUtf8(bytes);
     case ETextEncoding::Utf8:
         return ToValidUtf8(bytes);

@@ -13,10 +13,9 @@ enum class ETextEncoding {
     Utf8WithBom // UTF-8 that begins with the byte-order mark
 };
 
-inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsAscii(std::string_view bytes);
-bool IsValidUtf8(std::string_view bytes);
 
 // A byte-order mark means UTF-8; otherwise non-ASCII bytes that are all valid UTF-8 mean
 // UTF-8, unless that reading has no Cyrillic letter and the code page 1251 reading has one;

@@ -119,7 +119,7 @@ TEST_F(WizardTest, FromTheIntroductionToTheResultAndBack)
     EXPECT_TRUE(Answers.Asked().empty());
 
     const std::string bytes = testkit::ReadBytes(problemFile);
-    EXPECT_NE(bytes.substr(0, 3), kUtf8ByteOrderMark);
+    EXPECT_NE(bytes.substr(0, 3), Utf8ByteOrderMark);
     EXPECT_EQ(FileLines(bytes), Cp1251Lines({
                                     "[Alt]",
                                     "A_0=Квартира в центре",

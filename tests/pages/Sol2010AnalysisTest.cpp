@@ -95,6 +95,8 @@ protected:
         Page->StGSol->SetRow(row);
         TypeText(text);
         PressKey(Qt::Key_Return);
+        // The analysis follows the painted result on the event loop's next turn.
+        QCoreApplication::sendPostedEvents();
     }
 
     std::unique_ptr<TFormSol2010> Page;

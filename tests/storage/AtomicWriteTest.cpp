@@ -42,15 +42,15 @@ void SaveSomething(TIniDocument& doc)
     doc.WriteString("Alt", "A_1", "Квартира"); // a key written twice in one operation
 }
 
-const std::string kBefore = "; kept\r\n[Alt]\r\nA_0=x\r\nA_5=old\r\n\r\n[QualM]\r\nq=1\r\n";
+const std::string OriginalFile = "; kept\r\n[Alt]\r\nA_0=x\r\nA_5=old\r\n\r\n[QualM]\r\nq=1\r\n";
 
 // --- Batches ----------------------------------------------------------------------------
 
 TEST(WriteBatch, GathersTheWritesIntoOneReplacementThatReadsAsTheSingleWrites)
 {
     TTempFolder folder;
-    WriteBytes(folder / "single.vrz", kBefore);
-    WriteBytes(folder / "batch.vrz", kBefore);
+    WriteBytes(folder / "single.vrz", OriginalFile);
+    WriteBytes(folder / "batch.vrz", OriginalFile);
     TIniDocument single(folder / "single.vrz");
     SaveSomething(single);
 
@@ -61,7 +61,7 @@ TEST(WriteBatch, GathersTheWritesIntoOneReplacementThatReadsAsTheSingleWrites)
         SaveSomething(doc);
         EXPECT_EQ(doc.ReadString("Alt", "A_1", ""), "Квартира"); // reads see the batch
         EXPECT_EQ(doc.ReadString("Alt", "A_5", "gone"), "gone");
-        EXPECT_EQ(ReadBytes(folder / "batch.vrz"), kBefore); // the file does not yet
+        EXPECT_EQ(ReadBytes(folder / "batch.vrz"), OriginalFile); // the file does not yet
         batch.Commit();
     }
     EXPECT_EQ(TSystemCallCounter::Renames, 1);
@@ -71,7 +71,7 @@ TEST(WriteBatch, GathersTheWritesIntoOneReplacementThatReadsAsTheSingleWrites)
 TEST(WriteBatch, DroppedWithoutCommitLeavesTheFileAsItWas)
 {
     TTempFolder folder;
-    WriteBytes(folder / "p.vrz", kBefore);
+    WriteBytes(folder / "p.vrz", OriginalFile);
     TIniDocument doc(folder / "p.vrz");
     try {
         TIniDocument::TWriteBatch batch(doc);
@@ -79,7 +79,7 @@ TEST(WriteBatch, DroppedWithoutCommitLeavesTheFileAsItWas)
         throw std::runtime_error("the operation stops");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(ReadBytes(folder / "p.vrz"), kBefore);
+    EXPECT_EQ(ReadBytes(folder / "p.vrz"), OriginalFile);
     EXPECT_EQ(doc.ReadString("Alt", "A_5", ""), "old"); // the document reads the file again
     doc.WriteString("Alt", "A_0", "y");                 // and writes it straight away
     EXPECT_EQ(ReadBytes(folder / "p.vrz"),

@@ -14,12 +14,12 @@ using testkit::ReadBytes;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
 
-const std::filesystem::path kHostile = std::filesystem::path(VORSINTA_TEST_DATA) / "hostile";
+const std::filesystem::path HostileFolder = std::filesystem::path(VORSINTA_TEST_DATA) / "hostile";
 
 std::vector<std::filesystem::path> HostileFiles()
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(kHostile)) {
+    for (const auto& entry : std::filesystem::directory_iterator(HostileFolder)) {
         if (entry.path().extension() == ".vrz") {
             files.push_back(entry.path());
         }
@@ -68,7 +68,7 @@ TEST(BadInput, HostileFilesReadWhatTheTextHolds)
         {"utf16.vrz", 0, "<none>"},
     };
     for (const TExpected& e : expected) {
-        const TIniDocument doc(kHostile / e.File);
+        const TIniDocument doc(HostileFolder / e.File);
         EXPECT_EQ(doc.ReadInteger("Alt", "Count", 0), e.AlternativesCount) << e.File;
         EXPECT_EQ(doc.ReadString("Qual", "Q_0", "<none>"), e.FirstCriterion) << e.File;
     }

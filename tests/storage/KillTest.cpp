@@ -36,15 +36,15 @@ using testkit::TDataFolderAt;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
 
-constexpr int kKills = 300;
-constexpr std::string_view kProblem = "Задача";
+constexpr int Kills = 300;
+constexpr std::string_view ProblemName = "Задача";
 
 // The operations in turn: the four writes of the problem, then saving it as a template.
 void RunStep(TIniDocument& problem, int step)
 {
     const int operations = static_cast<int>(testkit::WritingOperations().size()) + 1;
     if (step % operations == operations - 1) {
-        SaveProblemAsTemplate(kProblem);
+        SaveProblemAsTemplate(ProblemName);
     } else {
         testkit::WritingOperations()[static_cast<size_t>(step % operations)].Run(problem, step);
     }
@@ -61,9 +61,9 @@ struct TState {
 // The two files in DataFolder.
 TState StateNow()
 {
-    TState state{ReadBytes(ProblemFilePath(kProblem)), std::nullopt};
-    if (std::filesystem::exists(TemplateFilePath(TemplateNameForProblem(kProblem)))) {
-        state.Template = ReadBytes(TemplateFilePath(TemplateNameForProblem(kProblem)));
+    TState state{ReadBytes(ProblemFilePath(ProblemName)), std::nullopt};
+    if (std::filesystem::exists(TemplateFilePath(TemplateNameForProblem(ProblemName)))) {
+        state.Template = ReadBytes(TemplateFilePath(TemplateNameForProblem(ProblemName)));
     }
     return state;
 }
@@ -72,7 +72,7 @@ TState StateNow()
 class TExpectedStates {
 public:
     explicit TExpectedStates(const std::filesystem::path& folder)
-        : FFolder(folder), FDocument(folder / (std::string(kProblem) + ".vrz"))
+        : FFolder(folder), FDocument(folder / (std::string(ProblemName) + ".vrz"))
     {
         WriteBytes(FDocument.FileName(), "");
         FStates.push_back({"", std::nullopt}); // before step 0
@@ -115,7 +115,7 @@ pid_t StartWriter(int first, TProgress& progress)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        TIniDocument doc(ProblemFilePath(kProblem));
+        TIniDocument doc(ProblemFilePath(ProblemName));
         for (int step = first;; ++step) {
             progress.Began.store(step);
             try {
@@ -139,7 +139,7 @@ TEST(Kill, LeavesTheFilesBeforeOrAfterTheOperationAndListsNoTemporary)
     TTempFolder referenceFolder;
     const TDataFolderAt dataFolder(folder.Path());
     TExpectedStates expected(referenceFolder.Path());
-    WriteBytes(ProblemFilePath(kProblem), "");
+    WriteBytes(ProblemFilePath(ProblemName), "");
     TProgress* progress = MapProgress();
 
     // Kills up to twice the longest operation's time after the start land before, inside
@@ -160,7 +160,7 @@ TEST(Kill, LeavesTheFilesBeforeOrAfterTheOperationAndListsNoTemporary)
     int next = 0; // the first step the files have not been through yet
     int interrupted = 0;
     int leftTemporaries = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = 0; kill < Kills; ++kill) {
         progress->Began.store(next - 1);
         const pid_t writer = StartWriter(next, *progress);
         ASSERT_GT(writer, 0);
@@ -182,16 +182,16 @@ TEST(Kill, LeavesTheFilesBeforeOrAfterTheOperationAndListsNoTemporary)
         }
         // The store lists the problem and, once made, its template; whatever a kill left
         // beside them is a hidden temporary file.
-        EXPECT_EQ(ListProblemNames(), std::vector<std::string>{std::string(kProblem)});
+        EXPECT_EQ(ListProblemNames(), std::vector<std::string>{std::string(ProblemName)});
         const std::vector<std::string> templates = ListTemplateNames();
         EXPECT_TRUE(templates.empty() ||
-                    templates == std::vector<std::string>{TemplateNameForProblem(kProblem)});
+                    templates == std::vector<std::string>{TemplateNameForProblem(ProblemName)});
         for (const std::string& name : NamesIn(folder.Path())) {
             if (IsTemporaryName(name)) {
                 ++leftTemporaries;
             } else {
-                ASSERT_TRUE(name == std::string(kProblem) + ".vrz" ||
-                            name == TemplateNameForProblem(kProblem) + ".vrt")
+                ASSERT_TRUE(name == std::string(ProblemName) + ".vrz" ||
+                            name == TemplateNameForProblem(ProblemName) + ".vrt")
                     << name;
             }
         }
@@ -200,22 +200,22 @@ TEST(Kill, LeavesTheFilesBeforeOrAfterTheOperationAndListsNoTemporary)
     // Kills must have landed inside writes, between a temporary file and its rename, or the
     // test proved nothing.
     EXPECT_GT(leftTemporaries, 0);
-    std::printf("%d kills: %d inside an operation, %d temporary files left, %d steps done\n",
-                kKills, interrupted, leftTemporaries, next);
+    std::printf("%d kills: %d inside an operation, %d temporary files left, %d steps done\n", Kills,
+                interrupted, leftTemporaries, next);
 
     // The next successful write of each file clears what a kill left of it.
-    const TTemporaryFile leftOver = CreateTemporaryFile(ProblemFilePath(kProblem), 0600);
+    const TTemporaryFile leftOver = CreateTemporaryFile(ProblemFilePath(ProblemName), 0600);
     ::close(leftOver.Fd); // as a kill leaves it: no lock held
     WriteBytes(leftOver.Path, "[Index]\r\nInd_Q_0=");
     const int operations = static_cast<int>(testkit::WritingOperations().size()) + 1;
-    TIniDocument doc(ProblemFilePath(kProblem));
+    TIniDocument doc(ProblemFilePath(ProblemName));
     for (int step = next; step < next + operations; ++step) {
         RunStep(doc, step);
     }
     EXPECT_TRUE(StateNow() == expected.After(next + operations - 1));
     EXPECT_EQ(NamesIn(folder.Path()),
-              (std::vector<std::string>{std::string(kProblem) + ".vrz",
-                                        TemplateNameForProblem(kProblem) + ".vrt"}));
+              (std::vector<std::string>{std::string(ProblemName) + ".vrz",
+                                        TemplateNameForProblem(ProblemName) + ".vrt"}));
 }
 
 } // namespace

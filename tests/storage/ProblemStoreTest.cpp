@@ -209,15 +209,15 @@ TEST_F(ProblemStoreTest, DeletingAMissingFileIsAnErrorWithItsPath)
     }
 }
 
-const std::string kHouse = "[Alt]\r\nA_0=Кирпичный\r\nA_1=Деревянный\r\nCount=2\r\n"
-                           "[Qual]\r\nQ_0=Цена\r\nQ_1=Место\r\nCount=2\r\n"
-                           "[QualM]\r\nQ_0*Q_1=3\r\nA_0*A_1&Q_0=1\r\nA_0*A_1&Q_1=1\r\n"
-                           "[Index]\r\nInd_Q_0=1\r\nInd_A_0*0=2\r\n";
+const std::string HouseFile = "[Alt]\r\nA_0=Кирпичный\r\nA_1=Деревянный\r\nCount=2\r\n"
+                              "[Qual]\r\nQ_0=Цена\r\nQ_1=Место\r\nCount=2\r\n"
+                              "[QualM]\r\nQ_0*Q_1=3\r\nA_0*A_1&Q_0=1\r\nA_0*A_1&Q_1=1\r\n"
+                              "[Index]\r\nInd_Q_0=1\r\nInd_A_0*0=2\r\n";
 
 TEST_F(ProblemStoreTest, TemplateOfAProblemHasItsCriteriaAndRanksAndThreeAlternatives)
 {
     EnsureDataFolder();
-    WriteBytes(InData("Дом.vrz"), kHouse);
+    WriteBytes(InData("Дом.vrz"), HouseFile);
     EXPECT_FALSE(TemplateExists("Шаблон Дом"));
     EXPECT_TRUE(SaveProblemAsTemplate("Дом"));
     EXPECT_TRUE(TemplateExists("Шаблон Дом"));
@@ -232,7 +232,7 @@ TEST_F(ProblemStoreTest, TemplateOfAProblemHasItsCriteriaAndRanksAndThreeAlterna
     EXPECT_EQ(made.ReadString("QualM", "Q_0*Q_1", "none"), "none");
     const std::string text = ReadBytes(InData("Шаблон Дом.vrt"));
     EXPECT_GT(text.find("[Alt]"), text.find("[Index]")); // rewritten, so it comes last
-    EXPECT_EQ(ReadBytes(InData("Дом.vrz")), kHouse);
+    EXPECT_EQ(ReadBytes(InData("Дом.vrz")), HouseFile);
 
     // Saved again over the template that exists: replaced, and nothing else is left.
     WriteBytes(InData("Дом.vrz"), "[Qual]\r\nCount=5\r\n");
@@ -257,10 +257,10 @@ TEST_F(ProblemStoreTest, ProblemFromATemplateLosesTheFirstPrefix)
     };
     for (const TCase& c : {TCase{"Шаблон Дом", "Дом"}, TCase{"Мой шаблон", "Мой шаблон"},
                            TCase{"X Шаблон Y", "X Y"}, TCase{"Шаблон Шаблон Z", "Шаблон Z"}}) {
-        WriteBytes(InData(c.Template + ".vrt"), kHouse + c.Template);
+        WriteBytes(InData(c.Template + ".vrt"), HouseFile + c.Template);
         EXPECT_EQ(ProblemNameForTemplate(c.Template), c.Problem);
         CreateProblemFromTemplate(c.Template);
-        EXPECT_EQ(ReadBytes(InData(c.Problem + ".vrz")), kHouse + c.Template) << c.Template;
+        EXPECT_EQ(ReadBytes(InData(c.Problem + ".vrz")), HouseFile + c.Template) << c.Template;
     }
     EXPECT_EQ(TemplateNameForProblem("Дом"), "Шаблон Дом");
 }
@@ -268,7 +268,7 @@ TEST_F(ProblemStoreTest, ProblemFromATemplateLosesTheFirstPrefix)
 TEST_F(ProblemStoreTest, ProblemFromATemplateHasTheTemplatesTimeToTwoSeconds)
 {
     EnsureDataFolder();
-    WriteBytes(InData("Шаблон Дом.vrt"), kHouse);
+    WriteBytes(InData("Шаблон Дом.vrt"), HouseFile);
     // 2020-06-15 12:34:57.7 UTC: an odd second with a fraction.
     const struct timespec times[2] = {{0, UTIME_OMIT}, {1592224497, 700000000}};
     ASSERT_EQ(::utimensat(AT_FDCWD, InData("Шаблон Дом.vrt").c_str(), times, 0), 0);
@@ -294,8 +294,8 @@ std::map<std::string, std::string> TreeOf(const fs::path& folder)
 TEST_F(ProblemStoreTest, HostileNamesAreRefusedAndNothingOutsideTheFolderChanges)
 {
     EnsureDataFolder();
-    WriteBytes(InData("Дом.vrz"), kHouse);
-    WriteBytes(InData("Шаблон Дом.vrt"), kHouse);
+    WriteBytes(InData("Дом.vrz"), HouseFile);
+    WriteBytes(InData("Шаблон Дом.vrt"), HouseFile);
     WriteBytes(FFolder / "Сосед.vrz", "сосед");
     WriteBytes(FFolder / "Сосед.vrt", "сосед");
     WriteBytes(FFolder / ".vrz", "точка");

@@ -1,4 +1,5 @@
 #include "storage/TextEncoding.h"
+#include "model/TextRules.h"
 #include "storage/IniDocument.h"
 
 #include "testkit/TestKit.h"

@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include "app/ExportCommand.h"
+#include "platform/QtTranslations.h"
+#include "storage/ComUnit.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+namespace vorsinta {
+
+namespace {
+
+constexpr int Success = 0;
+constexpr int Failure = 1;
+
+void PrintError(const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 text.toLocal8Bit().constData());
+}
+
+std::filesystem::path PathOf(const QString& argument)
+{
+    return std::filesystem::path(QFile::encodeName(argument).toStdString());
+}
+
+} // namespace
+
+void DrawOffscreenWithoutDisplay(int argc)
+{
+    if (argc > 1 && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool IsCommand(const QCoreApplication& app)
+{
+    return app.arguments().size() > 1;
+}
+
+int RunCommand(QCoreApplication& app)
+{
+    app.setApplicationVersion(QStringLiteral(VORSINTA_VERSION));
+    InstallQtTranslations(app);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Ворсинта: выбор одной из нескольких альтернатив по нескольким критериям.\n"
+        "Без аргументов открывает окно программы; задачи хранятся в папке DAT текущей папки."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Записать отчёт о задаче <задача> из папки DAT в <файл> и завершиться. "
+                       "Формат — по расширению файла: .pdf, .html или .csv."),
+        QStringLiteral("задача"));
+    parser.addOption(exportOption);
+    parser.addPositionalArgument(QStringLiteral("файл"),
+                                 QStringLiteral("Файл отчёта (вместе с --export)."),
+                                 QStringLiteral("[файл]"));
+    if (!parser.parse(app.arguments())) {
+        PrintError(parser.errorText());
+        return Failure;
+    }
+    if (parser.isSet(help))
+        parser.showHelp(Success);
+    if (parser.isSet(version))
+        parser.showVersion();
+    const QStringList files = parser.positionalArguments();
+    if (!parser.isSet(exportOption) || files.size() != 1) {
+        PrintError(QStringLiteral("нужно: --export <задача> <файл>; подробнее: --help"));
+        return Failure;
+    }
+    try {
+        SetStartFolder(std::filesystem::current_path());
+        ExportProblemReport(parser.value(exportOption).toStdString(), PathOf(files.front()));
+    } catch (const std::exception& error) {
+        PrintError(QString::fromStdString(error.what()));
+        return Failure;
+    }
+    return Success;
+}
+
+} // namespace vorsinta

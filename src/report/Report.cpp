@@ -1,0 +1,89 @@
+#include "report/Report.h"
+
+#include "model/Scoring.h"
+
+#include <cstddef>
+
+namespace vorsinta {
+
+namespace {
+
+TReportMatrix MatrixOf(const std::vector<TSolElem*>& rows,
+                       const std::vector<std::string>& alternatives)
+{
+    TReportMatrix matrix;
+    matrix.Alternatives = alternatives;
+    for (const TSolElem* row : rows) {
+        matrix.Criteria.push_back(row->Name);
+        matrix.Importance.push_back(row->IndexQ);
+        matrix.Ranks.emplace_back(row->IndexA.begin(),
+                                  row->IndexA.begin() +
+                                      static_cast<std::ptrdiff_t>(alternatives.size()));
+    }
+    return matrix;
+}
+
+// The share of each alternative taken from its result line ("<name> <share>%" with the
+// share right-aligned), so that the report's figures are the ones the user reads.
+std::vector<TReportShare> SharesOf(const std::vector<std::string>& lines,
+                                   const std::vector<std::string>& alternatives)
+{
+    std::vector<TReportShare> shares;
+    for (std::size_t j = 0; j < alternatives.size(); ++j) {
+        std::string figure = lines[j].substr(alternatives[j].size() + 1);
+        figure.erase(0, figure.find_first_not_of(' '));
+        if (!figure.empty() && figure.back() == '%')
+            figure.pop_back();
+        shares.push_back({alternatives[j], figure});
+    }
+    return shares;
+}
+
+std::vector<TReportSection> AnalysisSections(const TReport& report)
+{
+    if (report.Analysis.Bar != TAnalysisBar::None) {
+        return {{"Анализ",
+                 {NoAnalysisText(report.Analysis.Bar),
+                  "Поэтому в отчёте нет разделов «Почему», «Что изменит выбор», «Устойчивость» "
+                  "и «Замечания»."}}};
+    }
+    return {{"Почему", WhyLines(report.Analysis, report.Names)},
+            {"Что изменит выбор", FlipLines(report.Analysis, report.Names)},
+            {"Устойчивость", RobustnessLines(report.Analysis, report.Robustness, report.Names)},
+            {"Замечания", RemarkLines(report.Analysis, report.Names)}};
+}
+
+} // namespace
+
+TReport BuildReport(const std::vector<TSolElem*>& rows,
+                    const std::vector<std::string>& alternatives, std::string problemName,
+                    std::string madeAt, std::string_view decimalSeparator,
+                    std::optional<TRobustness> robustness)
+{
+    TReport report;
+    report.ProblemName = std::move(problemName);
+    report.MadeAt = std::move(madeAt);
+    report.DecimalSeparator = std::string(decimalSeparator);
+    report.Matrix = MatrixOf(rows, alternatives);
+    report.ResultLines = ResultLines(rows, alternatives, decimalSeparator);
+    report.Shares = SharesOf(report.ResultLines, alternatives);
+    report.Names = {alternatives, report.Matrix.Criteria, report.DecimalSeparator};
+    const TRankMatrix matrix = RankMatrixOf(rows, static_cast<int>(alternatives.size()));
+    report.Analysis = Analyse(matrix);
+    if (report.Analysis.Bar == TAnalysisBar::None)
+        report.Robustness = robustness ? robustness : Robustness(matrix, std::stop_token());
+    report.Sections = AnalysisSections(report);
+    return report;
+}
+
+TReport BuildReport(const TReportSource& source)
+{
+    std::vector<TSolElem> rows = source.Rows;
+    std::vector<TSolElem*> pointers;
+    for (TSolElem& row : rows)
+        pointers.push_back(&row);
+    return BuildReport(pointers, source.Alternatives, source.ProblemName, source.MadeAt,
+                       source.DecimalSeparator, source.Robustness);
+}
+
+} // namespace vorsinta

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/Analysis.h"
+#include "model/AnalysisText.h"
+#include "model/TSolElem.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorsinta {
+
+// The heading every report opens with.
+inline constexpr std::string_view ReportTitle = "Ворсинта — отчёт о выборе";
+
+// The evaluation matrix as the report shows it: names in full, ranks as the rows hold them.
+struct TReportMatrix {
+    std::vector<std::string> Criteria;
+    std::vector<int32_t> Importance; // Importance[criterion]
+    std::vector<std::string> Alternatives;
+    std::vector<std::vector<int32_t>> Ranks; // Ranks[criterion][alternative]
+};
+
+// One alternative's result.
+struct TReportShare {
+    std::string Name;
+    std::string Percent; // as the result line shows it, without blanks and "%" ("34,64")
+};
+
+// A part of the report after the chart: a heading and its paragraphs (an empty one parts
+// groups of them).
+struct TReportSection {
+    std::string Heading;
+    std::vector<std::string> Paragraphs;
+};
+
+// Everything a report of one problem says, in the order it says it. Every format (PDF,
+// HTML, CSV, print) is written from this one model, so that they cannot disagree.
+struct TReport {
+    std::string ProblemName;
+    std::string MadeAt;           // the date and time, as the user's locale writes them
+    std::string DecimalSeparator; // the user's locale's, which the shares are written with
+    TReportMatrix Matrix;
+    std::vector<std::string> ResultLines; // exactly the lines of the result under the matrix
+    std::vector<TReportShare> Shares;
+    TAnalysisNames Names;
+    TAnalysis Analysis;                    // with its bar set when the matrix cannot be analysed
+    std::optional<TRobustness> Robustness; // nothing when the matrix cannot be analysed
+    // Why the winner won, what would change the choice, the robustness and the notices; in
+    // their place one section saying why, when the analysis cannot run.
+    std::vector<TReportSection> Sections;
+};
+
+// The report of the matrix rows (as the page holds them, saved or not) for alternatives of
+// these names (trimmed as the problem's readers give them, one per alternative). The
+// robustness is the one given (the page's figure of these ranks) or, when none is, computed
+// here: exactly or from a fixed sample, so that it is the same figure either way.
+TReport BuildReport(const std::vector<TSolElem*>& rows,
+                    const std::vector<std::string>& alternatives, std::string problemName,
+                    std::string madeAt, std::string_view decimalSeparator,
+                    std::optional<TRobustness> robustness = std::nullopt);
+
+// What a report is made from, copied from the page at the moment of the command: the report
+// can then be made away from the page (off the user-interface thread) while the page goes on.
+struct TReportSource {
+    std::vector<TSolElem> Rows;
+    std::vector<std::string> Alternatives;
+    std::string ProblemName;
+    std::string MadeAt;
+    std::string DecimalSeparator;
+    std::optional<TRobustness> Robustness;
+};
+
+TReport BuildReport(const TReportSource& source);
+
+// The heading of the chart, which the formats that can draw it put after the result lines.
+inline constexpr std::string_view ChartHeading = "Диаграмма";
+
+} // namespace vorsinta

@@ -1,0 +1,127 @@
+#include "report/ReportCsv.h"
+
+#include "model/FixedFormat.h"
+#include "report/CsvTable.h"
+
+#include <string>
+#include <vector>
+
+namespace vorsinta {
+
+namespace {
+
+void AddHeading(TCsvTable& table, const TReport& report)
+{
+    table.AddRecord({std::string(ReportTitle)});
+    table.AddRecord({"Задача", report.ProblemName});
+    table.AddRecord({"Составлен", report.MadeAt});
+}
+
+void AddMatrix(TCsvTable& table, const TReportMatrix& matrix)
+{
+    std::vector<std::string> header = {"Критерий", "Важность"};
+    header.insert(header.end(), matrix.Alternatives.begin(), matrix.Alternatives.end());
+    table.AddRecord(header);
+    for (std::size_t i = 0; i < matrix.Criteria.size(); ++i) {
+        std::vector<std::string> record = {matrix.Criteria[i],
+                                           std::to_string(matrix.Importance[i])};
+        for (int32_t rank : matrix.Ranks[i])
+            record.push_back(std::to_string(rank));
+        table.AddRecord(record);
+    }
+}
+
+std::string AlternativeName(const TReport& report, std::size_t j)
+{
+    return j < report.Names.Alternatives.size() ? report.Names.Alternatives[j] : std::string();
+}
+
+// A share of the neighbouring matrices in percent, with two decimals.
+std::string Percent(double share, const TReport& report)
+{
+    return FormatFixed(100.0L * share, 0, 2, report.DecimalSeparator);
+}
+
+// The shares with the exact score K, which decides every comparison of the analysis (none
+// when the matrix cannot be analysed).
+void AddShares(TCsvTable& table, const TReport& report)
+{
+    const std::vector<int64_t>& scores = report.Analysis.Scores;
+    table.AddRecord({"Альтернатива", "Доля, %", "Точный балл K"});
+    for (std::size_t j = 0; j < report.Shares.size(); ++j) {
+        table.AddRecord({report.Shares[j].Name, report.Shares[j].Percent,
+                         j < scores.size() ? std::to_string(scores[j]) : std::string()});
+    }
+}
+
+void AddBestChoice(TCsvTable& table, const TReport& report)
+{
+    std::vector<std::string> record = {"Лучший выбор"};
+    for (std::size_t j : report.Analysis.Top)
+        record.push_back(AlternativeName(report, j));
+    table.AddRecord(record);
+}
+
+void AddRobustness(TCsvTable& table, const TReport& report)
+{
+    const TRobustness& robustness = *report.Robustness;
+    table.AddRecord({"Устойчивость (каждая оценка ±1)", "Доля соседних матриц, %"});
+    table.AddRecord({"Тот же лучший выбор", Percent(robustness.Keep, report)});
+    table.AddRecord({"Первое место поровну", Percent(robustness.Tie, report)});
+    table.AddRecord({"Другой лучший выбор", Percent(robustness.Lost, report)});
+    table.AddRecord({"Подсчёт", robustness.Exact ? "точный"
+                                                 : "по " + std::to_string(robustness.Samples) +
+                                                       " случайным соседним матрицам"});
+}
+
+void AddSmallestChange(TCsvTable& table, const TReport& report)
+{
+    const TFlip& flip = report.Analysis.Flip;
+    table.AddRecord({"Наименьшее изменение", "Шагов"});
+    table.AddRecord({"До другого лучшего выбора", std::to_string(flip.Steps)});
+    table.AddRecord({"До равенства на первом месте", std::to_string(flip.TieSteps)});
+    table.AddRecord({"Критерий", "Оценка", "Было", "Стало"});
+    for (const TRankEdit& edit : flip.Edits) {
+        table.AddRecord({report.Names.Criteria.at(edit.Criterion),
+                         edit.IsImportance()
+                             ? std::string("Важность")
+                             : AlternativeName(report, static_cast<std::size_t>(edit.Alternative)),
+                         std::to_string(edit.OldRank), std::to_string(edit.NewRank)});
+    }
+    table.AddRecord({"Лучший выбор после изменения", AlternativeName(report, flip.BestAfter)});
+}
+
+void AddAnalysis(TCsvTable& table, const TReport& report)
+{
+    if (report.Analysis.Bar != TAnalysisBar::None) {
+        table.AddRecord({"Анализ", NoAnalysisText(report.Analysis.Bar)});
+        return;
+    }
+    AddRobustness(table, report);
+    table.AddEmptyRecord();
+    AddSmallestChange(table, report);
+}
+
+} // namespace
+
+char CsvSeparatorFor(std::string_view decimalSeparator)
+{
+    return decimalSeparator == "," ? ';' : ',';
+}
+
+std::string ReportCsv(const TReport& report)
+{
+    TCsvTable table(CsvSeparatorFor(report.DecimalSeparator));
+    AddHeading(table, report);
+    table.AddEmptyRecord();
+    AddMatrix(table, report.Matrix);
+    table.AddEmptyRecord();
+    AddShares(table, report);
+    table.AddEmptyRecord();
+    AddBestChoice(table, report);
+    table.AddEmptyRecord();
+    AddAnalysis(table, report);
+    return table.Text();
+}
+
+} // namespace vorsinta

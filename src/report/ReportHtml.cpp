@@ -1,0 +1,131 @@
+#include "report/ReportHtml.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vorsinta {
+
+namespace {
+
+constexpr std::string_view Style =
+    "body{font-family:'DejaVu Sans',sans-serif;margin:2em;max-width:60em}"
+    "table{border-collapse:collapse}"
+    "th,td{border:1px solid #888;padding:0.2em 0.5em;vertical-align:top;"
+    "overflow-wrap:anywhere}"
+    "td.rank{text-align:center}"
+    "th.importance,td.importance{background:#ccffcc}"
+    "td.rank.alternative{background:#ccffff}"
+    "pre{font-size:1.1em}"
+    "img{width:720px;max-width:100%}";
+
+std::string Base64(std::string_view bytes)
+{
+    static constexpr char Digits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t group = static_cast<uint8_t>(bytes[i]) << 16;
+        if (i + 1 < bytes.size())
+            group |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 1])) << 8;
+        if (i + 2 < bytes.size())
+            group |= static_cast<uint8_t>(bytes[i + 2]);
+        text += Digits[(group >> 18) & 63];
+        text += Digits[(group >> 12) & 63];
+        text += i + 1 < bytes.size() ? Digits[(group >> 6) & 63] : '=';
+        text += i + 2 < bytes.size() ? Digits[group & 63] : '=';
+    }
+    return text;
+}
+
+std::string Element(std::string_view tag, std::string_view text, std::string_view classes = {})
+{
+    std::string open = "<" + std::string(tag);
+    if (!classes.empty())
+        open += " class=\"" + std::string(classes) + "\"";
+    return open + ">" + HtmlEscaped(text) + "</" + std::string(tag) + ">";
+}
+
+std::string MatrixTable(const TReportMatrix& matrix)
+{
+    std::string html =
+        "<table>\n<tr>" + Element("th", "Критерий") + Element("th", "Важность", "importance");
+    for (const std::string& name : matrix.Alternatives)
+        html += Element("th", name);
+    html += "</tr>\n";
+    for (std::size_t i = 0; i < matrix.Criteria.size(); ++i) {
+        html += "<tr>" + Element("td", matrix.Criteria[i]) +
+                Element("td", std::to_string(matrix.Importance[i]), "rank importance");
+        for (int32_t rank : matrix.Ranks[i])
+            html += Element("td", std::to_string(rank), "rank alternative");
+        html += "</tr>\n";
+    }
+    return html + "</table>\n";
+}
+
+std::string ResultBlock(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i > 0 ? "\n" : "") + lines[i];
+    return Element("pre", text) + "\n";
+}
+
+std::string Chart(std::string_view chartPng)
+{
+    return Element("h2", ChartHeading) +
+           "\n<p><img alt=\"Доли альтернатив\" src=\"data:image/png;base64," + Base64(chartPng) +
+           "\"></p>\n";
+}
+
+std::string Section(const TReportSection& section)
+{
+    std::string html = Element("h2", section.Heading) + "\n";
+    for (const std::string& paragraph : section.Paragraphs)
+        html += Element("p", paragraph) + "\n";
+    return html;
+}
+
+} // namespace
+
+std::string HtmlEscaped(std::string_view text)
+{
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string ReportHtml(const TReport& report, std::string_view chartPng)
+{
+    std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n";
+    html += Element("title", std::string(ReportTitle) + ": " + report.ProblemName) + "\n";
+    html += "<style>" + std::string(Style) + "</style>\n</head>\n<body>\n";
+    html += Element("h1", ReportTitle) + "\n";
+    html += Element("p", "Задача: " + report.ProblemName, "problem") + "\n";
+    html += Element("p", "Составлен: " + report.MadeAt, "made-at") + "\n";
+    html += Element("h2", "Матрица сравнения") + "\n" + MatrixTable(report.Matrix);
+    html += Element("h2", "Результат") + "\n" + ResultBlock(report.ResultLines);
+    if (!chartPng.empty())
+        html += Chart(chartPng);
+    for (const TReportSection& section : report.Sections)
+        html += Section(section);
+    return html + "</body>\n</html>\n";
+}
+
+} // namespace vorsinta

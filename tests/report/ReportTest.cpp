@@ -1,0 +1,174 @@
+#include "report/Report.h"
+#include "model/Scoring.h"
+#include "report/ReportCsv.h"
+#include "report/ReportHtml.h"
+#include "testkit/TestKit.h"
+#include "testkit/WorkedProblem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vorsinta {
+namespace {
+
+TReport WorkedReport(std::string_view decimalSeparator = ",")
+{
+    const testkit::TWorkedProblem problem;
+    return BuildReport(problem.Rows(), problem.Alternatives(), "Квартира", "24.12.2026 10:00",
+                       decimalSeparator);
+}
+
+TEST(ReportTest, HoldsTheMatrixInFullAndTheResultLinesAsTheyAreShown)
+{
+    const testkit::TWorkedProblem problem;
+    const TReport report = WorkedReport();
+    EXPECT_EQ(report.ProblemName, "Квартира");
+    EXPECT_EQ(report.MadeAt, "24.12.2026 10:00");
+    EXPECT_EQ(report.Matrix.Alternatives, problem.Alternatives());
+    EXPECT_EQ(report.Matrix.Criteria,
+              (std::vector<std::string>{"Стоимость", "Дорога до работы", "Тишина"}));
+    EXPECT_EQ(report.Matrix.Importance, (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_EQ(report.Matrix.Ranks,
+              (std::vector<std::vector<int32_t>>{{3, 2, 1}, {1, 3, 4}, {5, 2, 1}}));
+    EXPECT_EQ(report.ResultLines, ResultLines(problem.Rows(), problem.Alternatives(), ","));
+    EXPECT_EQ(report.ResultLines.back(), "Лучший выбор : Домик в деревне");
+    ASSERT_EQ(report.Shares.size(), 3u);
+    EXPECT_EQ(report.Shares[0].Name, "Квартира в центре");
+    EXPECT_EQ(report.Shares[0].Percent, "28,96");
+    EXPECT_EQ(report.Shares[2].Percent, "45,08");
+}
+
+std::vector<std::string> Headings(const TReport& report)
+{
+    std::vector<std::string> headings;
+    for (const TReportSection& section : report.Sections)
+        headings.push_back(section.Heading);
+    return headings;
+}
+
+TEST(ReportTest, AnalysisSectionsFollowTheResultWithTheTextsOfThePage)
+{
+    const testkit::TWorkedProblem problem;
+    const TReport report = WorkedReport();
+    EXPECT_EQ(Headings(report), (std::vector<std::string>{"Почему", "Что изменит выбор",
+                                                          "Устойчивость", "Замечания"}));
+    const TAnalysisNames names = {
+        problem.Alternatives(), {"Стоимость", "Дорога до работы", "Тишина"}, ","};
+    const TAnalysis analysis = Analyse(RankMatrixOf(problem.Rows(), 3));
+    ASSERT_TRUE(report.Robustness);
+    EXPECT_TRUE(report.Robustness->Exact);
+    EXPECT_EQ(report.Sections[0].Paragraphs, WhyLines(analysis, names));
+    // The tab "Что изменит выбор" of the page is these two sections one after the other.
+    std::vector<std::string> change = report.Sections[1].Paragraphs;
+    change.emplace_back();
+    change.insert(change.end(), report.Sections[2].Paragraphs.begin(),
+                  report.Sections[2].Paragraphs.end());
+    EXPECT_EQ(change, ChangeLines(analysis, report.Robustness, names));
+    EXPECT_EQ(report.Sections[3].Paragraphs, RemarkLines(analysis, names));
+}
+
+TEST(ReportTest, AGivenRobustnessIsTakenAsTheFigureOfTheseRanks)
+{
+    const testkit::TWorkedProblem problem;
+    const TRobustness given{0.5, 0.25, 0.25, false, 1000};
+    const TReport report =
+        BuildReport(problem.Rows(), problem.Alternatives(), "Квартира", "", ",", given);
+    ASSERT_TRUE(report.Robustness);
+    EXPECT_EQ(report.Robustness->Samples, 1000);
+    EXPECT_NE(ReportCsv(report).find("Тот же лучший выбор;50,00\r\n"), std::string::npos);
+}
+
+TEST(ReportTest, WithoutAnalysisEachSectionIsOmittedWithTheReason)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> Alternatives;
+        int32_t Rank;
+        std::string Reason;
+        std::string Best;
+    };
+    const std::vector<TCase> cases = {
+        {"rank-above-ten",
+         {"Дом", "Сад", "Дача"},
+         11,
+         "Анализ возможен, когда все оценки от 1 до 10.",
+         "Дача"},
+        {"one-alternative", {"Дом"}, 1, "Для анализа нужны хотя бы две альтернативы.", "Дом"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        testkit::TWorkedProblem problem;
+        problem.Rows()[1]->IndexA[0] = c.Rank;
+        const TReport report = BuildReport(problem.Rows(), c.Alternatives, "Задача", "", ",");
+        EXPECT_FALSE(report.Robustness);
+        ASSERT_EQ(report.Sections.size(), 1u);
+        EXPECT_EQ(report.Sections[0].Heading, "Анализ");
+        EXPECT_EQ(report.Sections[0].Paragraphs,
+                  (std::vector<std::string>{c.Reason, "Поэтому в отчёте нет разделов «Почему», "
+                                                      "«Что изменит выбор», «Устойчивость» и "
+                                                      "«Замечания»."}));
+        const std::string csv = ReportCsv(report);
+        EXPECT_NE(csv.find("\r\nАнализ;" + c.Reason + "\r\n"), std::string::npos) << csv;
+        EXPECT_EQ(csv.find("Устойчивость"), std::string::npos);
+        EXPECT_NE(csv.find("\r\nЛучший выбор;" + c.Best + "\r\n"), std::string::npos) << csv;
+    }
+}
+
+TEST(ReportTest, AllRanksEqualNameEveryAlternativeAsBestChoice)
+{
+    testkit::TWorkedProblem problem;
+    for (TSolElem* row : problem.Rows()) {
+        row->IndexQ = 1;
+        row->IndexA.fill(1);
+    }
+    const TReport report = BuildReport(problem.Rows(), problem.Alternatives(), "Задача", "", ",");
+    EXPECT_NE(ReportCsv(report).find("\r\nЛучший выбор;Квартира в центре;Большая квартира;"
+                                     "Домик в деревне\r\n"),
+              std::string::npos);
+}
+
+TEST(ReportTest, SharesAreTakenFromTheLinesOfNamesWithBlanksAndPercentSigns)
+{
+    testkit::TWorkedProblem problem;
+    const std::vector<std::string> names = {"100 % ", " ", "a  b"};
+    const TReport report = BuildReport(problem.Rows(), names, "x", "", ".");
+    ASSERT_EQ(report.Shares.size(), 3u);
+    EXPECT_EQ(report.Shares[0].Name, "100 % ");
+    EXPECT_EQ(report.Shares[0].Percent, "28.96");
+    EXPECT_EQ(report.Shares[1].Percent, "25.96");
+    EXPECT_EQ(report.Shares[2].Percent, "45.08");
+}
+
+TEST(ReportTest, CsvOfTheWorkedProblemIsTheGoldenFile)
+{
+    const std::string golden = testkit::ReadBytes(VORSINTA_TEST_DATA "/report-worked.csv");
+    EXPECT_EQ(ReportCsv(WorkedReport()), golden);
+}
+
+TEST(ReportTest, CsvInALocaleOfTheDecimalPointSeparatesByCommas)
+{
+    const std::string csv = ReportCsv(WorkedReport("."));
+    EXPECT_NE(csv.find("\r\nКвартира в центре,28.96"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nСтоимость,1,3,2,1\r\n"), std::string::npos) << csv;
+}
+
+TEST(ReportTest, HtmlEscapesNamesAndCarriesTheChartInside)
+{
+    testkit::TWorkedProblem problem;
+    const std::vector<std::string> names = {"<b>Дом</b>", "Сад & \"огород\"", "Дача"};
+    TReport report = BuildReport(problem.Rows(), names, "Задача <1>", "", ",");
+    const std::string html = ReportHtml(report, "abcd");
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("&lt;b&gt;Дом&lt;/b&gt;"), std::string::npos);
+    EXPECT_NE(html.find("Сад &amp; &quot;огород&quot;"), std::string::npos);
+    EXPECT_NE(html.find("Задача &lt;1&gt;"), std::string::npos);
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+    // "abcd" in base 64, with the padding of a last group of one byte.
+    EXPECT_NE(html.find("src=\"data:image/png;base64,YWJjZA==\""), std::string::npos);
+    EXPECT_EQ(ReportHtml(report, "").find("<img"), std::string::npos);
+}
+
+} // namespace
+} // namespace vorsinta
