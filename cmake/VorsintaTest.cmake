@@ -3,6 +3,11 @@
 # GUI tests get their own label and run on Qt's offscreen platform.
 include(GoogleTest)
 
+# How long listing a test program's cases may take when it is built. A GUI program starts Qt
+# to list them, which under the sanitizers on a loaded two-core machine takes far longer than
+# anywhere else; a listing that times out fails the whole build.
+set(VORSINTA_DISCOVERY_TIMEOUT 300)
+
 function(add_vorsinta_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -24,6 +29,6 @@ function(add_vorsinta_test name)
         set(label core)
     endif()
     gtest_discover_tests(${name}
-        DISCOVERY_TIMEOUT 60
+        DISCOVERY_TIMEOUT ${VORSINTA_DISCOVERY_TIMEOUT}
         PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 
 namespace vorsinta {
 namespace {
@@ -22,11 +21,12 @@ namespace {
 using testkit::NamesIn;
 using testkit::TScriptedAnswers;
 using testkit::TWorkFolder;
+using testkit::WaitLimitMs;
 
-// Waits until file exists, for at most ten seconds.
+// Waits until file exists, for at most the tests' wait limit.
 bool WaitForFile(const QString& file)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitLimitMs);
     while (!QFile::exists(file)) {
         if (std::chrono::steady_clock::now() > end) {
             return false;
@@ -49,7 +49,7 @@ TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEndsWithoutTouchingAFile)
     first.setProcessEnvironment(environment);
     first.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
     first.start(QStringLiteral(VORSINTA_PROGRAM), {});
-    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(first.waitForStarted(WaitLimitMs));
     ASSERT_TRUE(WaitForFile(lockFile)) << "the program took no lock";
 
     TScriptedAnswers answers;
@@ -63,8 +63,11 @@ TEST(DataFolderLock, ASecondProgramOnTheFolderIsToldAndEndsWithoutTouchingAFile)
 
     // Killed, the first program leaves its lock file; its process is gone, so the lock is
     // taken over without a word.
-    ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
-    ASSERT_TRUE(first.waitForFinished(10000));
+    // QProcess kills with SIGKILL, and only a process it still runs: a pid of 0 given to kill()
+    // would kill ctest's whole process group, every test running beside this one.
+    ASSERT_EQ(first.state(), QProcess::Running) << "the first program ended by itself";
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(WaitLimitMs));
     EXPECT_TRUE(QFile::exists(lockFile));
     answers.Forget();
     {

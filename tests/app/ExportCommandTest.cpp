@@ -45,7 +45,7 @@ protected:
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QString::fromStdString(Work.Path().string()));
         program.start(QStringLiteral(VORSINTA_PROGRAM), arguments);
-        EXPECT_TRUE(program.waitForFinished(60000));
+        EXPECT_TRUE(program.waitForFinished(WaitLimitMs));
         TRun run;
         if (program.exitStatus() == QProcess::NormalExit)
             run.Status = program.exitCode();
@@ -95,7 +95,7 @@ TEST_F(ExportCommandTest, TheReportSavedFromThePageIsTheOneTheCommandWrites)
         SCOPED_TRACE(extension);
         chosen = Work.Path() / (std::string("со страницы") + extension);
         page->SaveReport->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([] { return ReportWritesUnderway() == 0; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return ReportWritesUnderway() == 0; }, WaitLimitMs));
         const std::filesystem::path exported = Work.Path() / (std::string("команда") + extension);
         ExportProblemReport("Квартира", exported);
         if (std::string(extension) == ".pdf")

@@ -94,7 +94,8 @@ TEST_F(PageShotsTest, ListPagesAndTheMatrix)
     Shoot(Pages->FormListQuality.get(), QSize(784, 561), "criteria.png");
     TFormSol2010* matrix = Pages->FormSol2010.get();
     const auto robustnessShown = [matrix] {
-        QTRY_VERIFY(!matrix->LabelVerdict->text().contains(QStringLiteral("считается")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !matrix->LabelVerdict->text().contains(QStringLiteral("считается")), WaitLimitMs);
     };
     Shoot(matrix, QSize(784, 562), "matrix.png", robustnessShown);
 }
@@ -120,7 +121,8 @@ TEST_F(PageShotsTest, TheMatrixAnalysis)
                     PressKey(Qt::Key_Return);
                 }
             }
-            QTRY_VERIFY(!matrix->LabelVerdict->text().contains(QStringLiteral("считается")));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !matrix->LabelVerdict->text().contains(QStringLiteral("считается")), WaitLimitMs);
         });
     }
     matrix->ButAnalysis->setChecked(false);

@@ -74,7 +74,8 @@ TEST(StartUpIntroductionFirstTest, TheOtherPagesFollowTheFirstPaint)
     EXPECT_EQ(pages->FormListProblem, nullptr);
     EXPECT_EQ(pages->FormInit->Links.Next, nullptr);
     pages->FormInit->Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pages->FormListProblem != nullptr; }, 2000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pages->FormListProblem != nullptr; }, testkit::WaitLimitMs))
         << "the other pages are created once the first page is painted";
     EXPECT_EQ(pages->FormInit->Links.Next, pages->FormListProblem.get());
     EXPECT_EQ(pages->FormListQuality->Links.Next, pages->FormSol2010.get());
@@ -212,7 +213,7 @@ TEST_F(StartUpTest, ExitQuestionOnTheIntroductionPage)
     Answers.Queue(TMsgAnswer::Yes);
     QTimer::singleShot(0, &page, [&page] { page.close(); });
     // A loop that is not ended by the answer gives up after a while with another code.
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(testkit::WaitLimitMs, qApp, [] { QCoreApplication::exit(99); });
     EXPECT_NE(QApplication::exec(), 99);
     EXPECT_EQ(Answers.Asked().size(), 2u);
 }

@@ -29,7 +29,7 @@ void TWizardTest::TearDown()
 
 void TWizardTest::ExpectShown(TForm* page)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page, WaitLimitMs));
     int visible = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && dynamic_cast<TForm*>(window) != nullptr)

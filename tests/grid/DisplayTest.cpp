@@ -1,6 +1,7 @@
 #include "grid/ItemFixture.h"
 #include "grid/StGColl.h"
 #include "platform/Errors.h"
+#include "testkit/TestKit.h"
 
 #include <QImage>
 #include <QTest>
@@ -35,7 +36,7 @@ protected:
             return ACol == 0 ? QString::number(item->N + 1) : QString::fromStdString(item->Name);
         });
         Grid->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Grid.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Grid.get(), testkit::WaitLimitMs));
     }
 
     void Fill(int count)

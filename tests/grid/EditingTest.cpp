@@ -2,6 +2,7 @@
 #include "grid/StGColl.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
+#include "testkit/TestKit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +66,7 @@ protected:
         Grid->GoToInd(2);
         Window.show();
         Window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window, testkit::WaitLimitMs));
         Grid->setFocus();
         ASSERT_TRUE(Grid->hasFocus());
     }
@@ -316,11 +317,11 @@ TEST_F(EditingTest, SwitchingToAnotherWindowLeavesTheEditOpen)
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere, testkit::WaitLimitMs));
     EXPECT_TRUE(Calls.empty());
     EXPECT_EQ(Grid->Editor(), editor);
     Window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window, testkit::WaitLimitMs));
     EXPECT_TRUE(editor->hasFocus());
     Type(editor, u'd');
     QTest::keyClick(editor, Qt::Key_Return);

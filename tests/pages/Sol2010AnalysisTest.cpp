@@ -83,7 +83,10 @@ protected:
         return Page->TabsAnalysis->Chart->Bars();
     }
 
-    void WaitForRobustness() const { QTRY_VERIFY(!Verdict().startsWith(Pending)); }
+    void WaitForRobustness() const
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!Verdict().startsWith(Pending), WaitLimitMs);
+    }
 
     void TypeOnCell(int col, int row, const QString& text)
     {
@@ -309,7 +312,7 @@ TEST(RobustnessWorker, OnlyTheFigureOfTheNewestStartIsReported)
     worker.Start({{1}, {{1, 1}}});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     worker.Start({{2}, {{1, 1}}});
-    QTRY_COMPARE(reported.size(), std::size_t{1});
+    QTRY_COMPARE_WITH_TIMEOUT(reported.size(), std::size_t{1}, WaitLimitMs);
     QTest::qWait(50);
     EXPECT_EQ(reported, std::vector<double>{2});
 

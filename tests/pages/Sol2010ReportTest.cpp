@@ -62,7 +62,7 @@ protected:
     void SaveReport()
     {
         Page->SaveReport->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([] { return ReportWritesUnderway() == 0; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return ReportWritesUnderway() == 0; }, WaitLimitMs));
     }
 
     // Chooses this file with this filter in the coming save dialogs.
@@ -146,7 +146,7 @@ TEST_F(Sol2010ReportTest, TheReportIsOfTheRanksAtTheCommandWhileThePageGoesOn)
     Choose(Reports / "в тот миг.csv");
     Page->SaveReport->trigger();
     TypeOnCell(4, 1, "2"); // while the report is being written
-    ASSERT_TRUE(QTest::qWaitFor([] { return ReportWritesUnderway() == 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ReportWritesUnderway() == 0; }, WaitLimitMs));
     EXPECT_NE(ReadBytes(Reports / "в тот миг.csv").find("\r\nСтоимость;1;3;2;1\r\n"),
               std::string::npos);
 

@@ -286,7 +286,7 @@ TEST_F(Sol2010Test, ACommittedRankRepaintsOnlyItsCellAndTheResult)
     QWidget* side = grid->findChildren<QHeaderView*>().at(1)->viewport();
     TPaintRecorder recorder({grid->viewport(), header, side, Page->MemoInfo->viewport()});
     PressKey(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.Painted[3].isEmpty(); }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.Painted[3].isEmpty(); }, WaitLimitMs))
         << "the result is painted";
     QApplication::processEvents();
     EXPECT_EQ(Cell(4, 3), "    7");
@@ -457,7 +457,7 @@ TEST_F(Sol2010Test, TextsThatDoNotFitAreCutWithAnEllipsisAndShownWholeAsTooltips
     // The tooltips come up where the mouse rests: on a header cell and on a name.
     const auto tooltipAt = [grid](QWidget* area, int col, int row) {
         QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, WaitLimitMs));
         const QPoint inArea = area->mapFrom(grid, grid->CellRect(col, row).center());
         QHelpEvent event(QEvent::ToolTip, inArea, area->mapToGlobal(inArea));
         QApplication::sendEvent(area, &event);

@@ -241,7 +241,7 @@ TEST_F(BaseListPageTest, ExitQuestionAnsweredYesEndsTheMessageLoop)
     Answers.Queue(TMsgAnswer::Yes);
     QTimer::singleShot(0, Page.get(), [this] { Page->close(); });
     // A loop that is not ended by the answer gives up after a while with another code.
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(testkit::WaitLimitMs, qApp, [] { QCoreApplication::exit(99); });
     EXPECT_NE(QApplication::exec(), 99);
     EXPECT_EQ(Answers.Asked().size(), 1u);
 }

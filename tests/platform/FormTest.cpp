@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
+#include "testkit/TestKit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -93,7 +94,7 @@ TEST_F(FormTest, FormCloseDecidesWhatClosingDoes)
 TEST_F(FormTest, TheFirstShowPlacesTheFormInTheCentreOfTheWorkArea)
 {
     Form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get(), testkit::WaitLimitMs));
     const QRect area = Form->screen()->availableGeometry();
     EXPECT_LE((Form->geometry().center() - area.center()).manhattanLength(), 2);
     EXPECT_EQ(Form->size(), QSize(200, 100));

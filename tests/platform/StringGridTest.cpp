@@ -1,6 +1,7 @@
 #include "platform/StringGrid.h"
 
 #include "platform/Errors.h"
+#include "testkit/TestKit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +53,7 @@ protected:
         Grid.SetDefaultRowHeight(15);
         Grid.show();
         Grid.setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid, testkit::WaitLimitMs));
     }
 
     QPoint CentreOf(int ACol, int ARow) const { return Grid.CellRect(ACol, ARow).center(); }
@@ -307,7 +308,7 @@ TEST_F(StringGridTest, ATextThatDoesNotFitEndsInAnEllipsisAndIsTheCellsTooltip)
     Grid.SetCells(0, 0, longText);
     const auto tooltipAt = [this](QWidget* area, int col, int row) {
         QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, testkit::WaitLimitMs));
         const QPoint inArea = area->mapFrom(&Grid, Grid.CellRect(col, row).center());
         QHelpEvent event(QEvent::ToolTip, inArea, area->mapToGlobal(inArea));
         QApplication::sendEvent(area, &event);

@@ -7,6 +7,12 @@
 
 namespace vorsinta::testkit {
 
+// The longest a test waits for what must come soon: a window shown, a figure computed on
+// another thread, a program started, a message loop ended. A wait ends as soon as the thing
+// comes, so this bound only stops a test that would hang; it stands far above what the
+// slowest build on a loaded two-core machine takes, where a few seconds are not enough.
+inline constexpr int WaitLimitMs = 60'000;
+
 // A fresh folder under the system's temporary folder, removed with all it holds when the
 // test ends.
 class TTempFolder {

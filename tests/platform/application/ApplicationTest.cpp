@@ -2,6 +2,7 @@
 // program runs under a TApplication instead of the plain QApplication of the other GUI tests.
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "testkit/TestKit.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -49,7 +50,7 @@ TEST_F(ApplicationTest, AnErrorLeavingAnEventHandlerIsShownAndTheProgramGoesOn)
 {
     TFailingWidget widget;
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, testkit::WaitLimitMs));
     QTest::keyClick(&widget, Qt::Key_A);
     ASSERT_EQ(Boxes.size(), 1U);
     EXPECT_EQ(Boxes[0].Text, QStringLiteral("Ошибка при чтении файла задачи."));

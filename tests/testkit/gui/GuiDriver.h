@@ -94,7 +94,7 @@ inline bool Activate(QWidget* window)
 {
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, WaitLimitMs);
 }
 
 // Types text into widget key by key. QTest knows only the keys of ASCII characters, so any
