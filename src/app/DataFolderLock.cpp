@@ -6,7 +6,13 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorsinta {
 
@@ -29,23 +35,56 @@ QString DataFolderLockFileName(const std::filesystem::path& dataFolder)
                   QStringLiteral(".lock"));
 }
 
-TDataFolderLock::TDataFolderLock(const std::filesystem::path& dataFolder)
+namespace {
+
+// True when descriptor is still the file that name leads to: a program that ends removes its
+// lock file, and one that opened the file just before would otherwise hold a lock on a file
+// nobody else can find.
+bool IsStillNamed(int descriptor, const QByteArray& name)
 {
-    const QString fileName = DataFolderLockFileName(dataFolder);
-    if (fileName.isEmpty()) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(name.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+} // namespace
+
+TDataFolderLock::TDataFolderLock(const std::filesystem::path& dataFolder)
+    : FFileName(DataFolderLockFileName(dataFolder))
+{
+    if (FFileName.isEmpty()) {
         return;
     }
-    FLock = std::make_unique<QLockFile>(fileName);
-    // No age makes a lock stale: a program may run for days. Only a lock whose process is
-    // gone is.
-    FLock->setStaleLockTime(0);
-    if (!FLock->tryLock(0)) {
-        FHeldByAnother = FLock->error() == QLockFile::LockFailedError;
-        FLock.reset();
+    const QByteArray name = QFile::encodeName(FFileName);
+    for (;;) {
+        const int descriptor = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor < 0) {
+            return;
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            FHeldByAnother = errno == EWOULDBLOCK;
+            close(descriptor);
+            return;
+        }
+        if (IsStillNamed(descriptor, name)) {
+            FDescriptor = descriptor;
+            return;
+        }
+        // The file was removed by the program that held it: its lock is gone, try afresh.
+        close(descriptor);
     }
 }
 
-TDataFolderLock::~TDataFolderLock() = default;
+TDataFolderLock::~TDataFolderLock()
+{
+    if (FDescriptor < 0) {
+        return;
+    }
+    // Removed while still held, so that no other program takes a lock on the removed file.
+    unlink(QFile::encodeName(FFileName).constData());
+    close(FDescriptor);
+}
 
 std::unique_ptr<TDataFolderLock> LockDataFolderOrTell()
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <filesystem>
 #include <memory>
@@ -12,13 +11,14 @@ namespace vorsinta {
 //
 // The lock is a file in the user's runtime folder named after the data folder's full path, so
 // that it is taken before the data folder exists (the folder is made when the problems page
-// first shows) and no file of the user's folders is touched. A lock left by a program that
-// crashed is found stale, since its process no longer runs, and taken over.
+// first shows) and no file of the user's folders is touched. The file is held with flock,
+// which the system lets go when the process ends in any way: a lock file left by a program
+// that crashed keeps nobody out and is taken over.
 class TDataFolderLock {
 public:
     // Tries to take the lock of dataFolder.
     explicit TDataFolderLock(const std::filesystem::path& dataFolder);
-    ~TDataFolderLock(); // releases the lock when it was taken
+    ~TDataFolderLock(); // releases the lock and removes its file when the lock was taken
     TDataFolderLock(const TDataFolderLock&) = delete;
     TDataFolderLock& operator=(const TDataFolderLock&) = delete;
 
@@ -27,7 +27,8 @@ public:
     bool HeldByAnotherProgram() const { return FHeldByAnother; }
 
 private:
-    std::unique_ptr<QLockFile> FLock;
+    QString FFileName;
+    int FDescriptor = -1; // the lock file, open and held; -1 when not taken
     bool FHeldByAnother = false;
 };
 

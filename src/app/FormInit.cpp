@@ -21,6 +21,8 @@ namespace {
 constexpr int ClientWidth = 784;
 constexpr int ClientHeight = 561;
 constexpr int PanelHeight = 50;
+// The description's size where the memo is wide enough for it; smaller where it is not.
+constexpr int MemoLargestPixelSize = 15;
 
 QStringList Description()
 {
@@ -58,7 +60,7 @@ TFormInit::TFormInit(QWidget* parent) : TForm(parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap::fromImage(DrawIntroPicture()));
+    Image1->setPixmap(QPixmap::fromImage(BuiltIntroPicture()));
     Image1->setGeometry(0, 0, IntroPictureWidth, IntroPictureHeight);
 
     MemoInf = new QPlainTextEdit(this);
@@ -66,11 +68,10 @@ TFormInit::TFormInit(QWidget* parent) : TForm(parent)
     MemoInf->setGeometry(ClientWidth - 504, 0, 504, ClientHeight - PanelHeight);
     MemoInf->setReadOnly(true);
     MemoInf->setAccessibleName(QStringLiteral("Описание программы"));
-    MemoInf->setFont(PageFont(15));
     MemoInf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoInf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoInf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ShowLinesInMemo(MemoInf, Description());
+    ShowLinesInMemo(MemoInf, Description(), MemoLargestPixelSize);
 
     Panel1 = MakePanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -51,16 +51,51 @@ int WidestLine(const QFont& font, const QStringList& lines)
     return widest;
 }
 
+// Stops at the first line too wide, so that a size that does not fit costs a line or two.
+bool LinesFit(const QFont& font, const QStringList& lines, int width)
+{
+    const QFontMetrics metrics(font);
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return metrics.horizontalAdvance(line) <= width;
+    });
+}
+
+// Widths grow in step with the pixel size: measured in a font the memo has already, they
+// tell the size that should just fit, and no font need be made for the sizes far from it.
+int EstimatedFittingSize(const QFont& font, const QStringList& lines, int width)
+{
+    const int widest = WidestLine(font, lines);
+    if (font.pixelSize() <= 0 || widest <= 0)
+        return SmallestReadablePixelSize;
+    return font.pixelSize() * width / widest;
+}
+
 } // namespace
 
-void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines)
+void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines, int largestPixelSize)
 {
     const int textWidth = MemoTextWidth(memo);
     QFont font = memo->font();
-    while (font.pixelSize() > SmallestReadablePixelSize && WidestLine(font, lines) > textWidth)
-        font.setPixelSize(font.pixelSize() - 1);
+    const auto fits = [&](int pixelSize) {
+        font.setPixelSize(pixelSize);
+        return LinesFit(font, lines, textWidth);
+    };
+    // The largest size that fits, found from the estimate: as a rule the size above it is
+    // tried and fails, and the estimate itself fits.
+    const int smallest = std::min(SmallestReadablePixelSize, largestPixelSize);
+    int size = std::clamp(EstimatedFittingSize(font, lines, textWidth), smallest, largestPixelSize);
+    while (size < largestPixelSize && fits(size + 1))
+        ++size;
+    while (size > smallest && !fits(size))
+        --size;
+    font.setPixelSize(size);
     memo->setFont(font);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines)
+{
+    ShowLinesInMemo(memo, lines, memo->font().pixelSize());
 }
 
 void ReplaceMemoLines(QPlainTextEdit* memo, const QStringList& lines)

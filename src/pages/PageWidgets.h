@@ -25,10 +25,12 @@ inline const QString TitlePrefix = QStringLiteral("Ворсинта Трамел
 // with Cyrillic letters (whose widths come nearest the old one's), else any sans serif.
 QFont PageFont(int pixelHeight);
 
-// Gives memo the largest pixel size, not above its font's, at which each of lines fits the
-// memo's width, and shows the lines. The pages' texts were broken into lines for the old
+// Gives memo the largest pixel size, not above largestPixelSize (or its font's), at which
+// each of lines fits the memo's width, and shows the lines. The memo's font gives the
+// typeface. The pages' texts were broken into lines for the old
 // typeface; a wider one would wrap every line and strand a word or two on a line of its own.
 // Lines that do not fit even at the smallest readable size are wrapped.
+void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines, int largestPixelSize);
 void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines);
 
 // Shows lines in memo, rewriting only the lines that differ from those it shows, so that a
