@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace vorsinta {
@@ -141,6 +143,14 @@ TEST_F(StartUpTest, IntroductionPageShowsItsPictureTextAndButton)
                           2 * static_cast<int>(page.MemoInf->document()->documentMargin());
     for (const QString& line : lines)
         EXPECT_LT(QFontMetrics(font).horizontalAdvance(line), textWidth) << line.toStdString();
+    // And the largest such size: one pixel more and a line would wrap.
+    if (font.pixelSize() < 15) {
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + 1);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return QFontMetrics(larger).horizontalAdvance(line) >= textWidth;
+        })) << "the text could be larger";
+    }
 
     EXPECT_EQ(page.Panel1->geometry(), QRect(0, 511, 784, 50));
     EXPECT_EQ(page.ButNext->geometry(), QRect(648, 8, 100, 25));
@@ -155,6 +165,8 @@ TEST_F(StartUpTest, IntroPictureIsOfTheIntroductionsSizeIn24BitColour)
     EXPECT_EQ(picture.depth(), 24);
     // A picture, not a flat fill: the sky above differs from the road below.
     EXPECT_NE(picture.pixel(142, 5), picture.pixel(142, 340));
+    // The page shows the copy the build drew, which must be this very drawing.
+    EXPECT_EQ(BuiltIntroPicture(), picture);
 }
 
 TEST_F(StartUpTest, ContinueOpensCurrentProblemAndShowsTheProblemsPage)
