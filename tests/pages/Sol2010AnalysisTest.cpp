@@ -252,7 +252,9 @@ TEST_F(Sol2010AnalysisTest, StaleRobustnessNeverOverwritesANewerOne)
     WaitForRobustness();
     const QString newer = Verdict();
     release.set_value();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Page->RobustnessWorker->Running(); },
+                                WaitLimitMs));
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(Verdict(), newer);
     EXPECT_FALSE(Verdict().contains("99"));
 }
@@ -268,17 +270,23 @@ TEST(RobustnessWorker, OnlyTheFigureOfTheNewestStartIsReported)
     QObject::connect(
         &worker, &TRobustnessWorker::Ready,
         [&reported](const TRobustness& robustness) { reported.push_back(robustness.Keep); });
+    const auto waitUntilEnded = [&worker] {
+        while (worker.Running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
     // The first figure is posted before the second start, and dropped when it arrives.
     worker.Start({{1}, {{1, 1}}});
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    waitUntilEnded();
     worker.Start({{2}, {{1, 1}}});
-    QTRY_COMPARE_WITH_TIMEOUT(reported.size(), std::size_t{1}, WaitLimitMs);
-    QTest::qWait(50);
+    waitUntilEnded();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(reported, std::vector<double>{2});
 
+    // A figure posted before a cancel is dropped too.
     worker.Start({{3}, {{1, 1}}});
+    waitUntilEnded();
     worker.Cancel();
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(reported, std::vector<double>{2});
 }
 
