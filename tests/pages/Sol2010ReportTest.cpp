@@ -117,6 +117,8 @@ TEST_F(Sol2010ReportTest, ReportShowsTheRanksInMemoryAndLeavesTheProblemFileAlon
     EXPECT_NE(csv.find("\r\nСтоимость;1;3;2;2\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nКвартира в центре;34,64;5609520\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nЛучший выбор;Квартира в центре\r\n"), std::string::npos) << csv;
+    // The tests' C locale names no language: the date is written the Russian way.
+    EXPECT_NE(csv.find("\r\nСоставлен;24.12.2026 10:00\r\n"), std::string::npos) << csv;
     EXPECT_EQ(ReadBytes(ProblemPath()), before);
     EXPECT_TRUE(Answers.Asked().empty());
 }
