@@ -20,7 +20,8 @@ int main(int argc, char** argv)
     std::fprintf(out, "// Made by MakeIntroPicture from DrawIntroPicture; do not edit.\n"
                       "#include \"app/IntroPicture.h\"\n\n"
                       "namespace vorsinta {\n\n"
-                      "const unsigned char IntroPicturePixels[] = {");
+                      "// Aligned as QImage wants the first line of pixels it is given.\n"
+                      "alignas(4) const unsigned char IntroPicturePixels[] = {");
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
         // Lines of the image may be padded; the program's copy is packed.
