@@ -4,6 +4,7 @@
 
 #include <QAction>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -16,12 +17,37 @@
 
 namespace vorsinta {
 
+namespace {
+
+// The pages' typefaces in the order of preference, as far as they are installed, looked up
+// once: Qt matches every family of a font's list for each font it makes, and a family that
+// is missing costs as much as one that is there, at every start.
+const QStringList& PageFamilies()
+{
+    static const QStringList installed = [] {
+        // The list of what is installed, not hasFamily, which asks the system what a missing
+        // name stands for at the same cost again.
+        const QStringList all = QFontDatabase::families();
+        QStringList families;
+        for (const QString& family :
+             {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+              QStringLiteral("DejaVu Sans")}) {
+            if (all.contains(family, Qt::CaseInsensitive))
+                families << family;
+        }
+        // The system's own sans serif, whatever it is called, is always there.
+        families << QStringLiteral("Sans Serif");
+        return families;
+    }();
+    return installed;
+}
+
+} // namespace
+
 QFont PageFont(int pixelHeight)
 {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"),
-                                 QStringLiteral("DejaVu Sans Condensed"),
-                                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setFamilies(PageFamilies());
     font.setPixelSize(pixelHeight);
     font.setStyleHint(QFont::SansSerif);
     return font;

@@ -10,12 +10,14 @@
 #include "pages/ListAlt.h"
 #include "pages/ListProblem.h"
 #include "pages/ListQuality.h"
+#include "pages/PageWidgets.h"
 #include "pages/Sol2010.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "storage/ComUnit.h"
 #include "testkit/gui/GuiDriver.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -167,6 +169,21 @@ TEST_F(StartUpTest, IntroPictureIsOfTheIntroductionsSizeIn24BitColour)
     EXPECT_NE(picture.pixel(142, 5), picture.pixel(142, 340));
     // The page shows the copy the build drew, which must be this very drawing.
     EXPECT_EQ(BuiltIntroPicture(), picture);
+}
+
+// The pages' font leaves out only the typefaces that are not installed: it is drawn in the
+// typeface that the whole list of preference would give.
+TEST_F(StartUpTest, PageFontIsTheTypefaceTheFullListOfPreferenceGives)
+{
+    QFont full;
+    full.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans", "Sans Serif"});
+    full.setStyleHint(QFont::SansSerif);
+    for (const int pixelSize : {11, 13, 15}) {
+        full.setPixelSize(pixelSize);
+        const QFontInfo page(PageFont(pixelSize));
+        EXPECT_EQ(page.family(), QFontInfo(full).family()) << pixelSize;
+        EXPECT_EQ(page.pixelSize(), pixelSize);
+    }
 }
 
 TEST_F(StartUpTest, ContinueOpensCurrentProblemAndShowsTheProblemsPage)
