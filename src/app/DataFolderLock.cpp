@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "storage/ComUnit.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -88,7 +89,7 @@ TDataFolderLock::~TDataFolderLock()
 
 std::unique_ptr<TDataFolderLock> LockDataFolderOrTell()
 {
-    auto lock = std::make_unique<TDataFolderLock>(std::filesystem::current_path() / "DAT");
+    auto lock = std::make_unique<TDataFolderLock>(DataFolderIn(std::filesystem::current_path()));
     if (lock->HeldByAnotherProgram()) {
         MessageDlg(QApplication::activeWindow(),
                    QStringLiteral("Программа уже работает с этой папкой задач."),

@@ -24,9 +24,14 @@ int32_t ReadCount(ENameList list)
 
 } // namespace
 
+std::filesystem::path DataFolderIn(const std::filesystem::path& currentDirectory)
+{
+    return currentDirectory / "DAT";
+}
+
 void SetStartFolder(const std::filesystem::path& currentDirectory)
 {
-    DataFolder = currentDirectory / "DAT";
+    DataFolder = DataFolderIn(currentDirectory);
     CurrentProblemPath = DataFolder / "Задача.vrz";
 }
 

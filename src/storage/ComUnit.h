@@ -18,6 +18,9 @@ extern std::filesystem::path CurrentProblemPath;
 // The document open on CurrentProblemPath; empty until OpenCurrentProblem first runs.
 extern std::unique_ptr<TIniDocument> CurrentProblem;
 
+// The data folder of a program started in currentDirectory: its folder DAT.
+std::filesystem::path DataFolderIn(const std::filesystem::path& currentDirectory);
+
 // Sets DataFolder to currentDirectory/DAT and CurrentProblemPath to "Задача.vrz" in it, as
 // the program does at start-up.
 void SetStartFolder(const std::filesystem::path& currentDirectory);
