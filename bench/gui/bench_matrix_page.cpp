@@ -78,6 +78,7 @@ struct TPlainMatrix {
         move->setFixedHeight(50);
         (new QPushButton(QStringLiteral("Вернуться"), move))->setGeometry(48, 8, 100, 25);
         (new QPushButton(QStringLiteral("Анализ"), move))->setGeometry(160, 8, 90, 25);
+        (new QPushButton(QStringLiteral("Отчёт…"), move))->setGeometry(258, 8, 100, 25);
         verdict = new QLabel(move);
         verdict->setGeometry(262, 0, 514, 50);
         auto* layout = new QVBoxLayout(&window);

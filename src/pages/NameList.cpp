@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ShortString.h"
 #include "storage/IniDocument.h"
+#include "storage/ProblemFile.h"
 
 #include <vector>
 
@@ -85,7 +86,7 @@ bool StoreEditedName(TStGCollect& grid, int ARow, const QString& St)
 
 bool NameCountAccepted(QWidget* page, const TStGCollect& grid, const QString& refusal)
 {
-    if (grid.Count() >= 2 && grid.Count() <= 9)
+    if (grid.Count() >= FewestListedNames && grid.Count() <= MostListedNames)
         return true;
     MessageDlg(page, refusal, QStringLiteral("Ошибка"), TMsgIcon::Warning, TMsgButtons::Ok);
     return false;

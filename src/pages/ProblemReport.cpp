@@ -4,6 +4,7 @@
 #include "platform/Locale.h"
 #include "storage/ComUnit.h"
 #include "storage/ProblemFile.h"
+#include "storage/ProblemStore.h"
 
 #include <QLocale>
 #include <QString>
@@ -12,29 +13,27 @@ namespace vorsinta {
 
 namespace {
 
-constexpr std::string_view ProblemExtension = ".vrz";
-
 std::optional<QDateTime>& PinnedTime()
 {
     static std::optional<QDateTime> moment;
     return moment;
 }
 
+// The report's texts are Russian: where the system names no language (the C locale), its date
+// is written the Russian way too, not with English month names.
+QLocale ReportLocale()
+{
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : system;
+}
+
 std::string MadeAtText()
 {
     const QDateTime moment = PinnedTime().value_or(QDateTime::currentDateTime());
-    return QLocale::system().toString(moment, QLocale::ShortFormat).toStdString();
+    return ReportLocale().toString(moment, QLocale::ShortFormat).toStdString();
 }
 
 } // namespace
-
-std::string ProblemNameOf(const std::filesystem::path& problemFile)
-{
-    std::string name = problemFile.filename().string();
-    if (name.ends_with(ProblemExtension))
-        name.resize(name.size() - ProblemExtension.size());
-    return name;
-}
 
 TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount,
                                    const std::optional<TRobustness>& robustness)
@@ -45,7 +44,7 @@ TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int Local
         source.Rows.push_back(*row);
     for (int32_t j = 0; j < LocalACount; ++j)
         source.Alternatives.push_back(problem.Name(ENameList::Alternatives, j));
-    source.ProblemName = ProblemNameOf(CurrentProblemPath);
+    source.ProblemName = ProblemNameOfFile(CurrentProblemPath);
     source.MadeAt = MadeAtText();
     source.DecimalSeparator = QString(DecimalSeparator()).toStdString();
     source.Robustness = robustness;

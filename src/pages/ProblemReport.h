@@ -20,8 +20,6 @@ class TSolElem;
 TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount,
                                    const std::optional<TRobustness>& robustness = std::nullopt);
 
-// The problem's name of a problem file: its file name without ".vrz".
-std::string ProblemNameOf(const std::filesystem::path& problemFile);
 
 // Puts a fixed moment in place of the clock for the reports' date (tests pin it this way);
 // nothing brings the clock back.

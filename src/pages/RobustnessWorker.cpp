@@ -44,6 +44,12 @@ void TRobustnessWorker::Cancel()
     ForgetEnded();
 }
 
+bool TRobustnessWorker::Running() const
+{
+    return std::any_of(FRuns.begin(), FRuns.end(),
+                       [](const TRun& run) { return !run.Done->load(); });
+}
+
 void TRobustnessWorker::Deliver(uint64_t generation, const TRobustness& robustness)
 {
     if (generation == FGeneration)

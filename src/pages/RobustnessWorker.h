@@ -35,6 +35,9 @@ public:
     void Start(TRankMatrix matrix);
     // Stops the running computation; nothing is reported until the next start.
     void Cancel();
+    // True while a computation started here has not ended (its figure, if any, is posted once
+    // it has).
+    bool Running() const;
 
 signals:
     // The figure of the matrix of the newest start, on the user-interface thread.

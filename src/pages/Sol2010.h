@@ -5,6 +5,7 @@
 #include "pages/PageNavigation.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
+#include "storage/ProblemFile.h"
 
 #include <QString>
 #include <algorithm>
@@ -44,7 +45,7 @@ class TFormSol2010 : public TForm {
 public:
     // Counts of a problem file changed by other means are brought into this range before the
     // matrix is built from them.
-    static constexpr int32_t MaxCount = 9;
+    static constexpr int32_t MaxCount = MostListedNames;
     // The number of rows or columns the matrix has for a count the problem file holds.
     static int32_t ShownCount(int32_t storedCount) { return std::clamp(storedCount, 1, MaxCount); }
 

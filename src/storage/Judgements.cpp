@@ -11,14 +11,11 @@ namespace vorsinta {
 
 namespace {
 
-// The most criteria or alternatives the pages let through. A count beyond it can only come from
-// a file changed by other means; taken as it stands, a count in the millions would have the
-// rebuild write more keys than a disk holds.
-constexpr int32_t MostItems = 9;
-
+// A count beyond the most the pages let through, taken as it stands, could have the rebuild
+// write more keys than a disk holds (a count in the millions).
 int32_t ItemCount(const TProblemReading& problem, ENameList list)
 {
-    return std::clamp(problem.Count(list), int32_t{0}, MostItems);
+    return std::clamp(problem.Count(list), int32_t{0}, MostListedNames);
 }
 
 // Every pair of the present criteria, then criterion by criterion every pair of the present

@@ -28,6 +28,11 @@ namespace vorsinta {
 // The two lists of names a problem holds.
 enum class ENameList { Alternatives, Criteria };
 
+// How many names a list holds: the list pages let only these counts through. A larger count
+// can only come from a file changed by other means.
+constexpr int32_t FewestListedNames = 2;
+constexpr int32_t MostListedNames = 9;
+
 // A name as a list page loads it, with the number of its key.
 struct TNumberedName {
     int32_t Number;

@@ -116,6 +116,12 @@ std::optional<std::string_view> NameOfEntry(std::string_view fileName, std::stri
     return fileName.substr(0, fileName.find(extension));
 }
 
+// A name in code page 1251 bytes, as copied from an old system, is shown decoded.
+std::string ShownName(std::string_view name)
+{
+    return IsValidUtf8(name) ? std::string(name) : DecodeCp1251(name);
+}
+
 // Adds the name the entry stands for to the names of its kind.
 void AddNameOfEntry(std::string_view fileName, std::set<std::string>& problems,
                     std::set<std::string>& templates)
@@ -126,8 +132,7 @@ void AddNameOfEntry(std::string_view fileName, std::set<std::string>& problems,
         if (!name) {
             continue;
         }
-        // A name in code page 1251 bytes, as copied from an old system, is shown decoded.
-        std::string shown = IsValidUtf8(*name) ? std::string(*name) : DecodeCp1251(*name);
+        std::string shown = ShownName(*name);
         if (IsSafeName(shown)) {
             list->insert(std::move(shown));
         }
@@ -204,6 +209,12 @@ bool IsSafeName(std::string_view name)
 std::filesystem::path ProblemFilePath(std::string_view name)
 {
     return StoreFilePath(name, ProblemExtension);
+}
+
+std::string ProblemNameOfFile(const std::filesystem::path& problemFile)
+{
+    const std::string fileName = problemFile.filename().string();
+    return ShownName(NameOfEntry(fileName, ProblemExtension).value_or(fileName));
 }
 
 std::filesystem::path TemplateFilePath(std::string_view name)

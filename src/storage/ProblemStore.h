@@ -30,6 +30,10 @@ bool IsSafeName(std::string_view name);
 std::filesystem::path ProblemFilePath(std::string_view name);
 std::filesystem::path TemplateFilePath(std::string_view name);
 
+// The name the problems page lists for the problem file (the file name itself when it is no
+// problem's).
+std::string ProblemNameOfFile(const std::filesystem::path& problemFile);
+
 // Creates DataFolder when nothing of that name exists; a plain file of that name is left
 // alone. Throws EStoreError when the folder cannot be created.
 void EnsureDataFolder();

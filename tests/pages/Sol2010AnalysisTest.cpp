@@ -1,6 +1,6 @@
 // The analysis beside the result of the matrix page: the verdict, the button "Анализ" and its
 // tabs, and the robustness computed off the user-interface thread.
-#include "pages/PageFixture.h"
+#include "pages/MatrixPageFixture.h"
 
 #include "grid/StGColl.h"
 #include "model/AnalysisText.h"
@@ -29,15 +29,6 @@
 namespace vorsinta::testkit {
 namespace {
 
-// The problem of the README's matrix.
-const std::string Flats = "[Alt]\nA_0=Квартира в центре\nA_1=Большая квартира\n"
-                          "A_2=Домик в деревне\nCount=3\n"
-                          "[Qual]\nQ_0=Стоимость\nQ_1=Дорога до работы\nQ_2=Тишина\nCount=3\n"
-                          "[Index]\n"
-                          "Ind_Q_0=1\nInd_A_0*0=3\nInd_A_0*1=2\nInd_A_0*2=1\n"
-                          "Ind_Q_1=2\nInd_A_1*0=1\nInd_A_1*1=3\nInd_A_1*2=4\n"
-                          "Ind_Q_2=4\nInd_A_2*0=5\nInd_A_2*1=2\nInd_A_2*2=1\n";
-
 const QString Pending = QStringLiteral("Устойчивость: считается…");
 
 // The text as shown, no-break spaces kept (toPlainText turns them into blanks).
@@ -46,27 +37,8 @@ QString Shown(const QPlainTextEdit* text)
     return text->document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
 }
 
-class Sol2010AnalysisTest : public TPageTest {
+class Sol2010AnalysisTest : public TMatrixPageTest {
 protected:
-    void SetUp() override
-    {
-        TPageTest::SetUp();
-        Page = TForm::CreateForm<TFormSol2010>();
-        Page->Links.Prev = &Criteria;
-    }
-
-    void TearDown() override
-    {
-        Page.reset();
-        TPageTest::TearDown();
-    }
-
-    void ShowProblem(const std::string& text)
-    {
-        OpenProblem(text);
-        ShowAndActivate(Page.get());
-    }
-
     QString Verdict() const { return Page->LabelVerdict->text(); }
 
     // Brings the tab to the front (where it is filled) and gives its text.
@@ -88,24 +60,12 @@ protected:
         QTRY_VERIFY_WITH_TIMEOUT(!Verdict().startsWith(Pending), WaitLimitMs);
     }
 
-    void TypeOnCell(int col, int row, const QString& text)
-    {
-        Page->StGSol->setFocus();
-        Page->StGSol->SetCol(col);
-        Page->StGSol->SetRow(row);
-        TypeText(text);
-        PressKey(Qt::Key_Return);
-        // The analysis follows the painted result on the event loop's next turn.
-        QCoreApplication::sendPostedEvents();
-    }
 
-    std::unique_ptr<TFormSol2010> Page;
-    TForm Criteria;
 };
 
 TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
 {
-    ShowProblem(Flats);
+    ShowProblem(WorkedProblemFile);
     WaitForRobustness();
     EXPECT_EQ(Verdict(), "Устойчивость: тот же выбор в 45\u00a0% соседних матриц (каждая оценка "
                          "±1)\nДругой лучший выбор — уже после 1 шага");
@@ -177,7 +137,7 @@ TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
 
 TEST_F(Sol2010AnalysisTest, EveryFinishedEditRefreshesVerdictAndTabs)
 {
-    ShowProblem(Flats);
+    ShowProblem(WorkedProblemFile);
     Page->ButAnalysis->setChecked(true);
     WaitForRobustness();
     // «Стоимость» of «Домик в деревне» from 1 to 2: the smallest flip.
@@ -213,7 +173,7 @@ TEST_F(Sol2010AnalysisTest, TabTextsFollowEveryEditExactly)
             text << QString::fromStdString(line);
         return text.join('\n');
     };
-    ShowProblem(Flats);
+    ShowProblem(WorkedProblemFile);
     Page->ButAnalysis->setChecked(true);
     const std::vector<std::tuple<int, int, QString>> edits{
         {4, 1, "2"}, {1, 2, "9"}, {3, 3, "10"}, {2, 2, "1"}, {4, 1, "1"}, {1, 1, "5"}, {1, 1, "1"}};
@@ -286,13 +246,15 @@ TEST_F(Sol2010AnalysisTest, StaleRobustnessNeverOverwritesANewerOne)
             }
             return Robustness(matrix, stop);
         });
-    ShowProblem(Flats);
+    ShowProblem(WorkedProblemFile);
     EXPECT_EQ(Verdict().split('\n')[0], Pending);
     TypeOnCell(3, 3, "3"); // «Тишина» of «Большая квартира» from 2 to 3
     WaitForRobustness();
     const QString newer = Verdict();
     release.set_value();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Page->RobustnessWorker->Running(); },
+                                WaitLimitMs));
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(Verdict(), newer);
     EXPECT_FALSE(Verdict().contains("99"));
 }
@@ -308,17 +270,23 @@ TEST(RobustnessWorker, OnlyTheFigureOfTheNewestStartIsReported)
     QObject::connect(
         &worker, &TRobustnessWorker::Ready,
         [&reported](const TRobustness& robustness) { reported.push_back(robustness.Keep); });
+    const auto waitUntilEnded = [&worker] {
+        while (worker.Running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
     // The first figure is posted before the second start, and dropped when it arrives.
     worker.Start({{1}, {{1, 1}}});
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    waitUntilEnded();
     worker.Start({{2}, {{1, 1}}});
-    QTRY_COMPARE_WITH_TIMEOUT(reported.size(), std::size_t{1}, WaitLimitMs);
-    QTest::qWait(50);
+    waitUntilEnded();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(reported, std::vector<double>{2});
 
+    // A figure posted before a cancel is dropped too.
     worker.Start({{3}, {{1, 1}}});
+    waitUntilEnded();
     worker.Cancel();
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(reported, std::vector<double>{2});
 }
 

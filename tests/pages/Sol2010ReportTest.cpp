@@ -1,4 +1,4 @@
-#include "pages/PageFixture.h"
+#include "pages/MatrixPageFixture.h"
 
 #include "grid/StGColl.h"
 #include "pages/ProblemReport.h"
@@ -24,18 +24,12 @@
 namespace vorsinta::testkit {
 namespace {
 
-const std::string FlatProblem = "[Alt]\nA_0=Квартира в центре\nA_1=Большая квартира\n"
-                                "A_2=Домик в деревне\nCount=3\n"
-                                "[Qual]\nQ_0=Стоимость\nQ_1=Дорога до работы\nQ_2=Тишина\nCount=3\n"
-                                "[Index]\nInd_Q_0=1\nInd_A_0*0=3\nInd_A_0*1=2\nInd_A_0*2=1\n"
-                                "Ind_Q_1=2\nInd_A_1*0=1\nInd_A_1*1=3\nInd_A_1*2=4\n"
-                                "Ind_Q_2=4\nInd_A_2*0=5\nInd_A_2*1=2\nInd_A_2*2=1\n";
 
-class Sol2010ReportTest : public TPageTest {
+class Sol2010ReportTest : public TMatrixPageTest {
 protected:
     void SetUp() override
     {
-        TPageTest::SetUp();
+        TMatrixPageTest::SetUp();
         PinReportTime(QDateTime(QDate(2026, 12, 24), QTime(10, 0)));
         SetSaveAnswerer([this](const TSaveRequest& request) -> std::optional<TSaveChoice> {
             Requests.push_back(request);
@@ -43,19 +37,16 @@ protected:
                 return std::nullopt;
             return Choice;
         });
-        Page = TForm::CreateForm<TFormSol2010>();
-        Page->Links.Prev = &Criteria;
-        OpenProblem(FlatProblem, "Квартира");
+        OpenProblem(WorkedProblemFile, "Квартира");
         ShowAndActivate(Page.get());
     }
 
     void TearDown() override
     {
-        Page.reset();
         SetSaveAnswerer({});
         SetPrintAnswerer({});
         PinReportTime(std::nullopt);
-        TPageTest::TearDown();
+        TMatrixPageTest::TearDown();
     }
 
     // The command "Сохранить…", until its report is written (off the user-interface thread).
@@ -71,17 +62,6 @@ protected:
         Choice = TSaveChoice{QString::fromStdString(file.string()), filter};
     }
 
-    void TypeOnCell(int col, int row, const QString& text)
-    {
-        Page->StGSol->setFocus();
-        Page->StGSol->SetCol(col);
-        Page->StGSol->SetRow(row);
-        TypeText(text);
-        PressKey(Qt::Key_Return);
-    }
-
-    std::unique_ptr<TFormSol2010> Page;
-    TForm Criteria;
     std::optional<TSaveChoice> Choice;
     std::vector<TSaveRequest> Requests;
     TTempFolder Reports;
@@ -137,6 +117,8 @@ TEST_F(Sol2010ReportTest, ReportShowsTheRanksInMemoryAndLeavesTheProblemFileAlon
     EXPECT_NE(csv.find("\r\nСтоимость;1;3;2;2\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nКвартира в центре;34,64;5609520\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nЛучший выбор;Квартира в центре\r\n"), std::string::npos) << csv;
+    // The tests' C locale names no language: the date is written the Russian way.
+    EXPECT_NE(csv.find("\r\nСоставлен;24.12.2026 10:00\r\n"), std::string::npos) << csv;
     EXPECT_EQ(ReadBytes(ProblemPath()), before);
     EXPECT_TRUE(Answers.Asked().empty());
 }

@@ -1,4 +1,4 @@
-#include "pages/PageFixture.h"
+#include "pages/MatrixPageFixture.h"
 
 #include "grid/StGColl.h"
 #include "pages/Sol2010.h"
@@ -50,42 +50,11 @@ const std::string WorkedExample = "[Alt]\nA_0=Дом\nA_1=Сад\nCount=2\n"
                                   "[Index]\nInd_Q_0=1\nInd_A_0*0=1\nInd_A_0*1=2\n"
                                   "Ind_Q_1=2\nInd_A_1*0=2\nInd_A_1*1=1\n";
 
-class Sol2010Test : public TPageTest {
+class Sol2010Test : public TMatrixPageTest {
 protected:
-    void SetUp() override
-    {
-        TPageTest::SetUp();
-        Page = TForm::CreateForm<TFormSol2010>();
-        Page->Links.Prev = &Criteria;
-    }
-
-    void TearDown() override
-    {
-        Page.reset();
-        TPageTest::TearDown();
-    }
-
-    void ShowProblem(const std::string& text)
-    {
-        OpenProblem(text);
-        ShowAndActivate(Page.get());
-    }
-
     QStringList ResultLines() const { return Page->MemoInfo->toPlainText().split('\n'); }
     QString Cell(int col, int row) const { return Page->StGSol->Cells(col, row); }
 
-    // Types text on a cell of the matrix (the first character opens the editor) and Enter.
-    void TypeOnCell(int col, int row, const QString& text)
-    {
-        Page->StGSol->setFocus();
-        Page->StGSol->SetCol(col);
-        Page->StGSol->SetRow(row);
-        TypeText(text);
-        PressKey(Qt::Key_Return);
-    }
-
-    std::unique_ptr<TFormSol2010> Page;
-    TForm Criteria;
 };
 
 TEST_F(Sol2010Test, GeometryAndHeaderFollowTheCountsAtEveryShow)

@@ -145,6 +145,8 @@ TEST_F(ProblemStoreTest, NamesInCodePage1251AreShownDecodedAndWorkOnTheFilesOwnB
               "Unable to write to " + InData("Привет.vrz").string());
     EXPECT_TRUE(ProblemExists("Привет"));
     EXPECT_FALSE(CreateProblemFile("Привет"));
+    EXPECT_EQ(ProblemNameOfFile(InData(OldProblemFile)), "Привет"); // as a report names it
+    EXPECT_EQ(ProblemNameOfFile(InData("Дом.vrz.vrz")), "Дом");
 
     // A rename to the name the row shows touches nothing.
     EXPECT_TRUE(RenameProblemFile("Привет", "Привет"));
