@@ -35,13 +35,16 @@ test-sanitize:
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(CTEST)
 
 # The core's benchmarks, then those of the pages and of start-up on Qt's offscreen platform.
+# Every program runs even when an earlier one fails; the target fails at the end, naming them.
 bench: deps-test
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DVORSINTA_BENCH=ON
 	cmake --build build-bench -j$(JOBS)
-	@for b in build-bench/bench/bench_* build-bench/bench/gui/bench_*; do \
+	@failed=""; \
+	for b in build-bench/bench/bench_* build-bench/bench/gui/bench_*; do \
 		[ -f $$b ] && [ -x $$b ] || continue; \
-		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; \
-	done
+		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || failed="$$failed $$b"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "Benchmarks over their bounds or failed:$$failed"; exit 1; fi
 
 package: deps-test
 	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -52,11 +53,20 @@ std::size_t CommonSuffix(const QStringList& a, const QStringList& b, std::size_t
     return k;
 }
 
+// Keeps the shaped glyphs of every line once laid out. Without it Qt shapes each line again at
+// every paint (and again to place the cursor after an edit), which was most of what a refresh
+// of a tab cost; the glyphs of a few screens of text take little memory.
+void KeepShapedGlyphs(QTextDocument* document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 // Replaces only the lines that changed, or, where lines come or go, those between the first
 // and the last that changed: after an edit most of a text stays, and laying out and painting a
 // whole new text would cost the edit more than the rest of its work. The place the user scrolled to
 // stays too.
-void SetLines(QPlainTextEdit* edit, const QStringList& lines)
+void ReplaceLines(QPlainTextEdit* edit, const QStringList& lines)
 {
     QTextDocument* document = edit->document();
     QStringList old;
@@ -95,6 +105,13 @@ void SetLines(QPlainTextEdit* edit, const QStringList& lines)
         lines
             .mid(static_cast<qsizetype>(prefix), static_cast<qsizetype>(newCount - prefix - suffix))
             .join('\n'));
+}
+
+// New lines get their glyphs kept as well.
+void SetLines(QPlainTextEdit* edit, const QStringList& lines)
+{
+    ReplaceLines(edit, lines);
+    KeepShapedGlyphs(edit->document());
 }
 
 } // namespace

@@ -25,7 +25,8 @@ void TShareChartView::SetBars(std::vector<TShareBar> bars)
 void TShareChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawShareChart(painter, QRectF(rect().adjusted(Margin, Margin, -Margin, -Margin)), FBars);
+    DrawShareChart(painter, QRectF(rect().adjusted(Margin, Margin, -Margin, -Margin)), FBars,
+                   FWidths);
 }
 
 } // namespace vorsinta

@@ -20,6 +20,7 @@ protected:
 
 private:
     std::vector<TShareBar> FBars;
+    TChartTextWidths FWidths;
 };
 
 } // namespace vorsinta
