@@ -83,7 +83,7 @@ format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 # Fails when a source does not follow .clang-format; `make format` mends it.
-format-check:
+format-check: deps-test
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
 clean:

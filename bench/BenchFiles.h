@@ -149,4 +149,4 @@ inline std::size_t ReadOnce(const std::filesystem::path& path, std::string& buff
     return total;
 }
 
-}  // namespace vorsinta::bench
+} // namespace vorsinta::bench

@@ -13,8 +13,8 @@ class TLElem : public TObject {
 public:
     TLElem(int32_t NewN, std::string_view NewName) : N(NewN), Name(NewName) {}
 
-    int32_t N;         // shown as N + 1 in the number column
-    std::string Name;  // UTF-8
+    int32_t N;        // shown as N + 1 in the number column
+    std::string Name; // UTF-8
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -12,4 +12,4 @@ public:
     virtual ~TObject() = default;
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta

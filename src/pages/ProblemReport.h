@@ -20,7 +20,6 @@ class TSolElem;
 TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount,
                                    const std::optional<TRobustness>& robustness = std::nullopt);
 
-
 // Puts a fixed moment in place of the clock for the reports' date (tests pin it this way);
 // nothing brings the clock back.
 void PinReportTime(std::optional<QDateTime> moment);

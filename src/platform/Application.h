@@ -46,8 +46,7 @@ QString ErrorBoxText(const QString& text);
 
 // Runs action; an exception that leaves it goes to the general error handler and is not
 // passed on. Use at the boundary of every event handler.
-template <class Action>
-void Guarded(Action&& action)
+template <class Action> void Guarded(Action&& action)
 {
     try {
         std::forward<Action>(action)();
@@ -67,4 +66,4 @@ QMetaObject::Connection ConnectGuarded(Sender* sender, Signal signal, const QObj
                             });
 }
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -32,7 +32,10 @@ constexpr TColor clHighlight = clSystemColor | 13;     // background of selected
 constexpr TColor clHighlightText = clSystemColor | 14; // text on clHighlight
 constexpr TColor clBtnFace = clSystemColor | 15;       // background of forms, panels, buttons
 
-constexpr bool IsSystemColor(TColor color) { return (color & clSystemColor) != 0; }
+constexpr bool IsSystemColor(TColor color)
+{
+    return (color & clSystemColor) != 0;
+}
 
 // Resolves a colour for painting; system colours are looked up in palette (the application's
 // palette when none is given).
@@ -42,4 +45,4 @@ QColor ColorToQColor(TColor color, const QPalette& palette);
 // The RGB value of a Qt colour (alpha dropped).
 TColor QColorToColor(const QColor& color);
 
-}  // namespace vorsinta
+} // namespace vorsinta

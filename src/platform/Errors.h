@@ -13,4 +13,4 @@ public:
 // The grid's range error with its fixed message.
 [[noreturn]] void RaiseGridIndexError();
 
-}  // namespace vorsinta
+} // namespace vorsinta

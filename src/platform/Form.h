@@ -8,9 +8,9 @@ namespace vorsinta {
 
 // What closing a form's window does, as FormClose decides it.
 enum TCloseAction {
-    caNone,     // the close is cancelled; the window stays as it was
-    caHide,     // the window is hidden (the default)
-    caMinimize  // the window is minimised
+    caNone,    // the close is cancelled; the window stays as it was
+    caHide,    // the window is hidden (the default)
+    caMinimize // the window is minimised
 };
 
 // The window of a page: a top-level widget with a close box and a minimise box and no maximise
@@ -29,8 +29,7 @@ public:
 
     // Constructs a form and runs its FormCreate once (a virtual hook cannot run from inside the
     // constructor). Errors of FormCreate reach the caller.
-    template <class Form, class... Args>
-    static std::unique_ptr<Form> CreateForm(Args&&... args)
+    template <class Form, class... Args> static std::unique_ptr<Form> CreateForm(Args&&... args)
     {
         auto form = std::make_unique<Form>(std::forward<Args>(args)...);
         form->RunFormCreate();
@@ -75,4 +74,4 @@ private:
     bool FFixedSize = true;
 };
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -11,4 +11,4 @@ QChar DecimalSeparator();
 // a null QChar brings the locale's separator back.
 void SetDecimalSeparator(QChar separator);
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -16,4 +16,4 @@ bool InstallQtTranslations(QCoreApplication& app);
 // The same from the given folder.
 bool InstallQtTranslations(QCoreApplication& app, const QString& folder);
 
-}  // namespace vorsinta
+} // namespace vorsinta

@@ -11,4 +11,4 @@ constexpr int ShortStringLength = 255;
 // points, so a character outside the basic plane (two UTF-16 units) is never split.
 QString ToShortString(const QString& text);
 
-}  // namespace vorsinta
+} // namespace vorsinta

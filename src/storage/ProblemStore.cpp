@@ -126,8 +126,8 @@ std::string ShownName(std::string_view name)
 void AddNameOfEntry(std::string_view fileName, std::set<std::string>& problems,
                     std::set<std::string>& templates)
 {
-    for (auto [extension, list] : {std::pair{ProblemExtension, &problems},
-                                   std::pair{TemplateExtension, &templates}}) {
+    for (auto [extension, list] :
+         {std::pair{ProblemExtension, &problems}, std::pair{TemplateExtension, &templates}}) {
         const std::optional<std::string_view> name = NameOfEntry(fileName, extension);
         if (!name) {
             continue;

@@ -40,8 +40,8 @@ private:
 
 std::vector<std::string> Names(std::size_t count)
 {
-    static const char* const StockNames[] = {"Дом", "Сад", "Лес", "Луг", "Река",
-                                         "Поле", "Гора", "Море", "Озеро"};
+    static const char* const StockNames[] = {"Дом",  "Сад",  "Лес",  "Луг",  "Река",
+                                             "Поле", "Гора", "Море", "Озеро"};
     return std::vector<std::string>(StockNames, StockNames + count);
 }
 
@@ -50,16 +50,16 @@ TEST(ResultLines, WorkedExampleOfTwoCriteriaAndTwoAlternatives)
     const TMatrix matrix({{1, {1, 2}}, {2, {2, 1}}});
     EXPECT_DOUBLE_EQ(AltScore(matrix.Rows(), 0), 1.25);
     EXPECT_DOUBLE_EQ(AltScore(matrix.Rows(), 1), 1.0);
-    EXPECT_EQ(ResultLines(matrix.Rows(), Names(2), ","),
-              (std::vector<std::string>{"Дом      55,56%", "Сад      44,44%", "",
-                                        "Лучший выбор : Дом"}));
+    EXPECT_EQ(
+        ResultLines(matrix.Rows(), Names(2), ","),
+        (std::vector<std::string>{"Дом      55,56%", "Сад      44,44%", "", "Лучший выбор : Дом"}));
 }
 
 struct TResultCase {
     const char* Name;
     std::vector<TRowRanks> Ranks;
     std::size_t Alternatives;
-    std::vector<std::string> Percentages;  // the field of ten characters of each line
+    std::vector<std::string> Percentages; // the field of ten characters of each line
     std::string Best;
 };
 
@@ -82,20 +82,30 @@ TEST_P(ResultLinesTable, ShowsEveryShareAndTheBest)
 INSTANTIATE_TEST_SUITE_P(
     Matrices, ResultLinesTable,
     ::testing::Values(
-        TResultCase{"all_ones_two", {{1, {1, 1}}, {1, {1, 1}}}, 2,
-                    {"     50,00", "     50,00"}, "Дом"},
-        TResultCase{"all_ones_three", {{1, {1, 1, 1}}, {1, {1, 1, 1}}}, 3,
-                    {"     33,33", "     33,33", "     33,33"}, "Дом"},
+        TResultCase{
+            "all_ones_two", {{1, {1, 1}}, {1, {1, 1}}}, 2, {"     50,00", "     50,00"}, "Дом"},
+        TResultCase{"all_ones_three",
+                    {{1, {1, 1, 1}}, {1, {1, 1, 1}}},
+                    3,
+                    {"     33,33", "     33,33", "     33,33"},
+                    "Дом"},
         TResultCase{"equal_best_at_two_and_four",
-                    {{1, {5, 4, 1, 3, 1}}, {2, {5, 4, 2, 3, 2}}}, 5,
+                    {{1, {5, 4, 1, 3, 1}}, {2, {5, 4, 2, 3, 2}}},
+                    5,
                     {"      8,16", "     10,20", "     34,01", "     13,61", "     34,01"},
                     "Лес"},
         TResultCase{"single_row", {{3, {1, 2}}}, 2, {"     66,67", "     33,33"}, "Дом"},
-        TResultCase{"last_is_best", {{1, {10, 9, 1}}, {10, {1, 1, 1}}}, 3,
-                    {"     13,24", "     13,97", "     72,79"}, "Лес"},
+        TResultCase{"last_is_best",
+                    {{1, {10, 9, 1}}, {10, {1, 1, 1}}},
+                    3,
+                    {"     13,24", "     13,97", "     72,79"},
+                    "Лес"},
         // Ranks a file can hold beyond 1..10: 0 and below count as 1, above 10 as they are.
-        TResultCase{"rank_zero_counts_as_one", {{0, {0, 1}}, {1, {-3, 1}}}, 2,
-                    {"     50,00", "     50,00"}, "Дом"},
+        TResultCase{"rank_zero_counts_as_one",
+                    {{0, {0, 1}}, {1, {-3, 1}}},
+                    2,
+                    {"     50,00", "     50,00"},
+                    "Дом"},
         TResultCase{"rank_above_ten_kept", {{1, {20, 5}}}, 2, {"     20,00", "     80,00"}, "Сад"},
         TResultCase{"no_rows", {}, 2, {"      0,00", "      0,00"}, "Дом"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
@@ -104,8 +114,7 @@ TEST(ResultLines, NamelessAlternativeLeavesTheBlankAndAnEmptyBest)
 {
     const TMatrix matrix({{1, {1, 2}}});
     EXPECT_EQ(ResultLines(matrix.Rows(), {"", "Сад"}, "."),
-              (std::vector<std::string>{"      66.67%", "Сад      33.33%", "",
-                                        "Лучший выбор : "}));
+              (std::vector<std::string>{"      66.67%", "Сад      33.33%", "", "Лучший выбор : "}));
 }
 
 TEST(ResultLines, NoAlternativesGiveOnlyTheBestLine)
@@ -152,16 +161,28 @@ INSTANTIATE_TEST_SUITE_P(
     FoundBySearch, RoundingTieTable,
     ::testing::Values(
         // 123/8 %
-        TTieCase{"two_by_three", {{10, {6, 1, 7}}, {9, {7, 4, 3}}}, 3, 0, "     15.37",
-                 "     15.38"},
+        TTieCase{
+            "two_by_three", {{10, {6, 1, 7}}, {9, {7, 4, 3}}}, 3, 0, "     15.37", "     15.38"},
         // 277/8 %
-        TTieCase{"three_by_two", {{9, {8, 8}}, {7, {4, 6}}, {1, {2, 1}}}, 2, 0, "     34.62",
+        TTieCase{"three_by_two",
+                 {{9, {8, 8}}, {7, {4, 6}}, {1, {2, 1}}},
+                 2,
+                 0,
+                 "     34.62",
                  "     34.63"},
         // 443/8 %
-        TTieCase{"second_alternative", {{9, {3, 9}}, {10, {1, 9}}, {4, {3, 1}}}, 2, 1,
-                 "     55.37", "     55.38"},
+        TTieCase{"second_alternative",
+                 {{9, {3, 9}}, {10, {1, 9}}, {4, {3, 1}}},
+                 2,
+                 1,
+                 "     55.37",
+                 "     55.38"},
         // 177/8 %
-        TTieCase{"ones_and_sevens", {{1, {7, 9}}, {1, {6, 1}}, {8, {3, 1}}}, 2, 0, "     22.12",
+        TTieCase{"ones_and_sevens",
+                 {{1, {7, 9}}, {1, {6, 1}}, {8, {3, 1}}},
+                 2,
+                 0,
+                 "     22.12",
                  "     22.13"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
@@ -179,5 +200,5 @@ TEST(AltScore, RefusesAnAlternativeBeyondTheRow)
     EXPECT_THROW(AltScore(matrix.Rows(), 10), std::out_of_range);
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

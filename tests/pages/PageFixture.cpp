@@ -85,4 +85,4 @@ void ShowAndActivate(TForm* page)
     ASSERT_EQ(QApplication::activeWindow(), page) << "the page did not become the active window";
 }
 
-}  // namespace vorsinta::testkit
+} // namespace vorsinta::testkit

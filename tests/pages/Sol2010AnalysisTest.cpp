@@ -59,8 +59,6 @@ protected:
     {
         QTRY_VERIFY_WITH_TIMEOUT(!Verdict().startsWith(Pending), WaitLimitMs);
     }
-
-
 };
 
 TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
@@ -252,8 +250,8 @@ TEST_F(Sol2010AnalysisTest, StaleRobustnessNeverOverwritesANewerOne)
     WaitForRobustness();
     const QString newer = Verdict();
     release.set_value();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Page->RobustnessWorker->Running(); },
-                                WaitLimitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !Page->RobustnessWorker->Running(); }, WaitLimitMs));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(Verdict(), newer);
     EXPECT_FALSE(Verdict().contains("99"));

@@ -24,7 +24,6 @@
 namespace vorsinta::testkit {
 namespace {
 
-
 class Sol2010ReportTest : public TMatrixPageTest {
 protected:
     void SetUp() override

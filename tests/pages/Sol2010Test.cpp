@@ -54,7 +54,6 @@ class Sol2010Test : public TMatrixPageTest {
 protected:
     QStringList ResultLines() const { return Page->MemoInfo->toPlainText().split('\n'); }
     QString Cell(int col, int row) const { return Page->StGSol->Cells(col, row); }
-
 };
 
 TEST_F(Sol2010Test, GeometryAndHeaderFollowTheCountsAtEveryShow)

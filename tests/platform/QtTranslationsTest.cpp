@@ -65,9 +65,9 @@ TEST_F(QtTranslationsTest, QtOwnTextsComeOutRussianOnceInstalled)
         EXPECT_EQ(StandardButtonText(button), text);
 
     const QStringList menu = ContextMenuTexts();
-    for (const QString& entry : {QStringLiteral("&Вырезать"), QStringLiteral("&Копировать"),
-                                 QStringLiteral("В&ставить"), QStringLiteral("Удалить"),
-                                 QStringLiteral("Выделить всё")})
+    for (const QString& entry :
+         {QStringLiteral("&Вырезать"), QStringLiteral("&Копировать"), QStringLiteral("В&ставить"),
+          QStringLiteral("Удалить"), QStringLiteral("Выделить всё")})
         EXPECT_TRUE(menu.contains(entry)) << entry.toStdString() << " missing from "
                                           << menu.join(QStringLiteral(", ")).toStdString();
 }
@@ -83,5 +83,5 @@ TEST_F(QtTranslationsTest, FolderWithoutRussianCatalogueKeepsEnglishAndInstallsN
     EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty());
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

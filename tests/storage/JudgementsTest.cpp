@@ -1,5 +1,5 @@
-#include "storage/ComUnit.h"
 #include "storage/Judgements.h"
+#include "storage/ComUnit.h"
 #include "storage/SystemCalls.h"
 
 #include "testkit/TestKit.h"
@@ -45,8 +45,8 @@ private:
 
 std::string Counts(int criteria, int alternatives)
 {
-    return "[Alt]\r\nCount=" + std::to_string(alternatives) + "\r\n[Qual]\r\nCount=" +
-           std::to_string(criteria) + "\r\n";
+    return "[Alt]\r\nCount=" + std::to_string(alternatives) +
+           "\r\n[Qual]\r\nCount=" + std::to_string(criteria) + "\r\n";
 }
 
 struct TRebuildCase {
@@ -107,7 +107,7 @@ TEST(NormaliseJudgements, RebuildsInOneReplacementAndASecondRunChangesNothing)
     EXPECT_EQ(doc.ReadString("QualM", "Q_8*Q_0", "gone"), "gone");
 
     NormaliseJudgements(doc);
-    EXPECT_EQ(TRenameSeam::Count, 1);  // nothing to change: the file is not even rewritten
+    EXPECT_EQ(TRenameSeam::Count, 1); // nothing to change: the file is not even rewritten
     EXPECT_EQ(ReadBytes(path), first);
 }
 
@@ -152,5 +152,5 @@ TEST(NormaliseJudgements, WorksOnTheCurrentProblem)
     CurrentProblemPath.clear();
 }
 
-}  // namespace
-}  // namespace vorsinta
+} // namespace
+} // namespace vorsinta

@@ -9,20 +9,24 @@
 
 namespace vorsinta::testkit {
 
-TTempFolder::TTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorsinta-test-XXXXXX").string();
+TTempFolder::TTempFolder()
+{
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vorsinta-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::system_error(errno, std::generic_category(), "mkdtemp");
     }
     path_ = pattern;
 }
 
-TTempFolder::~TTempFolder() {
-    std::error_code ignored;  // a destructor must not throw; a left-over folder is harmless
+TTempFolder::~TTempFolder()
+{
+    std::error_code ignored; // a destructor must not throw; a left-over folder is harmless
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::string ReadBytes(const std::filesystem::path& path) {
+std::string ReadBytes(const std::filesystem::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw std::runtime_error("cannot read " + path.string());
@@ -30,7 +34,8 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
@@ -38,7 +43,8 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
     }
 }
 
-std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+std::vector<std::string> NamesIn(const std::filesystem::path& folder)
+{
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
@@ -47,4 +53,4 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
     return names;
 }
 
-}  // namespace vorsinta::testkit
+} // namespace vorsinta::testkit

@@ -38,4 +38,4 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 // The names of the entries of a folder, sorted.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
-}  // namespace vorsinta::testkit
+} // namespace vorsinta::testkit
