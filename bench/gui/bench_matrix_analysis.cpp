@@ -4,6 +4,7 @@
 // Each of the four tabs is measured in front, against the same bound.
 #include "BenchFiles.h"
 #include "GuiBench.h"
+#include "MatrixBench.h"
 
 #include "grid/StGColl.h"
 #include "pages/AnalysisTabs.h"
@@ -20,21 +21,6 @@
 
 namespace vorsinta::bench {
 namespace {
-
-constexpr int Count = 9;
-
-void OpenNineByNine()
-{
-    CurrentProblemPath = BenchFolder().Path() / "Задача.vrz";
-    PlainWrite(CurrentProblemPath, NineByNineProblem());
-    OpenCurrentProblem();
-}
-
-void PressEnter(QWidget* widget)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(widget, &press);
-}
 
 // The rank is typed in an editor opened beforehand; the time runs from Enter until the new
 // result is on the screen. The worker reports nothing: its thread is not the page's cost.
@@ -54,15 +40,7 @@ void RankCommitted(benchmark::State& state, bool analysisShown, int tab)
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        grid->setFocus();
-        grid->SetCol(2 + step % Count);
-        grid->SetRow(1 + (step / Count) % Count);
-        // Always another rank than the cell holds, so that the result changes.
-        const int held = grid->Cells(grid->Col(), grid->Row()).trimmed().toInt();
-        grid->BeginEdit(QString::number(held % 10 + 1));
-        QLineEdit* editor = grid->Editor();
-        QApplication::processEvents();
-        ++step;
+        QLineEdit* editor = OpenEditorForStep(grid, step++);
         watch.Arm();
         state.ResumeTiming();
         PressEnter(editor);

@@ -3,6 +3,7 @@
 // plain Qt doing the same visible work with the same widgets.
 #include "BenchFiles.h"
 #include "GuiBench.h"
+#include "MatrixBench.h"
 
 #include "grid/StGColl.h"
 #include "pages/Sol2010.h"
@@ -26,20 +27,11 @@
 namespace vorsinta::bench {
 namespace {
 
-constexpr int Count = 9;
-
-void OpenNineByNine()
-{
-    CurrentProblemPath = BenchFolder().Path() / "Задача.vrz";
-    PlainWrite(CurrentProblemPath, NineByNineProblem());
-    OpenCurrentProblem();
-}
-
 // Lines as long and as many as the page's result.
 QString ResultLikeText(int variant)
 {
     QStringList lines;
-    for (int j = 0; j < Count; ++j)
+    for (int j = 0; j < MatrixSize; ++j)
         lines << QStringLiteral("Альтернатива номер %1  -  %2,%3 %")
                      .arg(j + 1)
                      .arg(10 + variant)
@@ -63,7 +55,7 @@ struct TPlainMatrix {
     TPlainMatrix()
     {
         window.resize(784, 562);
-        table = new QTableWidget(Count, Count + 2, &window);
+        table = new QTableWidget(MatrixSize, MatrixSize + 2, &window);
         table->verticalHeader()->hide();
         auto* info = new QFrame(&window);
         info->setFixedHeight(218);
@@ -95,13 +87,13 @@ struct TPlainMatrix {
         benchmark::DoNotOptimize(bytes.data());
         QStringList header{QStringLiteral("Список критериев"),
                            QStringLiteral("Важность критериев")};
-        for (int j = 0; j < Count; ++j)
+        for (int j = 0; j < MatrixSize; ++j)
             header << QStringLiteral("Альтернатива номер %1").arg(j + 1);
         table->setHorizontalHeaderLabels(header);
-        for (int row = 0; row < Count; ++row) {
+        for (int row = 0; row < MatrixSize; ++row) {
             table->setItem(row, 0,
                            new QTableWidgetItem(QStringLiteral("Критерий номер %1").arg(row + 1)));
-            for (int col = 1; col < Count + 2; ++col)
+            for (int col = 1; col < MatrixSize + 2; ++col)
                 table->setItem(row, col, new QTableWidgetItem(QStringLiteral("    5")));
         }
         memo->setPlainText(ResultLikeText(0));
@@ -157,14 +149,6 @@ void PlainMatrixFirstShow(benchmark::State& state)
     }
 }
 
-void PressEnter(QWidget* widget)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(widget, &release);
-}
-
 // The rank is typed in an editor opened beforehand; the time runs from Enter until the cell
 // and the new result are on the screen.
 void MatrixRankCommitted(benchmark::State& state)
@@ -179,15 +163,7 @@ void MatrixRankCommitted(benchmark::State& state)
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        grid->setFocus();
-        grid->SetCol(2 + step % Count);
-        grid->SetRow(1 + (step / Count) % Count);
-        // Always another rank than the cell holds, so that the result changes.
-        const int held = grid->Cells(grid->Col(), grid->Row()).trimmed().toInt();
-        grid->BeginEdit(QString::number(held % 10 + 1));
-        QLineEdit* editor = grid->Editor();
-        QApplication::processEvents();
-        ++step;
+        QLineEdit* editor = OpenEditorForStep(grid, step++);
         watch.Arm();
         state.ResumeTiming();
         PressEnter(editor);
@@ -209,7 +185,7 @@ void PlainCellAndMemoSet(benchmark::State& state)
         ++step;
         watch.Arm();
         state.ResumeTiming();
-        plain.table->item(step / Count % Count, 2 + step % Count)
+        plain.table->item(step / MatrixSize % MatrixSize, 2 + step % MatrixSize)
             ->setText(QString::number(1 + step % 10));
         plain.memo->setPlainText(ResultLikeText(step % 3));
         plain.verdict->setText(VerdictLikeText(step % 3));
