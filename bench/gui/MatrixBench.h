@@ -1,13 +1,16 @@
 #pragma once
 
 #include "BenchFiles.h"
+#include "PaintWatch.h"
 
 #include "grid/StGColl.h"
+#include "pages/Sol2010.h"
 #include "storage/ComUnit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <benchmark/benchmark.h>
 
 namespace vorsinta::bench {
 
@@ -41,6 +44,24 @@ inline QLineEdit* OpenEditorForStep(TStGCollect* grid, int step)
     grid->BeginEdit(QString::number(held % 10 + 1));
     QApplication::processEvents();
     return grid->Editor();
+}
+
+// Times committed ranks on the shown page, cell after cell: each run goes from Enter until the
+// cell and the new result are painted, then through whatever afterPaint waits for.
+template <typename TAfterPaint>
+void TimeRankCommits(benchmark::State& state, TFormSol2010& page, TAfterPaint afterPaint)
+{
+    TPaintWatch watch(&page);
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QLineEdit* editor = OpenEditorForStep(page.StGSol, step++);
+        watch.Arm();
+        state.ResumeTiming();
+        PressEnter(editor);
+        watch.Wait();
+        afterPaint();
+    }
 }
 
 } // namespace vorsinta::bench

@@ -35,24 +35,15 @@ void RankCommitted(benchmark::State& state, bool analysisShown, int tab)
     page->TabsAnalysis->setCurrentIndex(tab);
     QApplication::setActiveWindow(page.get());
     QApplication::processEvents();
-    TStGCollect* grid = page->StGSol;
-    TPaintWatch watch(page.get());
-    int step = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QLineEdit* editor = OpenEditorForStep(grid, step++);
-        watch.Arm();
-        state.ResumeTiming();
-        PressEnter(editor);
-        watch.Wait();
-        // The page refreshes its analysis after the cell and the result are painted: the time
-        // runs on until that refresh and what it painted are done too.
+    // The page refreshes its analysis after the cell and the result are painted: the time runs
+    // on until that refresh and what it painted are done too.
+    TimeRankCommits(state, *page, [&page] {
         bool analysed = false;
         RunAfterPendingPaints(page.get(), [&analysed] { analysed = true; });
         while (!analysed)
             QApplication::processEvents(QEventLoop::AllEvents);
         QApplication::processEvents(QEventLoop::AllEvents);
-    }
+    });
     page->Hide();
 }
 

@@ -158,17 +158,7 @@ void MatrixRankCommitted(benchmark::State& state)
     page->Show();
     QApplication::setActiveWindow(page.get());
     QApplication::processEvents();
-    TStGCollect* grid = page->StGSol;
-    TPaintWatch watch(page.get());
-    int step = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QLineEdit* editor = OpenEditorForStep(grid, step++);
-        watch.Arm();
-        state.ResumeTiming();
-        PressEnter(editor);
-        watch.Wait();
-    }
+    TimeRankCommits(state, *page, [] {});
     page->Hide();
 }
 
