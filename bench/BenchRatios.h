@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,27 +60,25 @@ public:
         bool allWithin = true;
         std::printf("\n");
         for (const TRatioBound& bound : bounds) {
-            double references = 0;
-            bool complete = FFastest.count(bound.Measured) != 0;
-            std::string referenceNames;
-            for (const std::string& reference : bound.References) {
-                complete = complete && FFastest.count(reference) != 0;
-                references += complete ? FFastest.at(reference) : 0;
-                referenceNames += (referenceNames.empty() ? "" : " + ") + reference;
-            }
-            if (!complete || references <= 0) {
-                std::printf("%s / (%s): not measured\n", bound.Measured.c_str(),
-                            referenceNames.c_str());
-                allWithin = false;
-                continue;
-            }
-            const double ratio = FFastest.at(bound.Measured) / references;
-            const bool within = ratio <= bound.Bound;
-            std::printf("%s / (%s) = %.2f (at most %.2f) %s\n", bound.Measured.c_str(),
-                        referenceNames.c_str(), ratio, bound.Bound, within ? "ok" : "OVER");
+            const std::optional<double> ratio = Ratio(bound);
+            const bool within = ratio && *ratio <= bound.Bound;
+            if (ratio)
+                std::printf("%s = %.2f (at most %.2f) %s\n", Quotient(bound).c_str(), *ratio,
+                            bound.Bound, within ? "ok" : "OVER");
             allWithin = allWithin && within;
         }
         return allWithin;
+    }
+
+    // Prints ratios that bound nothing: what plain Qt needs for the same visible work, so that
+    // a reader tells the program's own cost from the toolkit's.
+    void ReportRatios(const std::vector<TRatioBound>& reports) const
+    {
+        for (const TRatioBound& report : reports) {
+            if (const std::optional<double> ratio = Ratio(report))
+                std::printf("%s = %.2f (a report, not a bound)\n", Quotient(report).c_str(),
+                            *ratio);
+        }
     }
 
     // Prints each time against its bound; false when one is missing or over its bound.
@@ -102,6 +101,30 @@ public:
     }
 
 private:
+    static std::string Quotient(const TRatioBound& bound)
+    {
+        std::string references;
+        for (const std::string& reference : bound.References)
+            references += (references.empty() ? "" : " + ") + reference;
+        return bound.Measured + " / (" + references + ")";
+    }
+
+    // The measured time over the sum of its references; none, said so, where one is missing.
+    std::optional<double> Ratio(const TRatioBound& bound) const
+    {
+        double references = 0;
+        bool complete = FFastest.count(bound.Measured) != 0;
+        for (const std::string& reference : bound.References) {
+            complete = complete && FFastest.count(reference) != 0;
+            references += complete ? FFastest.at(reference) : 0;
+        }
+        if (!complete || references <= 0) {
+            std::printf("%s: not measured\n", Quotient(bound).c_str());
+            return std::nullopt;
+        }
+        return FFastest.at(bound.Measured) / references;
+    }
+
     std::map<std::string, double> FFastest; // microseconds per iteration
 };
 
@@ -118,14 +141,18 @@ inline int RunAndCheckTimes(int argc, char** argv, const std::vector<TRatioBound
     return ratiosWithin && timesWithin ? 0 : 1;
 }
 
-// Runs the registered benchmarks and checks the bounds; the program's exit code.
-inline int RunAndCheck(int argc, char** argv, const std::vector<TRatioBound>& bounds)
+// Runs the registered benchmarks, checks the bounds and prints the reports after them; the
+// program's exit code, which the reports never change.
+inline int RunAndCheck(int argc, char** argv, const std::vector<TRatioBound>& bounds,
+                       const std::vector<TRatioBound>& reports = {})
 {
     benchmark::Initialize(&argc, argv);
     TFastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.CheckRatios(bounds) ? 0 : 1;
+    const bool within = reporter.CheckRatios(bounds);
+    reporter.ReportRatios(reports);
+    return within ? 0 : 1;
 }
 
 // Runs the registered benchmarks and prints the ratios against their bounds without failing:

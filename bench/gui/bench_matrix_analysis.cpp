@@ -22,12 +22,23 @@
 namespace vorsinta::bench {
 namespace {
 
-// The rank is typed in an editor opened beforehand; the time runs from Enter until the new
-// result is on the screen. The worker reports nothing: its thread is not the page's cost.
-void RankCommitted(benchmark::State& state, bool analysisShown, int tab)
+// The page refreshes its analysis after the cell and the result are painted: this waits
+// until that refresh and what it painted are done too.
+void WaitForTheAnalysis(TFormSol2010& page)
+{
+    bool analysed = false;
+    RunAfterPendingPaints(&page, [&analysed] { analysed = true; });
+    while (!analysed)
+        QApplication::processEvents(QEventLoop::AllEvents);
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The nine-by-nine page shown with the analysis or the help, the given tab in front. The
+// worker reports nothing: its thread is not the page's cost.
+std::unique_ptr<TFormSol2010> ShownPage(bool analysisShown, int tab)
 {
     OpenNineByNine();
-    const auto page = TForm::CreateForm<TFormSol2010>();
+    auto page = TForm::CreateForm<TFormSol2010>();
     page->RobustnessWorker->SetCompute(
         [](const TRankMatrix&, std::stop_token) { return std::optional<TRobustness>(); });
     page->Show();
@@ -35,16 +46,49 @@ void RankCommitted(benchmark::State& state, bool analysisShown, int tab)
     page->TabsAnalysis->setCurrentIndex(tab);
     QApplication::setActiveWindow(page.get());
     QApplication::processEvents();
-    // The page refreshes its analysis after the cell and the result are painted: the time runs
-    // on until that refresh and what it painted are done too.
-    TimeRankCommits(state, *page, [&page] {
-        bool analysed = false;
-        RunAfterPendingPaints(page.get(), [&analysed] { analysed = true; });
-        while (!analysed)
-            QApplication::processEvents(QEventLoop::AllEvents);
-        QApplication::processEvents(QEventLoop::AllEvents);
-    });
+    return page;
+}
+
+// The rank is typed in an editor opened beforehand; the time runs from Enter until the new
+// result and the analysis that follows it are on the screen.
+void RankCommitted(benchmark::State& state, bool analysisShown, int tab)
+{
+    const auto page = ShownPage(analysisShown, tab);
+    TimeRankCommits(state, *page, [&page] { WaitForTheAnalysis(*page); });
     page->Hide();
+}
+
+// A text box of plain Qt, of the size and font of a tab's, showing what that tab showed after
+// each of the edits that RankCommitted makes first, each text given whole as plain Qt would.
+// What this costs is what Qt needs to show the analysis's words, whoever computes them.
+void PlainTextShowsTheSameChange(benchmark::State& state, int tab)
+{
+    constexpr int Edits = 2 * MatrixSize;
+    QStringList texts;
+    QPlainTextEdit box;
+    {
+        const auto page = ShownPage(true, tab);
+        auto* tabText = static_cast<QPlainTextEdit*>(page->TabsAnalysis->currentWidget());
+        box.setFont(tabText->font());
+        box.resize(tabText->size());
+        for (int step = 0; step < Edits; ++step) {
+            PressEnter(OpenEditorForStep(page->StGSol, step));
+            WaitForTheAnalysis(*page);
+            texts << tabText->toPlainText();
+        }
+        page->Hide();
+    }
+    box.setReadOnly(true);
+    box.setPlainText(texts.last());
+    box.show();
+    QApplication::processEvents();
+    TPaintWatch watch(&box);
+    int edit = 0;
+    for (auto _ : state) {
+        watch.Arm();
+        box.setPlainText(texts[edit++ % Edits]);
+        watch.Wait();
+    }
 }
 
 void RankCommittedWithTheHelp(benchmark::State& state)
@@ -67,6 +111,18 @@ void RankCommittedWithTheRemarks(benchmark::State& state)
 {
     RankCommitted(state, true, 3);
 }
+void PlainTextShowsWhy(benchmark::State& state)
+{
+    PlainTextShowsTheSameChange(state, 1);
+}
+void PlainTextShowsWhatChanges(benchmark::State& state)
+{
+    PlainTextShowsTheSameChange(state, 2);
+}
+void PlainTextShowsTheRemarks(benchmark::State& state)
+{
+    PlainTextShowsTheSameChange(state, 3);
+}
 
 } // namespace
 } // namespace vorsinta::bench
@@ -82,15 +138,27 @@ int main(int argc, char** argv)
     Register("RankCommittedWithWhy", RankCommittedWithWhy);
     Register("RankCommittedWithWhatChanges", RankCommittedWithWhatChanges);
     Register("RankCommittedWithTheRemarks", RankCommittedWithTheRemarks);
+    Register("PlainTextShowsWhy", PlainTextShowsWhy);
+    Register("PlainTextShowsWhatChanges", PlainTextShowsWhatChanges);
+    Register("PlainTextShowsTheRemarks", PlainTextShowsTheRemarks);
     benchmark::Initialize(&argc, argv);
     TFastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.CheckRatios(
-               {{"RankCommittedWithTheChart", {"RankCommittedWithTheHelp"}, 1.3},
-                {"RankCommittedWithWhy", {"RankCommittedWithTheHelp"}, 1.3},
-                {"RankCommittedWithWhatChanges", {"RankCommittedWithTheHelp"}, 1.3},
-                {"RankCommittedWithTheRemarks", {"RankCommittedWithTheHelp"}, 1.3}})
-               ? 0
-               : 1;
+    const bool within =
+        reporter.CheckRatios({{"RankCommittedWithTheChart", {"RankCommittedWithTheHelp"}, 1.3},
+                              {"RankCommittedWithWhy", {"RankCommittedWithTheHelp"}, 1.3},
+                              {"RankCommittedWithWhatChanges", {"RankCommittedWithTheHelp"}, 1.3},
+                              {"RankCommittedWithTheRemarks", {"RankCommittedWithTheHelp"}, 1.3}});
+    // The edit with a text tab against the same edit with the help plus plain Qt showing the
+    // same change of that tab's text: the part of the analysis's cost that is the program's.
+    reporter.ReportRatios(
+        {{"RankCommittedWithWhy", {"RankCommittedWithTheHelp", "PlainTextShowsWhy"}, 0},
+         {"RankCommittedWithWhatChanges",
+          {"RankCommittedWithTheHelp", "PlainTextShowsWhatChanges"},
+          0},
+         {"RankCommittedWithTheRemarks",
+          {"RankCommittedWithTheHelp", "PlainTextShowsTheRemarks"},
+          0}});
+    return within ? 0 : 1;
 }

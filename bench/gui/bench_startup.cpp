@@ -1,6 +1,6 @@
 // The program's start-up until its first page is painted, side by side with a bare Qt Widgets
-// window, each a process of its own started afresh, on the offscreen platform unless
-// QT_QPA_PLATFORM names another.
+// window and with plain Qt showing what the first page shows, each a process of its own
+// started afresh, on the offscreen platform unless QT_QPA_PLATFORM names another.
 #include "BenchFiles.h"
 #include "BenchRatios.h"
 
@@ -39,6 +39,12 @@ void BareWindowToFirstPaint(benchmark::State& state)
         RunToEnd(VORSINTA_BARE_WINDOW_PROBE);
 }
 
+void PlainIntroductionToFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state)
+        RunToEnd(VORSINTA_PLAIN_INTRO_PROBE);
+}
+
 } // namespace
 } // namespace vorsinta::bench
 
@@ -51,7 +57,11 @@ int main(int argc, char** argv)
         return 1;
     for (auto* benchmark :
          {benchmark::RegisterBenchmark("ProgramToFirstPaint", ProgramToFirstPaint),
-          benchmark::RegisterBenchmark("BareWindowToFirstPaint", BareWindowToFirstPaint)})
+          benchmark::RegisterBenchmark("BareWindowToFirstPaint", BareWindowToFirstPaint),
+          benchmark::RegisterBenchmark("PlainIntroductionToFirstPaint",
+                                       PlainIntroductionToFirstPaint)})
         benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->MinTime(0.5);
-    return RunAndCheck(argc, argv, {{"ProgramToFirstPaint", {"BareWindowToFirstPaint"}, 1.2}});
+    return RunAndCheck(argc, argv, {{"ProgramToFirstPaint", {"BareWindowToFirstPaint"}, 1.2}},
+                       {{"PlainIntroductionToFirstPaint", {"BareWindowToFirstPaint"}, 0},
+                        {"ProgramToFirstPaint", {"PlainIntroductionToFirstPaint"}, 0}});
 }

@@ -1,6 +1,7 @@
 #include "app/FormInit.h"
 
 #include "app/IntroPicture.h"
+#include "app/IntroductionText.h"
 #include "pages/PageNavigation.h"
 #include "pages/PageWidgets.h"
 #include "platform/Application.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QStringList>
 #include <filesystem>
 
 namespace vorsinta {
@@ -23,27 +23,6 @@ constexpr int ClientHeight = 561;
 constexpr int PanelHeight = 50;
 // The description's size where the memo is wide enough for it; smaller where it is not.
 constexpr int MemoLargestPixelSize = 15;
-
-QStringList Description()
-{
-    return {
-        QStringLiteral("\"Ворсинта Трамель 2020\" - персональная система "),
-        QStringLiteral("поддержки принятия решений."),
-        QString(),
-        QString(),
-        QStringLiteral("    Программа \"Ворсинта\" поможет Вам выбрать один из нескольких "),
-        QStringLiteral("альтернативных вариантов действий. Классический пример подобного "),
-        QStringLiteral("выбора, выбор \"доброго молодца\" на развилке трех  дорог : на лево "),
-        QStringLiteral("пойдешь - ..., на право пойдешь - ..., прямо пойдешь - ... . "),
-        QStringLiteral("    Современный пример подобного выбора, выбор одного из нескольких "),
-        QStringLiteral("вариантов покупки квартиры или дома, что лучше купить маленькую "),
-        QStringLiteral("квартиру в центре или большую далеко от центра, или лучше купить "),
-        QStringLiteral("\"домик в деревне\" ? Другие примеры подобного выбора : выбор машины, "),
-        QStringLiteral("выбор жениха или невесты, выбор банка для вложения денег и т.д. и т.п. "),
-        QStringLiteral("Если перед Вами стоит подобная проблема - нажимайте кнопку "),
-        QStringLiteral("\"Продолжить\".  "),
-    };
-}
 
 } // namespace
 
@@ -71,7 +50,7 @@ TFormInit::TFormInit(QWidget* parent) : TForm(parent)
     MemoInf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoInf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoInf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ShowLinesInMemo(MemoInf, Description(), MemoLargestPixelSize);
+    ShowLinesInMemo(MemoInf, IntroductionText(), MemoLargestPixelSize);
 
     Panel1 = MakePanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
