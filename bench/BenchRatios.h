@@ -29,6 +29,13 @@ struct TRatioBound {
     double Bound;
 };
 
+// A ratio printed for information, bounding nothing: the cost of one operation over the
+// summed cost of its references.
+struct TRatioReport {
+    std::string Measured;
+    std::vector<std::string> References;
+};
+
 // A bound on the time of one operation where the user waits for it whatever the machine
 // does besides (a figure shown after an edit), in microseconds.
 struct TTimeBound {
@@ -60,11 +67,12 @@ public:
         bool allWithin = true;
         std::printf("\n");
         for (const TRatioBound& bound : bounds) {
-            const std::optional<double> ratio = Ratio(bound);
+            const std::optional<double> ratio = Ratio(bound.Measured, bound.References);
             const bool within = ratio && *ratio <= bound.Bound;
             if (ratio)
-                std::printf("%s = %.2f (at most %.2f) %s\n", Quotient(bound).c_str(), *ratio,
-                            bound.Bound, within ? "ok" : "OVER");
+                std::printf("%s = %.2f (at most %.2f) %s\n",
+                            Quotient(bound.Measured, bound.References).c_str(), *ratio, bound.Bound,
+                            within ? "ok" : "OVER");
             allWithin = allWithin && within;
         }
         return allWithin;
@@ -72,12 +80,12 @@ public:
 
     // Prints ratios that bound nothing: what plain Qt needs for the same visible work, so that
     // a reader tells the program's own cost from the toolkit's.
-    void ReportRatios(const std::vector<TRatioBound>& reports) const
+    void ReportRatios(const std::vector<TRatioReport>& reports) const
     {
-        for (const TRatioBound& report : reports) {
-            if (const std::optional<double> ratio = Ratio(report))
-                std::printf("%s = %.2f (a report, not a bound)\n", Quotient(report).c_str(),
-                            *ratio);
+        for (const TRatioReport& report : reports) {
+            if (const std::optional<double> ratio = Ratio(report.Measured, report.References))
+                std::printf("%s = %.2f (a report, not a bound)\n",
+                            Quotient(report.Measured, report.References).c_str(), *ratio);
         }
     }
 
@@ -101,28 +109,30 @@ public:
     }
 
 private:
-    static std::string Quotient(const TRatioBound& bound)
+    static std::string Quotient(const std::string& measured,
+                                const std::vector<std::string>& references)
     {
-        std::string references;
-        for (const std::string& reference : bound.References)
-            references += (references.empty() ? "" : " + ") + reference;
-        return bound.Measured + " / (" + references + ")";
+        std::string sum;
+        for (const std::string& reference : references)
+            sum += (sum.empty() ? "" : " + ") + reference;
+        return measured + " / (" + sum + ")";
     }
 
     // The measured time over the sum of its references; none, said so, where one is missing.
-    std::optional<double> Ratio(const TRatioBound& bound) const
+    std::optional<double> Ratio(const std::string& measured,
+                                const std::vector<std::string>& references) const
     {
-        double references = 0;
-        bool complete = FFastest.count(bound.Measured) != 0;
-        for (const std::string& reference : bound.References) {
+        double sum = 0;
+        bool complete = FFastest.count(measured) != 0;
+        for (const std::string& reference : references) {
             complete = complete && FFastest.count(reference) != 0;
-            references += complete ? FFastest.at(reference) : 0;
+            sum += complete ? FFastest.at(reference) : 0;
         }
-        if (!complete || references <= 0) {
-            std::printf("%s: not measured\n", Quotient(bound).c_str());
+        if (!complete || sum <= 0) {
+            std::printf("%s: not measured\n", Quotient(measured, references).c_str());
             return std::nullopt;
         }
-        return FFastest.at(bound.Measured) / references;
+        return FFastest.at(measured) / sum;
     }
 
     std::map<std::string, double> FFastest; // microseconds per iteration
@@ -144,7 +154,7 @@ inline int RunAndCheckTimes(int argc, char** argv, const std::vector<TRatioBound
 // Runs the registered benchmarks, checks the bounds and prints the reports after them; the
 // program's exit code, which the reports never change.
 inline int RunAndCheck(int argc, char** argv, const std::vector<TRatioBound>& bounds,
-                       const std::vector<TRatioBound>& reports = {})
+                       const std::vector<TRatioReport>& reports = {})
 {
     benchmark::Initialize(&argc, argv);
     TFastestRunReporter reporter;

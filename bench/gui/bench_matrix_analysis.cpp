@@ -130,9 +130,6 @@ void PlainTextShowsTheRemarks(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using namespace vorsinta::bench;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     Register("RankCommittedWithTheHelp", RankCommittedWithTheHelp);
     Register("RankCommittedWithTheChart", RankCommittedWithTheChart);
     Register("RankCommittedWithWhy", RankCommittedWithWhy);
@@ -141,24 +138,18 @@ int main(int argc, char** argv)
     Register("PlainTextShowsWhy", PlainTextShowsWhy);
     Register("PlainTextShowsWhatChanges", PlainTextShowsWhatChanges);
     Register("PlainTextShowsTheRemarks", PlainTextShowsTheRemarks);
-    benchmark::Initialize(&argc, argv);
-    TFastestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const bool within =
-        reporter.CheckRatios({{"RankCommittedWithTheChart", {"RankCommittedWithTheHelp"}, 1.3},
-                              {"RankCommittedWithWhy", {"RankCommittedWithTheHelp"}, 1.3},
-                              {"RankCommittedWithWhatChanges", {"RankCommittedWithTheHelp"}, 1.3},
-                              {"RankCommittedWithTheRemarks", {"RankCommittedWithTheHelp"}, 1.3}});
-    // The edit with a text tab against the same edit with the help plus plain Qt showing the
-    // same change of that tab's text: the part of the analysis's cost that is the program's.
-    reporter.ReportRatios(
-        {{"RankCommittedWithWhy", {"RankCommittedWithTheHelp", "PlainTextShowsWhy"}, 0},
+    // Beside the bounds: the edit with a text tab against the same edit with the help plus
+    // plain Qt showing the same change of that tab's text, the part of the analysis's cost
+    // that is the program's.
+    return RunGuiAndCheck(
+        argc, argv,
+        {{"RankCommittedWithTheChart", {"RankCommittedWithTheHelp"}, 1.3},
+         {"RankCommittedWithWhy", {"RankCommittedWithTheHelp"}, 1.3},
+         {"RankCommittedWithWhatChanges", {"RankCommittedWithTheHelp"}, 1.3},
+         {"RankCommittedWithTheRemarks", {"RankCommittedWithTheHelp"}, 1.3}},
+        {{"RankCommittedWithWhy", {"RankCommittedWithTheHelp", "PlainTextShowsWhy"}},
          {"RankCommittedWithWhatChanges",
-          {"RankCommittedWithTheHelp", "PlainTextShowsWhatChanges"},
-          0},
+          {"RankCommittedWithTheHelp", "PlainTextShowsWhatChanges"}},
          {"RankCommittedWithTheRemarks",
-          {"RankCommittedWithTheHelp", "PlainTextShowsTheRemarks"},
-          0}});
-    return within ? 0 : 1;
+          {"RankCommittedWithTheHelp", "PlainTextShowsTheRemarks"}}});
 }

@@ -62,6 +62,6 @@ int main(int argc, char** argv)
                                        PlainIntroductionToFirstPaint)})
         benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->MinTime(0.5);
     return RunAndCheck(argc, argv, {{"ProgramToFirstPaint", {"BareWindowToFirstPaint"}, 1.2}},
-                       {{"PlainIntroductionToFirstPaint", {"BareWindowToFirstPaint"}, 0},
-                        {"ProgramToFirstPaint", {"PlainIntroductionToFirstPaint"}, 0}});
+                       {{"PlainIntroductionToFirstPaint", {"BareWindowToFirstPaint"}},
+                        {"ProgramToFirstPaint", {"PlainIntroductionToFirstPaint"}}});
 }
