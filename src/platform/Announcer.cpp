@@ -39,14 +39,16 @@ void TAnnouncer::InstallAccessibleRole()
 
 void TAnnouncer::Announce(const QString& text)
 {
-    setAccessibleName(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    setAccessibleName(text);
     show();
     QAccessibleAnnouncementEvent event(this, text);
     QAccessible::updateAccessibility(&event);
 #else
-    // Shown again, the notification is spoken again, even with the same text.
+    // Hidden while its name changes, so that the reader has the new name when it is shown;
+    // shown again, the notification is spoken again, even with the same text.
     hide();
+    setAccessibleName(text);
     show();
 #endif
 }
