@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST = ctest --output-on-failure -j$(JOBS) --timeout 900
 
-.PHONY: all build run test test-release test-sanitize bench fuzz format format-check package screenshots clean deps-run deps-test
+.PHONY: all build run test test-release test-sanitize bench fuzz format format-check package screenshots translations clean deps-run deps-test
 
 all: build
 
@@ -67,6 +67,11 @@ screenshots: deps-test
 	cd build-test/report-shot && LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen \
 		../src/app/vorsinta --export Квартира report.pdf
 	pdftoppm -r 70 -png -singlefile -f 1 -l 1 build-test/report-shot/report.pdf docs/screenshots/report
+
+# The program's texts collected from src/ into translations/*.ts; the build compiles them.
+translations: deps-run
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build-test --target update_translations
 
 FUZZ_SECONDS ?= 60
 fuzz: deps-test

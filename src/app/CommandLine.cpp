@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ExportCommand.h"
-#include "platform/QtTranslations.h"
+#include "platform/Translations.h"
 #include "storage/ComUnit.h"
 
 #include <QCommandLineParser>
@@ -47,7 +47,7 @@ bool IsCommand(const QCoreApplication& app)
 int RunCommand(QCoreApplication& app)
 {
     app.setApplicationVersion(QStringLiteral(VORSINTA_VERSION));
-    InstallQtTranslations(app);
+    InstallTranslations(app);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Ворсинта: выбор одной из нескольких альтернатив по нескольким критериям.\n"

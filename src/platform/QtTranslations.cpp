@@ -9,17 +9,16 @@
 
 namespace vorsinta {
 
-bool InstallQtTranslations(QCoreApplication& app)
+bool InstallQtTranslations(QCoreApplication& app, QLocale::Language language)
 {
-    return InstallQtTranslations(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return InstallQtTranslations(app, language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-bool InstallQtTranslations(QCoreApplication& app, const QString& folder)
+bool InstallQtTranslations(QCoreApplication& app, QLocale::Language language, const QString& folder)
 {
-    // The program's own texts are Russian whatever the user's locale, so Qt's must be too.
+    // The language is the program's, not the locale's: Qt's texts must match the program's own.
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          folder))
+    if (!translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
         return false;
     translator->setParent(&app);
     app.installTranslator(translator.release());
