@@ -7,7 +7,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <strings.h>
 #include <exception>
 #include <filesystem>
 
@@ -29,7 +32,33 @@ std::filesystem::path PathOf(const QString& argument)
     return std::filesystem::path(QFile::encodeName(argument).toStdString());
 }
 
+// Qt's messages (warnings of its own about the environment) go nowhere while a command runs:
+// the command's outcome is its status and its own line.
+void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::abort();
+    }
+}
+
+bool EndsWithCsv(const char* argument)
+{
+    const std::size_t length = std::strlen(argument);
+    return length >= 4 && strncasecmp(argument + length - 4, ".csv", 4) == 0;
+}
+
 } // namespace
+
+bool IsTextExport(int argc, char** argv)
+{
+    bool exporting = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0)
+            exporting = true;
+    }
+    return exporting && argc > 1 && EndsWithCsv(argv[argc - 1]);
+}
 
 void DrawOffscreenWithoutDisplay(int argc)
 {
@@ -46,6 +75,10 @@ bool IsCommand(const QCoreApplication& app)
 
 int RunCommand(QCoreApplication& app)
 {
+    qInstallMessageHandler(DropQtMessages);
+    // A report larger than the system lets a file grow fails with its reason, rather than
+    // the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     app.setApplicationVersion(QStringLiteral(VORSINTA_VERSION));
     InstallQtTranslations(app);
     QCommandLineParser parser;

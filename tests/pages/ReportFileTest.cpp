@@ -1,5 +1,5 @@
-#include "pages/ReportFile.h"
-#include "pages/ReportDocument.h"
+#include "reportview/ReportFile.h"
+#include "reportview/ReportDocument.h"
 #include "storage/SystemCalls.h"
 #include "testkit/TestKit.h"
 #include "testkit/ToolRun.h"
@@ -269,7 +269,7 @@ TEST_F(ReportFileTest, PrintingGivesThePagesOfThePdf)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(printed.string()));
-    printer.setPageLayout(ReportPageLayout());
+    printer.setPageLayout(ReportPageLayout(WorkedReport()));
     PrintReport(WorkedReport(), printer);
     ASSERT_TRUE(std::filesystem::exists(printed));
 

@@ -1,8 +1,8 @@
 #include "pages/MatrixPageFixture.h"
 
 #include "grid/StGColl.h"
-#include "pages/ProblemReport.h"
-#include "pages/ReportCommands.h"
+#include "reportview/ProblemReport.h"
+#include "reportview/ReportCommands.h"
 #include "pages/Sol2010.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"

@@ -1,4 +1,4 @@
-#include "pages/ReportChart.h"
+#include "reportview/ReportChart.h"
 
 #include "pages/ShareChart.h"
 
