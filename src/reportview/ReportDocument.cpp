@@ -142,6 +142,18 @@ private:
         cell.insertText(text, CharFormat(TableTextPointSize, bold));
     }
 
+    // Widths of the device as shares of the page's width: the document takes fixed lengths in
+    // the measure of a screen, not of its device.
+    static QList<QTextLength> ShareOfWidth(const std::optional<QList<qreal>>& widths, qreal page)
+    {
+        QList<QTextLength> shares;
+        if (widths) {
+            for (qreal width : *widths)
+                shares.append(QTextLength(QTextLength::PercentageLength, 100 * width / page));
+        }
+        return shares;
+    }
+
     // The table with the columns of those widths (Qt's own where none are given), its heading
     // in bold, the texts of its first column to the left and the others aligned as numbers.
     void InsertTable(const TTextTable& texts, const QList<QTextLength>& widths,
@@ -175,12 +187,8 @@ private:
         const QTextDocument& document = *FCursor.document();
         const TMatrixLayout layout =
             MatrixLayout(matrix, document.pageSize().width(), FDevice);
-        QList<QTextLength> widths;
-        if (layout.Widths) {
-            for (qreal width : *layout.Widths)
-                widths.append(QTextLength(QTextLength::FixedLength, width));
-        }
-        InsertTable(MatrixTextTable(matrix, layout.Turned), widths, Qt::AlignHCenter);
+        InsertTable(MatrixTextTable(matrix, layout.Turned),
+                    ShareOfWidth(layout.Widths, document.pageSize().width()), Qt::AlignHCenter);
     }
 
     // The shares in a table, right-aligned so that their decimals stand in a column, and the
@@ -191,14 +199,11 @@ private:
         texts.Cells.push_back({Text(ReportLabel::Alternative), Text(ReportLabel::Share)});
         for (const TReportShare& share : report.Shares)
             texts.Cells.push_back({Text(share.Name), Text(share.Percent)});
-        QList<QTextLength> widths;
         const qreal width = FCursor.document()->pageSize().width();
-        if (const auto byContent = ColumnWidthsByContent(texts, width, TableFonts(FDevice),
-                                                         &FDevice)) {
-            for (qreal column : *byContent)
-                widths.append(QTextLength(QTextLength::FixedLength, column));
-        }
-        InsertTable(texts, widths, Qt::AlignRight);
+        InsertTable(texts,
+                    ShareOfWidth(ColumnWidthsByContent(texts, width, TableFonts(FDevice), &FDevice),
+                                 width),
+                    Qt::AlignRight);
         AddParagraph(Text(report.BestChoiceLine), CharFormat(TextPointSize + 1), 6);
     }
 

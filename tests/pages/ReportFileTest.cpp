@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -206,6 +207,48 @@ TEST_F(ReportFileTest, ACsvReaderGetsTheNamesBackIntact)
                   std::string::npos)
             << read.Output;
     }
+}
+
+// The words of the PDF's text as pdftotext reads them, blanks and line ends parting them.
+std::set<std::string> WordsOf(const std::string& text)
+{
+    std::set<std::string> words;
+    std::istringstream stream(text);
+    for (std::string word; stream >> word;)
+        words.insert(word);
+    return words;
+}
+
+TEST_F(ReportFileTest, NoWordOfNineLongNamesIsEverBroken)
+{
+    const std::vector<std::string> alternatives = {
+        "Квартира в центре города", "Большая квартира у парка", "Домик в деревне у реки",
+        "Таунхаус в пригороде", "Студия рядом с метро", "Двухкомнатная квартира в новостройке",
+        "Коттедж за городом", "Комната в коммунальной квартире", "Апартаменты на набережной"};
+    std::vector<std::unique_ptr<TSolElem>> owned;
+    std::vector<TSolElem*> rows;
+    const std::vector<std::string> criteria = {
+        "Стоимость покупки",        "Дорога до работы",         "Тишина во дворе",
+        "Экологическая обстановка", "Инфраструктура района",    "Площадь жилья",
+        "Состояние ремонта",        "Транспортная доступность", "Безопасность"};
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        owned.push_back(std::make_unique<TSolElem>(criteria[i]));
+        owned.back()->IndexQ = static_cast<int32_t>(i % 4 + 1);
+        for (std::size_t j = 0; j < alternatives.size(); ++j)
+            owned.back()->IndexA[j] = static_cast<int32_t>((i * 7 + j * 3) % 10 + 1);
+        rows.push_back(owned.back().get());
+    }
+    const std::filesystem::path pdf = Folder / "девять.pdf";
+    WriteReport(BuildReport(rows, alternatives, "Девять", "", ","), pdf);
+    const std::set<std::string> words = WordsOf(testkit::PdfText(pdf));
+    for (const std::vector<std::string>* names : {&alternatives, &criteria}) {
+        for (const std::string& name : *names) {
+            for (const std::string& word : WordsOf(name))
+                EXPECT_TRUE(words.contains(word)) << word << " of " << name;
+        }
+    }
+    for (const char* label : {"Критерий", "Важность", "Альтернатива"})
+        EXPECT_TRUE(words.contains(label)) << label;
 }
 
 TEST_F(ReportFileTest, AnotherExtensionIsRefusedAndNothingIsWritten)
