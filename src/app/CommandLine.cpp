@@ -50,18 +50,24 @@ bool EndsWithCsv(const char* argument)
 
 } // namespace
 
-bool IsTextExport(int argc, char** argv)
+bool IsExport(int argc, char** argv)
 {
-    bool exporting = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0)
-            exporting = true;
+            return true;
     }
-    return exporting && argc > 1 && EndsWithCsv(argv[argc - 1]);
+    return false;
 }
 
-void DrawOffscreenWithoutDisplay(int argc)
+bool IsTextExport(int argc, char** argv)
 {
+    return IsExport(argc, argv) && EndsWithCsv(argv[argc - 1]);
+}
+
+void PrepareCommand(int argc, char** argv)
+{
+    if (IsExport(argc, argv))
+        qInstallMessageHandler(DropQtMessages);
     if (argc > 1 && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return vorsinta::RunCommand(app);
     }
-    vorsinta::DrawOffscreenWithoutDisplay(argc);
+    vorsinta::PrepareCommand(argc, argv);
     vorsinta::TApplication app(argc, argv);
     // A command only reads the data folder, so it takes no lock and may run beside the window.
     if (vorsinta::IsCommand(app))
