@@ -10,9 +10,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 #include <exception>
 #include <filesystem>
+#include <strings.h>
 
 namespace vorsinta {
 

@@ -1,9 +1,9 @@
 #include "app/ExportCommand.h"
 
 #include "model/TSolElem.h"
+#include "pages/Sol2010.h"
 #include "reportview/ProblemReport.h"
 #include "reportview/ReportFile.h"
-#include "pages/Sol2010.h"
 #include "storage/AtomicFile.h"
 #include "storage/ComUnit.h"
 #include "storage/ProblemFile.h"

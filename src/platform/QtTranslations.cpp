@@ -53,7 +53,8 @@ bool InstallQtTranslations(QCoreApplication& app, const QString& folder)
     auto iconTypes = std::make_unique<TIconProviderTranslator>();
     if (!LoadRussian(*translator, folder) || !iconTypes->Load(folder))
         return false;
-    for (QTranslator* installed : {translator.release(), static_cast<QTranslator*>(iconTypes.release())}) {
+    for (QTranslator* installed :
+         {translator.release(), static_cast<QTranslator*>(iconTypes.release())}) {
         installed->setParent(&app);
         app.installTranslator(installed);
     }

@@ -26,7 +26,8 @@ bool NeedsQuotes(std::string_view value, char separator)
 // the text it is.
 bool ReadsAsFormula(std::string_view value)
 {
-    return !value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos;
+    return !value.empty() &&
+           std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos;
 }
 
 } // namespace

@@ -34,8 +34,8 @@ std::vector<TReportShare> SharesOf(const std::vector<TSolElem*>& rows,
     const TResultShares result = ResultShares(rows, alternatives.size());
     std::vector<TReportShare> shares;
     for (std::size_t j = 0; j < alternatives.size(); ++j) {
-        shares.push_back({alternatives[j], FormatFixed(result.Percent[j], 0, ShareDecimals,
-                                                       decimalSeparator)});
+        shares.push_back(
+            {alternatives[j], FormatFixed(result.Percent[j], 0, ShareDecimals, decimalSeparator)});
     }
     return shares;
 }

@@ -41,8 +41,8 @@ struct TReport {
     std::string MadeAt;           // the date and time, as the user's locale writes them
     std::string DecimalSeparator; // the user's locale's, which the shares are written with
     TReportMatrix Matrix;
-    std::vector<TReportShare> Shares;     // in the order of the alternatives
-    std::string BestChoiceLine;           // the result's last line: "Лучший выбор : <name>"
+    std::vector<TReportShare> Shares; // in the order of the alternatives
+    std::string BestChoiceLine;       // the result's last line: "Лучший выбор : <name>"
     TAnalysisNames Names;
     TAnalysis Analysis;                    // with its bar set when the matrix cannot be analysed
     std::optional<TRobustness> Robustness; // nothing when the matrix cannot be analysed

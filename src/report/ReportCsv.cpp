@@ -48,8 +48,8 @@ std::string Percent(double share, const TReport& report)
 void AddShares(TCsvTable& table, const TReport& report)
 {
     const std::vector<int64_t>& scores = report.Analysis.Scores;
-    table.AddRecord({std::string(ReportLabel::Alternative), std::string(ReportLabel::Share),
-                     "Точный балл K"});
+    table.AddRecord(
+        {std::string(ReportLabel::Alternative), std::string(ReportLabel::Share), "Точный балл K"});
     for (std::size_t j = 0; j < report.Shares.size(); ++j) {
         table.AddRecord({report.Shares[j].Name, report.Shares[j].Percent,
                          j < scores.size() ? std::to_string(scores[j]) : std::string()});

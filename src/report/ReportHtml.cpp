@@ -47,9 +47,8 @@ std::string Element(std::string_view tag, std::string_view text, std::string_vie
 
 std::string MatrixTable(const TReportMatrix& matrix)
 {
-    std::string html =
-        "<table>\n<tr>" + Element("th", ReportLabel::Criterion) +
-        Element("th", ReportLabel::Importance, "importance");
+    std::string html = "<table>\n<tr>" + Element("th", ReportLabel::Criterion) +
+                       Element("th", ReportLabel::Importance, "importance");
     for (const std::string& name : matrix.Alternatives)
         html += Element("th", name);
     html += "</tr>\n";
@@ -70,8 +69,8 @@ std::string ResultBlock(const TReport& report)
     std::string html = "<table>\n<tr>" + Element("th", ReportLabel::Alternative) +
                        Element("th", ReportLabel::Share) + "</tr>\n";
     for (const TReportShare& share : report.Shares)
-        html += "<tr>" + Element("td", share.Name) + Element("td", share.Percent, "share") +
-                "</tr>\n";
+        html +=
+            "<tr>" + Element("td", share.Name) + Element("td", share.Percent, "share") + "</tr>\n";
     return html + "</table>\n" + Element("p", report.BestChoiceLine, "best") + "\n";
 }
 

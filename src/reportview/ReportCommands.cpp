@@ -1,11 +1,11 @@
 #include "reportview/ReportCommands.h"
 
-#include "reportview/ReportDocument.h"
-#include "reportview/ReportFile.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintPreview.h"
 #include "platform/SaveDialog.h"
+#include "reportview/ReportDocument.h"
+#include "reportview/ReportFile.h"
 #include "storage/AtomicFile.h"
 
 #include <QDir>

@@ -77,8 +77,8 @@ TMatrixLayout MatrixLayout(const TReportMatrix& matrix, qreal width, const QPain
 {
     const TTableFonts fonts = TableFonts(device);
     for (const bool turned : {false, true}) {
-        if (auto widths = ColumnWidthsByContent(MatrixTextTable(matrix, turned), width, fonts,
-                                                &device))
+        if (auto widths =
+                ColumnWidthsByContent(MatrixTextTable(matrix, turned), width, fonts, &device))
             return {turned, widths};
     }
     return {};
@@ -132,8 +132,8 @@ private:
         AddParagraph(text, CharFormat(TextPointSize + 3, true), 14);
     }
 
-    static void FillCell(QTextTable* table, int row, int column, const QString& text,
-                         bool bold, Qt::Alignment alignment)
+    static void FillCell(QTextTable* table, int row, int column, const QString& text, bool bold,
+                         Qt::Alignment alignment)
     {
         QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
         QTextBlockFormat block = cell.blockFormat();
@@ -174,9 +174,10 @@ private:
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
                 const bool heading = row == 0;
-                FillCell(table, row, column,
-                         texts.Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
-                         heading, heading || column == 0 ? Qt::AlignLeft : numbers);
+                FillCell(
+                    table, row, column,
+                    texts.Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
+                    heading, heading || column == 0 ? Qt::AlignLeft : numbers);
             }
         }
         FCursor.movePosition(QTextCursor::End);
@@ -185,8 +186,7 @@ private:
     void AddMatrix(const TReportMatrix& matrix)
     {
         const QTextDocument& document = *FCursor.document();
-        const TMatrixLayout layout =
-            MatrixLayout(matrix, document.pageSize().width(), FDevice);
+        const TMatrixLayout layout = MatrixLayout(matrix, document.pageSize().width(), FDevice);
         InsertTable(MatrixTextTable(matrix, layout.Turned),
                     ShareOfWidth(layout.Widths, document.pageSize().width()), Qt::AlignHCenter);
     }
@@ -200,10 +200,10 @@ private:
         for (const TReportShare& share : report.Shares)
             texts.Cells.push_back({Text(share.Name), Text(share.Percent)});
         const qreal width = FCursor.document()->pageSize().width();
-        InsertTable(texts,
-                    ShareOfWidth(ColumnWidthsByContent(texts, width, TableFonts(FDevice), &FDevice),
-                                 width),
-                    Qt::AlignRight);
+        InsertTable(
+            texts,
+            ShareOfWidth(ColumnWidthsByContent(texts, width, TableFonts(FDevice), &FDevice), width),
+            Qt::AlignRight);
         AddParagraph(Text(report.BestChoiceLine), CharFormat(TextPointSize + 1), 6);
     }
 

@@ -51,7 +51,8 @@ TTextTable MatrixTextTable(const TReportMatrix& matrix, bool turned)
     const std::size_t alternatives = matrix.Alternatives.size();
     TTextTable table;
     if (!turned) {
-        std::vector<QString> heading = {Text(ReportLabel::Criterion), Text(ReportLabel::Importance)};
+        std::vector<QString> heading = {Text(ReportLabel::Criterion),
+                                        Text(ReportLabel::Importance)};
         for (const std::string& name : matrix.Alternatives)
             heading.push_back(Text(name));
         table.Cells.push_back(heading);

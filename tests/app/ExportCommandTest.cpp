@@ -1,11 +1,11 @@
 #include "app/ExportCommand.h"
 #include "app/DataFolderLock.h"
-#include "reportview/ProblemReport.h"
-#include "reportview/ReportCommands.h"
 #include "pages/Sol2010.h"
 #include "platform/Form.h"
 #include "platform/Locale.h"
 #include "platform/SaveDialog.h"
+#include "reportview/ProblemReport.h"
+#include "reportview/ReportCommands.h"
 #include "storage/ComUnit.h"
 #include "storage/SystemCalls.h"
 #include "testkit/ToolRun.h"
@@ -13,14 +13,14 @@
 
 #include <QAction>
 #include <QProcess>
+#include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace vorsinta::testkit {
 namespace {

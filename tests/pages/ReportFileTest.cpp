@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -222,9 +222,11 @@ std::set<std::string> WordsOf(const std::string& text)
 TEST_F(ReportFileTest, NoWordOfNineLongNamesIsEverBroken)
 {
     const std::vector<std::string> alternatives = {
-        "Квартира в центре города", "Большая квартира у парка", "Домик в деревне у реки",
-        "Таунхаус в пригороде", "Студия рядом с метро", "Двухкомнатная квартира в новостройке",
-        "Коттедж за городом", "Комната в коммунальной квартире", "Апартаменты на набережной"};
+        "Квартира в центре города", "Большая квартира у парка",
+        "Домик в деревне у реки",   "Таунхаус в пригороде",
+        "Студия рядом с метро",     "Двухкомнатная квартира в новостройке",
+        "Коттедж за городом",       "Комната в коммунальной квартире",
+        "Апартаменты на набережной"};
     std::vector<std::unique_ptr<TSolElem>> owned;
     std::vector<TSolElem*> rows;
     const std::vector<std::string> criteria = {

@@ -1,26 +1,26 @@
 #include "pages/MatrixPageFixture.h"
 
 #include "grid/StGColl.h"
-#include "reportview/ProblemReport.h"
-#include "reportview/ReportCommands.h"
 #include "pages/Sol2010.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "platform/PrintPreview.h"
 #include "platform/QtTranslations.h"
 #include "platform/SaveDialog.h"
+#include "reportview/ProblemReport.h"
+#include "reportview/ReportCommands.h"
 #include "storage/ComUnit.h"
 #include "testkit/ToolRun.h"
 
 #include <QAction>
 #include <QFileIconProvider>
-#include <QTranslator>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 #include <optional>
 

@@ -32,8 +32,7 @@ TEST(ReportTest, HoldsTheMatrixInFullAndTheSharesAsTheResultLinesShowThem)
     EXPECT_EQ(report.Matrix.Importance, (std::vector<int32_t>{1, 2, 4}));
     EXPECT_EQ(report.Matrix.Ranks,
               (std::vector<std::vector<int32_t>>{{3, 2, 1}, {1, 3, 4}, {5, 2, 1}}));
-    const std::vector<std::string> lines =
-        ResultLines(problem.Rows(), problem.Alternatives(), ",");
+    const std::vector<std::string> lines = ResultLines(problem.Rows(), problem.Alternatives(), ",");
     ASSERT_EQ(report.Shares.size(), 3u);
     for (std::size_t j = 0; j < 3; ++j)
         EXPECT_TRUE(lines[j].ends_with(" " + report.Shares[j].Percent + "%")) << lines[j];
