@@ -7,9 +7,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <strings.h>
 
 namespace vorsinta {
 
@@ -29,10 +32,42 @@ std::filesystem::path PathOf(const QString& argument)
     return std::filesystem::path(QFile::encodeName(argument).toStdString());
 }
 
+// Qt's messages (warnings of its own about the environment) go nowhere while a command runs:
+// the command's outcome is its status and its own line.
+void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::abort();
+    }
+}
+
+bool EndsWithCsv(const char* argument)
+{
+    const std::size_t length = std::strlen(argument);
+    return length >= 4 && strncasecmp(argument + length - 4, ".csv", 4) == 0;
+}
+
 } // namespace
 
-void DrawOffscreenWithoutDisplay(int argc)
+bool IsExport(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool IsTextExport(int argc, char** argv)
+{
+    return IsExport(argc, argv) && EndsWithCsv(argv[argc - 1]);
+}
+
+void PrepareCommand(int argc, char** argv)
+{
+    if (IsExport(argc, argv))
+        qInstallMessageHandler(DropQtMessages);
     if (argc > 1 && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -46,6 +81,10 @@ bool IsCommand(const QCoreApplication& app)
 
 int RunCommand(QCoreApplication& app)
 {
+    qInstallMessageHandler(DropQtMessages);
+    // A report larger than the system lets a file grow fails with its reason, rather than
+    // the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     app.setApplicationVersion(QStringLiteral(VORSINTA_VERSION));
     InstallTranslations(app);
     QCommandLineParser parser;

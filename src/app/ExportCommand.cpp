@@ -1,16 +1,18 @@
 #include "app/ExportCommand.h"
 
 #include "model/TSolElem.h"
-#include "pages/ProblemReport.h"
-#include "pages/ReportFile.h"
 #include "pages/Sol2010.h"
+#include "reportview/ProblemReport.h"
+#include "reportview/ReportFile.h"
+#include "storage/AtomicFile.h"
 #include "storage/ComUnit.h"
 #include "storage/ProblemFile.h"
 #include "storage/ProblemStore.h"
 #include "storage/RanksFile.h"
 
+#include <cerrno>
 #include <memory>
-#include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace vorsinta {
@@ -49,12 +51,46 @@ std::filesystem::path ExistingProblemFile(const std::string& problemName)
     return file;
 }
 
+// Why the problem file could not be read, in the user's words.
+std::string ReadReasonOf(const std::system_error& error)
+{
+    switch (error.code().value()) {
+    case EACCES:
+    case EPERM:
+        return "нет права на чтение этого файла";
+    case EFBIG:
+        return "файл больше 64 МиБ, это не файл задачи";
+    case EISDIR:
+        return "это не обычный файл";
+    case EIO:
+        return "ошибка чтения с диска";
+    default:
+        return error.code().message();
+    }
+}
+
+// The program's reading of a problem gives defaults for whatever it cannot read: a report of
+// them would look like one of an empty problem. So the file is first read whole here, and a
+// read that fails ends the command with the reason.
+void RequireReadable(const std::string& problemName, const std::filesystem::path& file)
+{
+    try {
+        if (ReadFileState(file).Exists)
+            return;
+        throw std::system_error(ENOENT, std::generic_category(), "open");
+    } catch (const std::system_error& error) {
+        throw EReportError("Не удалось прочитать задачу «" + problemName + "» (" + file.string() +
+                           "): " + ReadReasonOf(error) + ".");
+    }
+}
+
 } // namespace
 
 void ExportProblemReport(const std::string& problemName, const std::filesystem::path& file)
 {
     RequiredReportFormat(file);
     CurrentProblemPath = ExistingProblemFile(problemName);
+    RequireReadable(problemName, CurrentProblemPath);
     OpenCurrentProblem();
     const TStoredMatrix matrix{TProblemReading(CurrentProblemDocument())};
     WriteReport(BuildReport(CurrentProblemReport(matrix.Rows(), matrix.Alternatives())), file);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ShareChart.h"
+#include "chart/ShareChart.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "report/Report.h"
 
+#include "model/FixedFormat.h"
 #include "model/Scoring.h"
 
 #include <cstddef>
@@ -7,6 +8,8 @@
 namespace vorsinta {
 
 namespace {
+
+constexpr int ShareDecimals = 2; // as the result lines show the shares
 
 TReportMatrix MatrixOf(const std::vector<TSolElem*>& rows,
                        const std::vector<std::string>& alternatives)
@@ -23,18 +26,16 @@ TReportMatrix MatrixOf(const std::vector<TSolElem*>& rows,
     return matrix;
 }
 
-// The share of each alternative taken from its result line ("<name> <share>%" with the
-// share right-aligned), so that the report's figures are the ones the user reads.
-std::vector<TReportShare> SharesOf(const std::vector<std::string>& lines,
-                                   const std::vector<std::string>& alternatives)
+// Each alternative's share as the result lines write it, formatted here from the same figures.
+std::vector<TReportShare> SharesOf(const std::vector<TSolElem*>& rows,
+                                   const std::vector<std::string>& alternatives,
+                                   std::string_view decimalSeparator)
 {
+    const TResultShares result = ResultShares(rows, alternatives.size());
     std::vector<TReportShare> shares;
     for (std::size_t j = 0; j < alternatives.size(); ++j) {
-        std::string figure = lines[j].substr(alternatives[j].size() + 1);
-        figure.erase(0, figure.find_first_not_of(' '));
-        if (!figure.empty() && figure.back() == '%')
-            figure.pop_back();
-        shares.push_back({alternatives[j], figure});
+        shares.push_back(
+            {alternatives[j], FormatFixed(result.Percent[j], 0, ShareDecimals, decimalSeparator)});
     }
     return shares;
 }
@@ -65,8 +66,8 @@ TReport BuildReport(const std::vector<TSolElem*>& rows,
     report.MadeAt = std::move(madeAt);
     report.DecimalSeparator = std::string(decimalSeparator);
     report.Matrix = MatrixOf(rows, alternatives);
-    report.ResultLines = ResultLines(rows, alternatives, decimalSeparator);
-    report.Shares = SharesOf(report.ResultLines, alternatives);
+    report.Shares = SharesOf(rows, alternatives, decimalSeparator);
+    report.BestChoiceLine = ResultLines(rows, alternatives, decimalSeparator).back();
     report.Names = {alternatives, report.Matrix.Criteria, report.DecimalSeparator};
     const TRankMatrix matrix = RankMatrixOf(rows, static_cast<int>(alternatives.size()));
     report.Analysis = Analyse(matrix);

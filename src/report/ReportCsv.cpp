@@ -13,13 +13,14 @@ namespace {
 void AddHeading(TCsvTable& table, const TReport& report)
 {
     table.AddRecord({std::string(ReportTitle)});
-    table.AddRecord({"Задача", report.ProblemName});
-    table.AddRecord({"Составлен", report.MadeAt});
+    table.AddRecord({std::string(ReportLabel::Problem), report.ProblemName});
+    table.AddRecord({std::string(ReportLabel::MadeAt), report.MadeAt});
 }
 
 void AddMatrix(TCsvTable& table, const TReportMatrix& matrix)
 {
-    std::vector<std::string> header = {"Критерий", "Важность"};
+    std::vector<std::string> header = {std::string(ReportLabel::Criterion),
+                                       std::string(ReportLabel::Importance)};
     header.insert(header.end(), matrix.Alternatives.begin(), matrix.Alternatives.end());
     table.AddRecord(header);
     for (std::size_t i = 0; i < matrix.Criteria.size(); ++i) {
@@ -47,7 +48,8 @@ std::string Percent(double share, const TReport& report)
 void AddShares(TCsvTable& table, const TReport& report)
 {
     const std::vector<int64_t>& scores = report.Analysis.Scores;
-    table.AddRecord({"Альтернатива", "Доля, %", "Точный балл K"});
+    table.AddRecord(
+        {std::string(ReportLabel::Alternative), std::string(ReportLabel::Share), "Точный балл K"});
     for (std::size_t j = 0; j < report.Shares.size(); ++j) {
         table.AddRecord({report.Shares[j].Name, report.Shares[j].Percent,
                          j < scores.size() ? std::to_string(scores[j]) : std::string()});
@@ -56,7 +58,7 @@ void AddShares(TCsvTable& table, const TReport& report)
 
 void AddBestChoice(TCsvTable& table, const TReport& report)
 {
-    std::vector<std::string> record = {"Лучший выбор"};
+    std::vector<std::string> record = {std::string(ReportLabel::BestChoice)};
     for (std::size_t j : report.Analysis.Top)
         record.push_back(AlternativeName(report, j));
     table.AddRecord(record);
@@ -80,11 +82,12 @@ void AddSmallestChange(TCsvTable& table, const TReport& report)
     table.AddRecord({"Наименьшее изменение", "Шагов"});
     table.AddRecord({"До другого лучшего выбора", std::to_string(flip.Steps)});
     table.AddRecord({"До равенства на первом месте", std::to_string(flip.TieSteps)});
-    table.AddRecord({"Критерий", "Оценка", "Было", "Стало"});
+    table.AddRecord({std::string(ReportLabel::Criterion), "Альтернатива или важность",
+                     "Оценка была", "Оценка стала"});
     for (const TRankEdit& edit : flip.Edits) {
         table.AddRecord({report.Names.Criteria.at(edit.Criterion),
                          edit.IsImportance()
-                             ? std::string("Важность")
+                             ? std::string(ReportLabel::Importance)
                              : AlternativeName(report, static_cast<std::size_t>(edit.Alternative)),
                          std::to_string(edit.OldRank), std::to_string(edit.NewRank)});
     }

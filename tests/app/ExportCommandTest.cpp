@@ -1,21 +1,26 @@
 #include "app/ExportCommand.h"
 #include "app/DataFolderLock.h"
-#include "pages/ProblemReport.h"
-#include "pages/ReportCommands.h"
 #include "pages/Sol2010.h"
 #include "platform/Form.h"
 #include "platform/Locale.h"
 #include "platform/SaveDialog.h"
+#include "reportview/ProblemReport.h"
+#include "reportview/ReportCommands.h"
 #include "storage/ComUnit.h"
+#include "storage/SystemCalls.h"
 #include "testkit/ToolRun.h"
 #include "testkit/gui/GuiDriver.h"
 
 #include <QAction>
 #include <QProcess>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace vorsinta::testkit {
 namespace {
@@ -36,12 +41,14 @@ protected:
         QString Output;
         QString Errors;
     };
-    TRun RunProgram(const QStringList& arguments) const
+    TRun RunProgram(const QStringList& arguments, const QStringList& alsoUnset = {}) const
     {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
+        for (const QString& name : alsoUnset)
+            environment.remove(name);
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QString::fromStdString(Work.Path().string()));
         program.start(QStringLiteral(VORSINTA_PROGRAM), arguments);
@@ -165,6 +172,155 @@ TEST_F(ExportCommandTest, EveryFailureSaysWhyInOneLineEndsWithStatusOneAndWrites
         EXPECT_TRUE(own[0].startsWith(c.Message)) << own[0].toStdString();
         EXPECT_TRUE(run.Output.isEmpty());
         ExpectNothingChanged(before);
+    }
+}
+
+// What stands where the report goes, and what the command must say and leave there.
+TEST_F(ExportCommandTest, AReportNeverHarmsAProblemAndSaysTrulyWhyItWasNotWritten)
+{
+    const std::filesystem::path problem = DataFolder / "Квартира.vrz";
+    std::filesystem::create_symlink(problem, Work.Path() / "на задачу.csv");
+    std::filesystem::create_hard_link(problem, Work.Path() / "вторая.pdf");
+    std::filesystem::create_symlink("/dev/full", Work.Path() / "полный.csv");
+    ASSERT_EQ(mkfifo((Work.Path() / "канал.html").c_str(), 0644), 0);
+    std::filesystem::create_directory(Work.Path() / "папка.csv");
+    struct TCase {
+        const char* Name;
+        QString File;
+        QString Reason;
+    };
+    const QString dataFolder = "это папка задач и шаблонов программы, отчёт в неё не "
+                               "записывается; выберите другую папку";
+    const std::vector<TCase> cases = {
+        {"link-to-a-problem", "на задачу.csv", dataFolder},
+        {"the-data-folder", "DAT/отчёт.csv", dataFolder},
+        {"hard-link-to-a-problem", "вторая.pdf",
+         "это другое имя файла задачи или шаблона, и отчёт его не заменит; выберите другой файл"},
+        {"device", "полный.csv", "на этом месте стоит не обычный файл, а устройство или канал"},
+        {"pipe", "канал.html", "на этом месте стоит не обычный файл, а устройство или канал"},
+        {"folder", "папка.csv", "на этом месте стоит папка"},
+        {"name-too-long", QString(130, QChar(u'ы')) + ".csv",
+         "имя файла или путь к нему слишком длинные"},
+    };
+    const std::vector<std::string> before = NamesIn(Work.Path());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TRun run = RunProgram({"--export", "Квартира", c.File});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Errors,
+                  "vorsinta: Не удалось записать отчёт «" + c.File + "»: " + c.Reason + ".\n")
+            << run.Errors.toStdString();
+        EXPECT_EQ(NamesIn(Work.Path()), before);
+        EXPECT_EQ(NamesIn(DataFolder), std::vector<std::string>{"Квартира.vrz"});
+        EXPECT_EQ(ReadBytes(problem), Problem);
+    }
+}
+
+TEST_F(ExportCommandTest, AReportThroughALinkGoesWhereTheLinkLeadsAndStderrStaysQuiet)
+{
+    const std::filesystem::path elsewhere = Work.Path() / "другая папка";
+    std::filesystem::create_directory(elsewhere);
+    WriteBytes(elsewhere / "отчёт.csv", "прежний");
+    std::filesystem::create_symlink(elsewhere / "отчёт.csv", Work.Path() / "ссылка.csv");
+    // What an export killed before its rename left behind, and a report kept by its link.
+    WriteBytes(Work.Path() / ".старый.csv~Ab12Cd34.tmp", "");
+    for (const char* file : {"ссылка.csv", "отчёт.pdf"}) {
+        SCOPED_TRACE(file);
+        const TRun run = RunProgram({"--export", "Квартира", QString::fromUtf8(file)},
+                                    {QStringLiteral("XDG_RUNTIME_DIR")});
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Errors, QString()); // not even Qt's warning of a missing runtime folder
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Work.Path() / "ссылка.csv"));
+    EXPECT_EQ(ReadBytes(elsewhere / "отчёт.csv").substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(NamesIn(elsewhere), std::vector<std::string>{"отчёт.csv"});
+    EXPECT_FALSE(std::filesystem::exists(Work.Path() / ".старый.csv~Ab12Cd34.tmp"));
+}
+
+TEST_F(ExportCommandTest, AProblemThatCannotBeReadIsNoReportOfAnEmptyOne)
+{
+    // Larger than any problem: the program's reading stops at its limit.
+    const std::filesystem::path large = DataFolder / "Огромная.vrz";
+    WriteBytes(large, "");
+    std::filesystem::resize_file(large, (std::uintmax_t{64} << 20) + 1);
+    const TRun run = RunProgram({"--export", "Огромная", "отчёт.csv"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Errors, "vorsinta: Не удалось прочитать задачу «Огромная» (" +
+                              QString::fromStdString(large.string()) +
+                              "): файл больше 64 МиБ, это не файл задачи.\n");
+    EXPECT_FALSE(std::filesystem::exists(Work.Path() / "отчёт.csv"));
+
+    // A problem the user may not read (root reads any file: the refusal comes by the seam).
+    const TSystemCalls saved = SystemCalls();
+    SystemCalls().Open = [](const char* path, int flags, mode_t mode) {
+        if (std::strstr(path, ".vrz") != nullptr) {
+            errno = EACCES;
+            return -1;
+        }
+        return RealSystemCalls().Open(path, flags, mode);
+    };
+    try {
+        ExportProblemReport("Квартира", Work.Path() / "отчёт.csv");
+        ADD_FAILURE() << "the unreadable problem was reported";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("): нет права на чтение этого файла."),
+                  std::string::npos)
+            << error.what();
+    }
+    SystemCalls() = saved;
+    EXPECT_FALSE(std::filesystem::exists(Work.Path() / "отчёт.csv"));
+}
+
+// Refusals that only the seam can make for root: the user's own read-only report, and a
+// folder that takes no new file, where the report is not rewritten in place.
+TEST_F(ExportCommandTest, AReportIsOnlyEverReplacedAndBlamesTheFileOrTheFolderTruly)
+{
+    const std::filesystem::path report = Work.Path() / "отчёт.csv";
+    WriteBytes(report, "прежний");
+    const TSystemCalls saved = SystemCalls();
+    struct TCase {
+        const char* Name;
+        void (*Refuse)(TSystemCalls&);
+        std::string Reason;
+    };
+    const std::vector<TCase> cases = {
+        {"read-only-file",
+         [](TSystemCalls& calls) {
+             calls.Access = [](const char* path, int mode) {
+                 if (std::strstr(path, "отчёт.csv") != nullptr && (mode & W_OK) != 0) {
+                     errno = EACCES;
+                     return -1;
+                 }
+                 return RealSystemCalls().Access(path, mode);
+             };
+         },
+         "файл защищён от записи."},
+        {"folder-takes-no-new-file",
+         [](TSystemCalls& calls) {
+             calls.Open = [](const char* path, int flags, mode_t mode) {
+                 if ((flags & O_CREAT) != 0) {
+                     errno = EACCES;
+                     return -1;
+                 }
+                 return RealSystemCalls().Open(path, flags, mode);
+             };
+         },
+         "нет права создавать файлы в этой папке, а отчёт записывается только новым файлом на "
+         "месте прежнего; выберите другую папку."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Refuse(SystemCalls());
+        try {
+            ExportProblemReport("Квартира", report);
+            ADD_FAILURE() << "no refusal";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Не удалось записать отчёт «" + report.string() + "»: " + c.Reason);
+        }
+        SystemCalls() = saved;
+        EXPECT_EQ(ReadBytes(report), "прежний");
+        EXPECT_EQ(NamesIn(Work.Path()), (std::vector<std::string>{"DAT", "отчёт.csv"}));
     }
 }
 

@@ -20,7 +20,7 @@ TReport WorkedReport(std::string_view decimalSeparator = ",")
                        decimalSeparator);
 }
 
-TEST(ReportTest, HoldsTheMatrixInFullAndTheResultLinesAsTheyAreShown)
+TEST(ReportTest, HoldsTheMatrixInFullAndTheSharesAsTheResultLinesShowThem)
 {
     const testkit::TWorkedProblem problem;
     const TReport report = WorkedReport();
@@ -32,9 +32,12 @@ TEST(ReportTest, HoldsTheMatrixInFullAndTheResultLinesAsTheyAreShown)
     EXPECT_EQ(report.Matrix.Importance, (std::vector<int32_t>{1, 2, 4}));
     EXPECT_EQ(report.Matrix.Ranks,
               (std::vector<std::vector<int32_t>>{{3, 2, 1}, {1, 3, 4}, {5, 2, 1}}));
-    EXPECT_EQ(report.ResultLines, ResultLines(problem.Rows(), problem.Alternatives(), ","));
-    EXPECT_EQ(report.ResultLines.back(), "Лучший выбор : Домик в деревне");
+    const std::vector<std::string> lines = ResultLines(problem.Rows(), problem.Alternatives(), ",");
     ASSERT_EQ(report.Shares.size(), 3u);
+    for (std::size_t j = 0; j < 3; ++j)
+        EXPECT_TRUE(lines[j].ends_with(" " + report.Shares[j].Percent + "%")) << lines[j];
+    EXPECT_EQ(report.BestChoiceLine, lines.back());
+    EXPECT_EQ(report.BestChoiceLine, "Лучший выбор : Домик в деревне");
     EXPECT_EQ(report.Shares[0].Name, "Квартира в центре");
     EXPECT_EQ(report.Shares[0].Percent, "28,96");
     EXPECT_EQ(report.Shares[2].Percent, "45,08");
@@ -129,7 +132,7 @@ TEST(ReportTest, AllRanksEqualNameEveryAlternativeAsBestChoice)
               std::string::npos);
 }
 
-TEST(ReportTest, SharesAreTakenFromTheLinesOfNamesWithBlanksAndPercentSigns)
+TEST(ReportTest, SharesStandForTheirAlternativesWhateverTheirNames)
 {
     testkit::TWorkedProblem problem;
     const std::vector<std::string> names = {"100 % ", " ", "a  b"};

@@ -1,4 +1,4 @@
-#include "pages/ShareChart.h"
+#include "chart/ShareChart.h"
 
 #include "platform/Colors.h"
 

@@ -1,11 +1,11 @@
-#include "pages/ReportCommands.h"
+#include "reportview/ReportCommands.h"
 
-#include "pages/ReportDocument.h"
-#include "pages/ReportFile.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintPreview.h"
 #include "platform/SaveDialog.h"
+#include "reportview/ReportDocument.h"
+#include "reportview/ReportFile.h"
 #include "storage/AtomicFile.h"
 
 #include <QDir>
@@ -53,7 +53,7 @@ std::filesystem::path PathOf(const QString& text)
 
 QString DocumentName(const TReport& report)
 {
-    return QString::fromStdString(std::string(ReportTitle) + ": " + report.ProblemName);
+    return QString::fromStdString(LabelledText(ReportTitle, report.ProblemName));
 }
 
 // One report being made and written off the user-interface thread; the outcome comes back to
@@ -152,7 +152,7 @@ void PrintReportAsked(QWidget* parent, const TReportSource& source)
 {
     const TReport report = BuildReport(source);
     ShowPrintPreview(
-        parent, {DocumentName(report), ReportPageLayout(),
+        parent, {DocumentName(report), ReportPageLayout(report),
                  [&report](QPrinter& printer) { Guarded([&] { PrintReport(report, printer); }); }});
 }
 

@@ -1,6 +1,6 @@
-#include "pages/ReportChart.h"
+#include "reportview/ReportChart.h"
 
-#include "pages/ShareChart.h"
+#include "chart/ShareChart.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

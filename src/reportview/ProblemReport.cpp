@@ -1,4 +1,4 @@
-#include "pages/ProblemReport.h"
+#include "reportview/ProblemReport.h"
 
 #include "model/TSolElem.h"
 #include "platform/Locale.h"

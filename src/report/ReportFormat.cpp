@@ -1,0 +1,34 @@
+#include "report/ReportFormat.h"
+
+#include "report/ReportError.h"
+
+#include <string>
+
+namespace vorsinta {
+
+std::optional<TReportFormat> ReportFormatOf(const std::filesystem::path& file)
+{
+    std::string extension = file.extension().string();
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (extension == ".pdf")
+        return TReportFormat::Pdf;
+    if (extension == ".html")
+        return TReportFormat::Html;
+    if (extension == ".csv")
+        return TReportFormat::Csv;
+    return std::nullopt;
+}
+
+TReportFormat RequiredReportFormat(const std::filesystem::path& file)
+{
+    const std::optional<TReportFormat> format = ReportFormatOf(file);
+    if (!format)
+        throw EReportError("Отчёт сохраняется в файл с расширением .pdf, .html или .csv, а не «" +
+                           file.filename().string() + "».");
+    return *format;
+}
+
+} // namespace vorsinta
