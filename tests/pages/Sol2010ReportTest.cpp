@@ -193,7 +193,7 @@ TEST_F(Sol2010ReportTest, TheSaveDialogNamesFoldersInRussian)
     const QFileIconProvider icons;
     const QFileInfo folder(QString::fromStdString(DataFolder.string()));
     ASSERT_EQ(icons.type(folder), QStringLiteral("Folder"));
-    ASSERT_TRUE(InstallQtTranslations(*qApp));
+    ASSERT_TRUE(InstallQtTranslations(*qApp, QLocale::Russian));
     EXPECT_EQ(icons.type(folder), QStringLiteral("Папка"));
     EXPECT_EQ(icons.type(QFileInfo(QStringLiteral("/"))), QStringLiteral("Диск"));
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
