@@ -381,6 +381,19 @@ void TFormSol2010::ButAnalysisToggled(bool shown)
     }
     Memo1->setVisible(!shown);
     TabsAnalysis->setVisible(shown);
+    FitPanelHeight();
+}
+
+void TFormSol2010::FitPanelHeight()
+{
+    const int gained = std::max(0, height() - ClientHeight);
+    Panel1->setFixedHeight(InfoPanelHeight + (ButAnalysis->isChecked() ? gained / 2 : 0));
+}
+
+void TFormSol2010::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    FitPanelHeight();
 }
 
 // The names do not change while the page shows; the criteria's are those of the rows.

@@ -78,6 +78,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateControls();
@@ -114,6 +115,9 @@ private:
     // as they are now: ten scorings, quick enough for every move of the cell.
     std::optional<TSweep> CurrentCellSweep() const;
     void ShowCurrentCellSweep();
+    // With the analysis shown, the panel takes half of what the window gains in height, so
+    // that the charts grow with the window; the help text keeps its height.
+    void FitPanelHeight();
 
     int32_t LocalACount = 0;
     int32_t LocalQCount = 0;

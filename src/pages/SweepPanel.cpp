@@ -42,6 +42,19 @@ void TSweepPanel::Show(const std::optional<TSweep>& sweep, const TAnalysisNames&
     Title->setText(sweep ? QString::fromStdString(SweepTitle(*sweep, names)) : noSweepText);
     Verdict->setText(sweep ? QString::fromStdString(SweepVerdict(*sweep, names)) : QString());
     Chart->SetSweep(sweep, names);
+    FitLines();
+}
+
+void TSweepPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitLines();
+}
+
+void TSweepPanel::FitLines()
+{
+    for (QLabel* line : {Title, Verdict})
+        line->setFixedHeight(line->text().isEmpty() ? 0 : line->heightForWidth(width()));
 }
 
 } // namespace vorsinta

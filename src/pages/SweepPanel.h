@@ -25,6 +25,14 @@ public:
     QLabel* Title = nullptr;
     TSweepChartView* Chart = nullptr;
     QLabel* Verdict = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A page's tabs do not ask their pages for a height for their width: the lines get the
+    // height of their wrapped text here, and the chart what is left.
+    void FitLines();
 };
 
 } // namespace vorsinta
