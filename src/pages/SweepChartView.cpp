@@ -44,9 +44,9 @@ void TSweepChartView::SetSweep(std::optional<TSweep> sweep, TAnalysisNames names
 
 QSize TSweepChartView::minimumSizeHint() const
 {
-    // Ten ranks across and five lines of text up: less would not be read.
+    // Ten ranks across and four lines of text up: less would not be read.
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(QStringLiteral("10")) * 30, metrics.height() * 5};
+    return {metrics.horizontalAdvance(QStringLiteral("10 ")) * 10, metrics.height() * 4};
 }
 
 QRectF TSweepChartView::ChartArea() const
