@@ -1,6 +1,8 @@
 #include "pages/ReportDocument.h"
 
+#include "model/SweepText.h"
 #include "pages/ReportChart.h"
+#include "pages/ReportSweepChart.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -65,6 +67,8 @@ public:
         InsertReportChart(FCursor, report);
         for (const TReportSection& section : report.Sections)
             AddSection(section);
+        if (report.Sweep)
+            AddSweep(report);
     }
 
 private:
@@ -147,6 +151,16 @@ private:
         AddHeading(Text(section.Heading));
         for (const std::string& paragraph : section.Paragraphs)
             AddParagraph(Text(paragraph), CharFormat(TextPointSize));
+    }
+
+    // What is swept, the chart, the line in words.
+    void AddSweep(const TReport& report)
+    {
+        AddHeading(Text(std::string(SweepHeading)));
+        AddParagraph(Text(SweepTitle(*report.Sweep, report.Names)), CharFormat(TextPointSize));
+        FCursor.insertBlock(SpacedBlock(6));
+        InsertReportSweepChart(FCursor, report);
+        AddParagraph(Text(SweepVerdict(*report.Sweep, report.Names)), CharFormat(TextPointSize));
     }
 
     QTextCursor FCursor;

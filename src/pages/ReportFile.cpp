@@ -2,6 +2,7 @@
 
 #include "pages/ReportChart.h"
 #include "pages/ReportDocument.h"
+#include "pages/ReportSweepChart.h"
 #include "report/ReportCsv.h"
 #include "report/ReportHtml.h"
 #include "storage/AtomicFile.h"
@@ -75,7 +76,8 @@ std::string ReportBytes(const TReport& report, TReportFormat format)
     case TReportFormat::Pdf:
         return ReportPdf(report).toStdString();
     case TReportFormat::Html:
-        return ReportHtml(report, ReportChartPng(report).toStdString());
+        return ReportHtml(report, ReportChartPng(report).toStdString(),
+                          ReportSweepPng(report).toStdString());
     case TReportFormat::Csv:
         return ReportCsv(report);
     }

@@ -2,6 +2,7 @@
 
 #include "model/Analysis.h"
 #include "model/AnalysisText.h"
+#include "model/Sweep.h"
 #include "model/TSolElem.h"
 
 #include <cstdint>
@@ -51,6 +52,10 @@ struct TReport {
     // Why the winner won, what would change the choice, the robustness and the notices; in
     // their place one section saying why, when the analysis cannot run.
     std::vector<TReportSection> Sections;
+    // The sweep of the decisive criterion's importance (of the first criterion when none is
+    // decisive), under the heading SweepHeading after the sections; nothing when the matrix
+    // cannot be analysed.
+    std::optional<TSweep> Sweep;
 };
 
 // The report of the matrix rows (as the page holds them, saved or not) for alternatives of
@@ -77,5 +82,7 @@ TReport BuildReport(const TReportSource& source);
 
 // The heading of the chart, which the formats that can draw it put after the result lines.
 inline constexpr std::string_view ChartHeading = "Диаграмма";
+
+inline constexpr std::string_view SweepHeading = "Чувствительность";
 
 } // namespace vorsinta
