@@ -1,6 +1,7 @@
 #include "model/AnalysisText.h"
 
 #include "model/FixedFormat.h"
+#include "model/TextRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ constexpr int FewSteps = 2;
 
 std::string Quoted(const std::string& name)
 {
-    return "«" + name + "»";
+    return InGuillemets(name);
 }
 
 const std::string& AlternativeName(const TAnalysisNames& names, std::size_t j)
@@ -55,15 +56,6 @@ std::string Enumeration(const std::vector<std::string>& items)
         text += items[k];
     }
     return text;
-}
-
-std::string AlternativesText(const TAnalysisNames& names, const std::vector<std::size_t>& list)
-{
-    std::vector<std::string> items;
-    for (std::size_t j : list) {
-        items.push_back(Alternative(names, j));
-    }
-    return Enumeration(items);
 }
 
 std::string CriteriaText(const TAnalysisNames& names, const std::vector<std::size_t>& list)
@@ -208,6 +200,15 @@ std::string DominatedText(const TDominated& dominated, const TAnalysisNames& nam
 }
 
 } // namespace
+
+std::string AlternativesText(const TAnalysisNames& names, const std::vector<std::size_t>& list)
+{
+    std::vector<std::string> items;
+    for (std::size_t j : list) {
+        items.push_back(Alternative(names, j));
+    }
+    return Enumeration(items);
+}
 
 const std::string& PluralForm(long long count, const std::string& one, const std::string& few,
                               const std::string& many)

@@ -25,6 +25,9 @@ struct TAnalysisNames {
 const std::string& PluralForm(long long count, const std::string& one, const std::string& few,
                               const std::string& many);
 
+// The alternatives' names in «», in the list's order: "«A»", "«A» и «B»", "«A», «B» и «C»".
+std::string AlternativesText(const TAnalysisNames& names, const std::vector<std::size_t>& list);
+
 // "1 шаг", "3 шага", "5 шагов".
 std::string StepsText(int steps);
 // "1 шага", "3 шагов": after "после", "достаточно".

@@ -1,6 +1,7 @@
 #include "pages/AnalysisTabs.h"
 
 #include "pages/ShareChartView.h"
+#include "pages/SweepPanel.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -17,7 +18,7 @@ namespace vorsinta {
 
 namespace {
 
-enum TTab { ChartTab, WhyTab, ChangeTab, RemarksTab };
+enum TTab { ChartTab, WhyTab, ChangeTab, RemarksTab, SweepTab };
 
 QPlainTextEdit* TabText(QWidget* parent)
 {
@@ -126,6 +127,8 @@ TAnalysisTabs::TAnalysisTabs(QWidget* parent) : QTabWidget(parent)
     insertTab(WhyTab, Why, QStringLiteral("Почему"));
     insertTab(ChangeTab, Change, QStringLiteral("Что изменит выбор"));
     insertTab(RemarksTab, Remarks, QStringLiteral("Замечания"));
+    Sweep = new TSweepPanel(this);
+    insertTab(SweepTab, Sweep, QStringLiteral("Чувствительность"));
     connect(this, &QTabWidget::currentChanged, this, [this] { FillCurrentTab(); });
 }
 
@@ -143,11 +146,22 @@ void TAnalysisTabs::Show(const TAnalysis& analysis, const std::optional<TRobustn
     FillCurrentTab();
 }
 
+void TAnalysisTabs::ShowSweep(std::optional<TSweep> sweep)
+{
+    SetSweep(std::move(sweep));
+    if (currentIndex() == SweepTab)
+        FillCurrentTab();
+}
+
 void TAnalysisTabs::FillCurrentTab()
 {
     const int tab = currentIndex();
     if (tab == ChartTab) {
         Chart->SetBars(ShareBars(FAnalysis, FNames));
+        return;
+    }
+    if (tab == SweepTab) {
+        Sweep->Show(FSweep, FNames, QString::fromStdString(NoAnalysisText(FAnalysis.Bar)));
         return;
     }
     QPlainTextEdit* text = tab == WhyTab ? Why : tab == ChangeTab ? Change : Remarks;

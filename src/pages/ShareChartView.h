@@ -7,7 +7,9 @@
 
 namespace vorsinta {
 
-// The chart of shares as a widget: the bars drawn by the chart routine into its own area.
+// The chart of shares as a widget: the bars drawn by the chart routine into its own area. A
+// screen reader gets the bars as text: the first place in the accessible name, every bar's
+// share in the description.
 class TShareChartView : public QWidget {
 public:
     explicit TShareChartView(QWidget* parent = nullptr);

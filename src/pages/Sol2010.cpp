@@ -21,6 +21,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -205,6 +206,9 @@ void TFormSol2010::SetUpGrid()
     StGSol->SetInGrid([this](QLineEdit*, int ACol, int ARow, const QString& St) {
         StGSolInGrid(ACol, ARow, St);
     });
+    // The sweep follows the current cell, whether keys or the mouse move it.
+    connect(StGSol->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { ShowCurrentCellSweep(); });
 }
 
 void TFormSol2010::FormShow()
@@ -377,6 +381,19 @@ void TFormSol2010::ButAnalysisToggled(bool shown)
     }
     Memo1->setVisible(!shown);
     TabsAnalysis->setVisible(shown);
+    FitPanelHeight();
+}
+
+void TFormSol2010::FitPanelHeight()
+{
+    const int gained = std::max(0, height() - ClientHeight);
+    Panel1->setFixedHeight(InfoPanelHeight + (ButAnalysis->isChecked() ? gained / 2 : 0));
+}
+
+void TFormSol2010::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    FitPanelHeight();
 }
 
 // The names do not change while the page shows; the criteria's are those of the rows.
@@ -436,8 +453,31 @@ void TFormSol2010::ShowAnalysis()
     }
     LabelVerdict->setText(shown.join('\n'));
     LabelVerdict->setToolTip(shown == whole ? QString() : whole.join('\n'));
-    if (ButAnalysis->isChecked())
+    if (ButAnalysis->isChecked()) {
+        TabsAnalysis->SetSweep(CurrentCellSweep());
         TabsAnalysis->Show(FAnalysis, FRobustness, FAnalysisNames);
+    }
+}
+
+std::optional<TSweep> TFormSol2010::CurrentCellSweep() const
+{
+    const TRankMatrix matrix = RankMatrixOf(Rows(), LocalACount);
+    const int row = StGSol->Row() - StGSol->FixedRows();
+    const int alternative = StGSol->Col() - FirstAlternativeColumn;
+    if (AnalysisBar(matrix) != TAnalysisBar::None || row < 0 ||
+        static_cast<std::size_t>(row) >= matrix.Criteria() ||
+        alternative >= static_cast<int>(matrix.Alternatives()))
+        return std::nullopt;
+    TSweepCell cell{static_cast<std::size_t>(row), TRankEdit::ImportanceColumn};
+    if (alternative >= 0)
+        cell.Alternative = alternative;
+    return SweepOf(matrix, cell);
+}
+
+void TFormSol2010::ShowCurrentCellSweep()
+{
+    if (ButAnalysis->isChecked())
+        TabsAnalysis->ShowSweep(CurrentCellSweep());
 }
 
 } // namespace vorsinta

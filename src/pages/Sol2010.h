@@ -2,6 +2,7 @@
 
 #include "model/Analysis.h"
 #include "model/AnalysisText.h"
+#include "model/Sweep.h"
 #include "pages/PageNavigation.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -77,6 +78,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateControls();
@@ -109,6 +111,13 @@ private:
     void RefreshAnalysisAfterPaint();
     void RobustnessReady(const TRobustness& robustness);
     void ShowAnalysis();
+    // The sweep of the grid's current cell (of its row's importance on a name), from the ranks
+    // as they are now: ten scorings, quick enough for every move of the cell.
+    std::optional<TSweep> CurrentCellSweep() const;
+    void ShowCurrentCellSweep();
+    // With the analysis shown, the panel takes half of what the window gains in height, so
+    // that the charts grow with the window; the help text keeps its height.
+    void FitPanelHeight();
 
     int32_t LocalACount = 0;
     int32_t LocalQCount = 0;

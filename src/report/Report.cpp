@@ -71,8 +71,10 @@ TReport BuildReport(const std::vector<TSolElem*>& rows,
     report.Names = {alternatives, report.Matrix.Criteria, report.DecimalSeparator};
     const TRankMatrix matrix = RankMatrixOf(rows, static_cast<int>(alternatives.size()));
     report.Analysis = Analyse(matrix);
-    if (report.Analysis.Bar == TAnalysisBar::None)
+    if (report.Analysis.Bar == TAnalysisBar::None) {
         report.Robustness = robustness ? robustness : Robustness(matrix, std::stop_token());
+        report.Sweep = SweepOf(matrix, ReportSweepCell(report.Analysis));
+    }
     report.Sections = AnalysisSections(report);
     return report;
 }

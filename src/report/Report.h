@@ -2,6 +2,7 @@
 
 #include "model/Analysis.h"
 #include "model/AnalysisText.h"
+#include "model/Sweep.h"
 #include "model/TSolElem.h"
 #include "report/ReportLabels.h"
 
@@ -49,6 +50,10 @@ struct TReport {
     // Why the winner won, what would change the choice, the robustness and the notices; in
     // their place one section saying why, when the analysis cannot run.
     std::vector<TReportSection> Sections;
+    // The sweep of the decisive criterion's importance (of the first criterion when none is
+    // decisive), under the heading ReportLabel::SweepHeading after the sections; nothing when the matrix
+    // cannot be analysed.
+    std::optional<TSweep> Sweep;
 };
 
 // The report of the matrix rows (as the page holds them, saved or not) for alternatives of

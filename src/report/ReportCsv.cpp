@@ -1,6 +1,7 @@
 #include "report/ReportCsv.h"
 
 #include "model/FixedFormat.h"
+#include "model/SweepText.h"
 #include "report/CsvTable.h"
 
 #include <string>
@@ -94,6 +95,28 @@ void AddSmallestChange(TCsvTable& table, const TReport& report)
     table.AddRecord({"Лучший выбор после изменения", AlternativeName(report, flip.BestAfter)});
 }
 
+// The table behind the sweep chart: the swept rank, the share in percent of every alternative,
+// the best choice (every alternative of an exact tie at the top).
+void AddSweep(TCsvTable& table, const TReport& report)
+{
+    const TSweep& sweep = *report.Sweep;
+    table.AddRecord({std::string(ReportLabel::SweepHeading), SweepTitle(sweep, report.Names)});
+    std::vector<std::string> header = {SweepAxisName(sweep)};
+    header.insert(header.end(), report.Names.Alternatives.begin(), report.Names.Alternatives.end());
+    header.push_back("Лучший выбор");
+    table.AddRecord(header);
+    for (const TSweepPoint& point : sweep.Points) {
+        std::vector<std::string> record = {std::to_string(point.Rank)};
+        for (long double percent : point.Percent)
+            record.push_back(FormatFixed(percent, 0, 2, report.DecimalSeparator));
+        std::string leaders;
+        for (std::size_t j : point.Leaders)
+            leaders += (leaders.empty() ? "" : ", ") + AlternativeName(report, j);
+        record.push_back(leaders);
+        table.AddRecord(record);
+    }
+}
+
 void AddAnalysis(TCsvTable& table, const TReport& report)
 {
     if (report.Analysis.Bar != TAnalysisBar::None) {
@@ -103,6 +126,8 @@ void AddAnalysis(TCsvTable& table, const TReport& report)
     AddRobustness(table, report);
     table.AddEmptyRecord();
     AddSmallestChange(table, report);
+    table.AddEmptyRecord();
+    AddSweep(table, report);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "report/ReportHtml.h"
 
+#include "model/SweepText.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -74,11 +76,27 @@ std::string ResultBlock(const TReport& report)
     return html + "</table>\n" + Element("p", report.BestChoiceLine, "best") + "\n";
 }
 
+std::string Picture(std::string_view alt, std::string_view png)
+{
+    return "<p><img alt=\"" + HtmlEscaped(alt) + "\" src=\"data:image/png;base64," + Base64(png) +
+           "\"></p>\n";
+}
+
 std::string Chart(std::string_view chartPng)
 {
-    return Element("h2", ReportLabel::ChartHeading) +
-           "\n<p><img alt=\"Доли альтернатив\" src=\"data:image/png;base64," + Base64(chartPng) +
-           "\"></p>\n";
+    return Element("h2", ReportLabel::ChartHeading) + "\n" + Picture("Доли альтернатив", chartPng);
+}
+
+// What is swept, the chart (its line in words as its text) and the line in words.
+std::string SweepSection(const TSweep& sweep, const TAnalysisNames& names,
+                         std::string_view sweepPng)
+{
+    const std::string verdict = SweepVerdict(sweep, names);
+    std::string html =
+        Element("h2", ReportLabel::SweepHeading) + "\n" + Element("p", SweepTitle(sweep, names)) + "\n";
+    if (!sweepPng.empty())
+        html += Picture(verdict, sweepPng);
+    return html + Element("p", verdict) + "\n";
 }
 
 std::string Section(const TReportSection& section)
@@ -115,7 +133,7 @@ std::string HtmlEscaped(std::string_view text)
     return escaped;
 }
 
-std::string ReportHtml(const TReport& report, std::string_view chartPng)
+std::string ReportHtml(const TReport& report, std::string_view chartPng, std::string_view sweepPng)
 {
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n";
     html += Element("title", LabelledText(ReportTitle, report.ProblemName)) + "\n";
@@ -129,6 +147,8 @@ std::string ReportHtml(const TReport& report, std::string_view chartPng)
         html += Chart(chartPng);
     for (const TReportSection& section : report.Sections)
         html += Section(section);
+    if (report.Sweep)
+        html += SweepSection(*report.Sweep, report.Names, sweepPng);
     return html + "</body>\n</html>\n";
 }
 

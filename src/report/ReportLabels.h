@@ -16,6 +16,7 @@ inline constexpr std::string_view MadeAt = "Составлен";
 inline constexpr std::string_view MatrixHeading = "Матрица сравнения";
 inline constexpr std::string_view ResultHeading = "Результат";
 inline constexpr std::string_view ChartHeading = "Диаграмма";
+inline constexpr std::string_view SweepHeading = "Чувствительность";
 inline constexpr std::string_view Criterion = "Критерий";
 inline constexpr std::string_view Importance = "Важность";
 inline constexpr std::string_view Alternative = "Альтернатива";

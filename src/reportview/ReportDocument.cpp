@@ -1,6 +1,8 @@
 #include "reportview/ReportDocument.h"
 
+#include "model/SweepText.h"
 #include "reportview/ReportChart.h"
+#include "reportview/ReportSweepChart.h"
 #include "reportview/ReportTable.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -111,6 +113,8 @@ public:
         InsertReportChart(FCursor, report);
         for (const TReportSection& section : report.Sections)
             AddSection(section);
+        if (report.Sweep)
+            AddSweep(report);
     }
 
 private:
@@ -212,6 +216,16 @@ private:
         AddHeading(Text(section.Heading));
         for (const std::string& paragraph : section.Paragraphs)
             AddParagraph(Text(paragraph), CharFormat(TextPointSize));
+    }
+
+    // What is swept, the chart, the line in words.
+    void AddSweep(const TReport& report)
+    {
+        AddHeading(Text(ReportLabel::SweepHeading));
+        AddParagraph(Text(SweepTitle(*report.Sweep, report.Names)), CharFormat(TextPointSize));
+        FCursor.insertBlock(SpacedBlock(6));
+        InsertReportSweepChart(FCursor, report);
+        AddParagraph(Text(SweepVerdict(*report.Sweep, report.Names)), CharFormat(TextPointSize));
     }
 
     QTextCursor FCursor;

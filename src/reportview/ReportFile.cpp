@@ -4,6 +4,7 @@
 #include "report/ReportHtml.h"
 #include "report/ReportWrite.h"
 #include "reportview/ReportChart.h"
+#include "reportview/ReportSweepChart.h"
 #include "reportview/ReportDocument.h"
 #include "storage/ComUnit.h"
 
@@ -15,7 +16,8 @@ std::string ReportBytes(const TReport& report, TReportFormat format)
     case TReportFormat::Pdf:
         return ReportPdf(report).toStdString();
     case TReportFormat::Html:
-        return ReportHtml(report, ReportChartPng(report).toStdString());
+        return ReportHtml(report, ReportChartPng(report).toStdString(),
+                          ReportSweepPng(report).toStdString());
     case TReportFormat::Csv:
         return ReportCsv(report);
     }

@@ -107,8 +107,14 @@ TEST_F(ReportFileTest, PdfIsA4WithSearchableTextInAnEmbeddedFont)
     const std::string text = testkit::PdfText(pdf);
     for (const char* expected :
          {"Ворсинта — отчёт о выборе", "Задача: Квартира", "Стоимость", "Дорога до работы",
-          "Тишина", "Квартира в центре", "Лучший выбор : Домик в деревне"})
+          "Тишина", "Квартира в центре", "Лучший выбор : Домик в деревне", "Чувствительность"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    // The sweep's words and the chart's own texts ("сейчас", its legend).
+    EXPECT_NE(Unwrapped(text).find(Unwrapped("При важности 1–3 лучший выбор — «Домик в "
+                                             "деревне», при 4–10 — «Квартира в центре».")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("сейчас"), std::string::npos);
     for (const char* name : {"Большаяквартира", "Домиквдеревне"})
         EXPECT_NE(Unwrapped(text).find(name), std::string::npos) << name;
 
@@ -182,6 +188,10 @@ TEST_F(ReportFileTest, HtmlIsOneWellMadeFileHoldingTheSameTexts)
         EXPECT_NE(parsed.Output.find(expected), std::string::npos) << expected << " in\n"
                                                                    << parsed.Output;
     EXPECT_NE(testkit::ReadBytes(html).find("<img alt=\"Доли альтернатив\" "
+                                            "src=\"data:image/png;base64,iVBORw0KGgo"),
+              std::string::npos);
+    EXPECT_NE(testkit::ReadBytes(html).find("<img alt=\"При важности 1–3 лучший выбор — "
+                                            "«Домик в деревне», при 4–10 — «&lt;Дом&gt;».\" "
                                             "src=\"data:image/png;base64,iVBORw0KGgo"),
               std::string::npos);
 }

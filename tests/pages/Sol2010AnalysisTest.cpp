@@ -89,11 +89,12 @@ TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
     ASSERT_TRUE(tabs->isVisible());
     EXPECT_EQ(tabs->geometry(), helpPlace);
     EXPECT_EQ(Page->MemoInfo->geometry(), resultPlace);
-    ASSERT_EQ(tabs->count(), 4);
+    ASSERT_EQ(tabs->count(), 5);
     EXPECT_EQ(tabs->tabText(0), "Диаграмма");
     EXPECT_EQ(tabs->tabText(1), "Почему");
     EXPECT_EQ(tabs->tabText(2), "Что изменит выбор");
     EXPECT_EQ(tabs->tabText(3), "Замечания (0)");
+    EXPECT_EQ(tabs->tabText(4), "Чувствительность");
 
     const std::vector<TShareBar>& bars = Bars();
     ASSERT_EQ(bars.size(), 3u);

@@ -72,6 +72,30 @@ TEST(ReportTest, AnalysisSectionsFollowTheResultWithTheTextsOfThePage)
     EXPECT_EQ(report.Sections[3].Paragraphs, RemarkLines(analysis, names));
 }
 
+TEST(ReportTest, TheSweepOfTheDecisiveCriterionEndsTheReportInEveryTextFormat)
+{
+    const TReport report = WorkedReport();
+    ASSERT_TRUE(report.Sweep);
+    // «Стоимость» decides the worked problem: without it «Квартира в центре» would lead.
+    ASSERT_FALSE(report.Analysis.Why.Decisive.empty());
+    EXPECT_EQ(report.Analysis.Why.Decisive.front().Criterion, 0u);
+    EXPECT_EQ(report.Sweep->Cell, (TSweepCell{0, TRankEdit::ImportanceColumn}));
+    EXPECT_EQ(report.Sweep->ChangePoints(), std::vector<int32_t>{4});
+
+    const std::string html = ReportHtml(report, "abcd", "efgh");
+    const std::size_t heading = html.find("<h2>Чувствительность</h2>");
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_GT(heading, html.find("<h2>Замечания</h2>"));
+    const std::string verdict =
+        "При важности 1–3 лучший выбор — «Домик в деревне», при 4–10 — «Квартира в центре».";
+    EXPECT_NE(html.find("<p>Важность критерия «Стоимость» от 1 до 10, остальные оценки как "
+                        "сейчас</p>\n<p><img alt=\"" +
+                        verdict + "\" src=\"data:image/png;base64,ZWZnaA==\"></p>\n<p>" + verdict +
+                        "</p>"),
+              std::string::npos)
+        << html.substr(heading);
+}
+
 TEST(ReportTest, AGivenRobustnessIsTakenAsTheFigureOfTheseRanks)
 {
     const testkit::TWorkedProblem problem;
@@ -106,6 +130,7 @@ TEST(ReportTest, WithoutAnalysisEachSectionIsOmittedWithTheReason)
         problem.Rows()[1]->IndexA[0] = c.Rank;
         const TReport report = BuildReport(problem.Rows(), c.Alternatives, "Задача", "", ",");
         EXPECT_FALSE(report.Robustness);
+        EXPECT_FALSE(report.Sweep);
         ASSERT_EQ(report.Sections.size(), 1u);
         EXPECT_EQ(report.Sections[0].Heading, "Анализ");
         EXPECT_EQ(report.Sections[0].Paragraphs,
@@ -115,6 +140,8 @@ TEST(ReportTest, WithoutAnalysisEachSectionIsOmittedWithTheReason)
         const std::string csv = ReportCsv(report);
         EXPECT_NE(csv.find("\r\nАнализ;" + c.Reason + "\r\n"), std::string::npos) << csv;
         EXPECT_EQ(csv.find("Устойчивость"), std::string::npos);
+        EXPECT_EQ(csv.find("Чувствительность"), std::string::npos);
+        EXPECT_EQ(ReportHtml(report, "").find("Чувствительность"), std::string::npos);
         EXPECT_NE(csv.find("\r\nЛучший выбор;" + c.Best + "\r\n"), std::string::npos) << csv;
     }
 }
