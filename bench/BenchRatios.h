@@ -26,8 +26,7 @@ struct TTimed {
 };
 
 // The time that operation takes.
-template <typename TOperation>
-TMilliseconds TimeOf(TOperation&& operation)
+template <typename TOperation> TMilliseconds TimeOf(TOperation&& operation)
 {
     const auto start = std::chrono::steady_clock::now();
     operation();
@@ -35,8 +34,7 @@ TMilliseconds TimeOf(TOperation&& operation)
 }
 
 // The time of one call among calls made in a row: for operations too short to time singly.
-template <typename TOperation>
-TMilliseconds TimeOfEach(int calls, TOperation&& operation)
+template <typename TOperation> TMilliseconds TimeOfEach(int calls, TOperation&& operation)
 {
     return TimeOf([&] {
                for (int call = 0; call < calls; ++call)
@@ -46,8 +44,7 @@ TMilliseconds TimeOfEach(int calls, TOperation&& operation)
 }
 
 // Keeps the compiler from dropping a computation whose result nothing else uses.
-template <typename T>
-void KeepResult(const T& result)
+template <typename T> void KeepResult(const T& result)
 {
     asm volatile("" : : "g"(&result) : "memory");
 }

@@ -79,18 +79,17 @@ constexpr std::size_t MiB = 1 << 20;
 int main()
 {
     using namespace vorsinta::bench;
-    return RunAndCheck(
-        {{"ReadOfTheFile", ReadOfTheFile},
-         {"ReadString", ReadString},
-         {"DurableRewriteOfTheFile", DurableRewriteOfTheFile},
-         {"WriteString", WriteString},
-         {"ReadStringOf1MiB", [] { return GrowingFile(MiB, false); }},
-         {"ReadStringOf8MiB", [] { return GrowingFile(8 * MiB, false); }},
-         {"WriteStringOf1MiB", [] { return GrowingFile(MiB, true); }},
-         {"WriteStringOf8MiB", [] { return GrowingFile(8 * MiB, true); }}},
-        {{"ReadString", {"ReadOfTheFile"}},
-         {"WriteString", {"DurableRewriteOfTheFile"}},
-         {"ReadStringOf8MiB", {"ReadStringOf1MiB"}},
-         {"WriteStringOf8MiB", {"WriteStringOf1MiB"}}},
-        {}, {}, 7);
+    return RunAndCheck({{"ReadOfTheFile", ReadOfTheFile},
+                        {"ReadString", ReadString},
+                        {"DurableRewriteOfTheFile", DurableRewriteOfTheFile},
+                        {"WriteString", WriteString},
+                        {"ReadStringOf1MiB", [] { return GrowingFile(MiB, false); }},
+                        {"ReadStringOf8MiB", [] { return GrowingFile(8 * MiB, false); }},
+                        {"WriteStringOf1MiB", [] { return GrowingFile(MiB, true); }},
+                        {"WriteStringOf8MiB", [] { return GrowingFile(8 * MiB, true); }}},
+                       {{"ReadString", {"ReadOfTheFile"}},
+                        {"WriteString", {"DurableRewriteOfTheFile"}},
+                        {"ReadStringOf8MiB", {"ReadStringOf1MiB"}},
+                        {"WriteStringOf8MiB", {"WriteStringOf1MiB"}}},
+                       {}, {}, 7);
 }

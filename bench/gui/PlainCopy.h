@@ -1,8 +1,12 @@
 #pragma once
 
+#include "grid/StGColl.h"
+#include "platform/BitBtn.h"
+#include "platform/Colors.h"
 #include "platform/StringGrid.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,11 +18,17 @@
 
 namespace vorsinta::bench {
 
+// A grid's cell as drawn.
+struct TShownCell {
+    QString Text;
+    QColor Background;
+};
+
 // What a page's text widgets and grids show at one moment: a text per text widget, a table
-// of texts per grid, in the order of TPlainCopy's widgets.
+// of cells per grid, in the order of TPlainCopy's widgets.
 struct TShownTexts {
     std::vector<QString> Texts;
-    std::vector<std::vector<QStringList>> Cells; // per grid, per row
+    std::vector<std::vector<std::vector<TShownCell>>> Cells; // per grid, per row, per column
 };
 
 // A window of plain Qt widgets in the places, sizes and fonts of a page's visible widgets,
@@ -43,11 +53,11 @@ public:
         for (const TCopied& copied : FTexts)
             shown.Texts.push_back(TextOf(copied.Source));
         for (const TCopiedGrid& grid : FGrids) {
-            std::vector<QStringList>& rows = shown.Cells.emplace_back();
+            auto& rows = shown.Cells.emplace_back();
             for (int row = 0; row < grid.Source->RowCount(); ++row) {
-                QStringList& cells = rows.emplace_back();
+                auto& cells = rows.emplace_back();
                 for (int col = 0; col < grid.Source->ColCount(); ++col)
-                    cells << grid.Source->DrawnText(col, row);
+                    cells.push_back({grid.Source->DrawnText(col, row), Background(grid, col, row)});
             }
         }
         return shown;
@@ -62,16 +72,20 @@ public:
         }
         for (std::size_t g = 0; g < FGrids.size(); ++g) {
             QTableWidget* table = FGrids[g].Copy;
-            const std::vector<QStringList>& rows = shown.Cells[g];
+            const auto& rows = shown.Cells[g];
             table->setRowCount(static_cast<int>(rows.size()));
             for (int row = 0; row < table->rowCount(); ++row) {
                 for (int col = 0; col < table->columnCount(); ++col) {
-                    const QString& text = rows[static_cast<std::size_t>(row)][col];
+                    const TShownCell& cell =
+                        rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
                     QTableWidgetItem* item = table->item(row, col);
-                    if (!item)
-                        table->setItem(row, col, new QTableWidgetItem(text));
-                    else if (item->text() != text)
-                        item->setText(text);
+                    if (!item) {
+                        item = new QTableWidgetItem(cell.Text);
+                        item->setBackground(cell.Background);
+                        table->setItem(row, col, item);
+                    } else if (item->text() != cell.Text) {
+                        item->setText(cell.Text);
+                    }
                 }
             }
         }
@@ -88,6 +102,18 @@ private:
         const TStringGrid* Source;
         QTableWidget* Copy;
     };
+
+    // The fixed cells' colour, or the one the collection grid gives the cell.
+    static QColor Background(const TCopiedGrid& grid, int col, int row)
+    {
+        const TStringGrid* source = grid.Source;
+        if (row < source->FixedRows() || col < source->FixedCols())
+            return ColorToQColor(source->FixedColor());
+        auto* collection = dynamic_cast<TStGCollect*>(const_cast<TStringGrid*>(source));
+        if (collection && collection->AsColorBkXE())
+            return ColorToQColor(collection->AsColorBkXE()(collection, col, row));
+        return ColorToQColor(source->Color());
+    }
 
     static QString TextOf(const QWidget* widget)
     {
@@ -122,7 +148,10 @@ private:
             auto* table = new QTableWidget(0, grid->ColCount(), &Window);
             table->horizontalHeader()->hide();
             table->verticalHeader()->hide();
-            table->verticalHeader()->setDefaultSectionSize(grid->DefaultRowHeight());
+            table->verticalHeader()->setMinimumSectionSize(0);
+            table->verticalHeader()->setDefaultSectionSize(grid->DefaultRowHeight() +
+                                                           grid->GridLineWidth());
+            table->setTextElideMode(Qt::ElideNone);
             for (int col = 0; col < grid->ColCount(); ++col)
                 table->setColumnWidth(col, grid->ColWidths(col));
             FGrids.push_back({grid, table});
@@ -146,6 +175,9 @@ private:
             auto* plain = new QPushButton(button->icon(), button->text(), &Window);
             plain->setCheckable(button->isCheckable());
             plain->setChecked(button->isChecked());
+            if (const auto* bitButton = dynamic_cast<const TBitBtn*>(button);
+                bitButton && bitButton->Layout() == TGlyphLayout::Right)
+                plain->setLayoutDirection(Qt::RightToLeft); // the glyph after the caption
             copy = plain;
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(source)) {
             auto* plain = new QTabBar(&Window);
@@ -153,11 +185,19 @@ private:
                 plain->addTab(tabs->tabText(tab));
             plain->setCurrentIndex(tabs->currentIndex());
             copy = plain;
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(source)) {
+            auto* plain = new QGroupBox(box->title(), &Window);
+            plain->setFont(source->font());
+            plain->setGeometry(QRect(source->mapTo(page, QPoint(0, 0)), source->size()));
+            return false; // its children are copied on top of it
         } else if (const auto* frame = qobject_cast<const QFrame*>(source);
-                   frame && frame->frameShape() != QFrame::NoFrame) {
+                   frame &&
+                   (frame->frameShape() != QFrame::NoFrame || frame->autoFillBackground())) {
             auto* plain = new QFrame(&Window);
             plain->setFrameShape(frame->frameShape());
             plain->setFrameShadow(frame->frameShadow());
+            plain->setAutoFillBackground(frame->autoFillBackground());
+            plain->setBackgroundRole(frame->backgroundRole());
             plain->setGeometry(QRect(source->mapTo(page, QPoint(0, 0)), source->size()));
             return false; // its children are copied on top of it
         } else {

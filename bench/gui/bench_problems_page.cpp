@@ -98,15 +98,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TProblemsPage thousand(1000);
     TProblemsPage tenThousand(10000);
-    return RunAndCheck(
-        {{"ProblemsPageShown1000", [&] { return thousand.Show(); }},
-         {"PlainProblemsShown1000", [&] { return thousand.ShowPlain(); }},
-         {"ProblemsPageShown10000", [&] { return tenThousand.Show(); }},
-         {"PlainProblemsShown10000", [&] { return tenThousand.ShowPlain(); }}},
-        {{"ProblemsPageShown1000", {"PlainProblemsShown1000"}},
-         {"ProblemsPageShown10000", {"PlainProblemsShown10000"}},
-         {"PlainProblemsShown10000", {"PlainProblemsShown1000"}}},
-        {{"ProblemsPageShown1000", PageShowBound}},
-        // Ten times the problems may take at most ten times as long: linear growth.
-        {{"ProblemsPageShown10000", "ProblemsPageShown1000", 10.0}});
+    return RunAndCheck({{"ProblemsPageShown1000", [&] { return thousand.Show(); }},
+                        {"PlainProblemsShown1000", [&] { return thousand.ShowPlain(); }},
+                        {"ProblemsPageShown10000", [&] { return tenThousand.Show(); }},
+                        {"PlainProblemsShown10000", [&] { return tenThousand.ShowPlain(); }}},
+                       {{"ProblemsPageShown1000", {"PlainProblemsShown1000"}},
+                        {"ProblemsPageShown10000", {"PlainProblemsShown10000"}},
+                        {"PlainProblemsShown10000", {"PlainProblemsShown1000"}}},
+                       {{"ProblemsPageShown1000", PageShowBound}},
+                       // Ten times the problems may take at most ten times as long: linear growth.
+                       {{"ProblemsPageShown10000", "ProblemsPageShown1000", 10.0}});
 }

@@ -29,8 +29,7 @@ TMilliseconds RunToEnd(std::vector<std::string> command)
         if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
             throw std::runtime_error("cannot start " + command[0]);
         int status = 0;
-        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0)
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             throw std::runtime_error(command[0] + " did not end well");
     });
 }

@@ -42,6 +42,8 @@ int main(int argc, char** argv)
     QFrame panel(&window);
     panel.setFrameShape(QFrame::Panel);
     panel.setFrameShadow(QFrame::Raised);
+    panel.setAutoFillBackground(true);
+    panel.setBackgroundRole(QPalette::Button);
     panel.setGeometry(0, 511, 784, 50);
     QPushButton next(vorsinta::GlyphIcon(vorsinta::TGlyph::ArrowRight),
                      QStringLiteral("Продолжить"), &panel);
