@@ -37,12 +37,13 @@ test-sanitize:
 # The core's benchmarks, then those of the pages and of start-up on Qt's offscreen platform.
 # Every program runs even when an earlier one fails; the target fails at the end, naming them.
 bench: deps-test
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DVORSINTA_BENCH=ON
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DVORSINTA_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build build-bench -j$(JOBS)
+	@# Two cores, as a modest machine has: the bounds are what a user of one would feel.
 	@failed=""; \
 	for b in build-bench/bench/bench_* build-bench/bench/gui/bench_*; do \
 		[ -f $$b ] && [ -x $$b ] || continue; \
-		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || failed="$$failed $$b"; \
+		echo "== $$b"; QT_QPA_PLATFORM=offscreen taskset -c 0,1 $$b || failed="$$failed $$b"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "Benchmarks over their bounds or failed:$$failed"; exit 1; fi
 
