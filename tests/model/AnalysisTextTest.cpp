@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,22 +86,23 @@ TEST(AnalysisText, WhyOfTheWorkedExample)
     EXPECT_EQ(
         WhyLines(Analyse(WorkedExample()), Names),
         (std::vector<std::string>{
-            "Лучший выбор — «Домик в деревне» (45,08" PCT "). Второе место — у «Квартира в "
-            "центре» (28,96" PCT "), отставание 16,12 процентного пункта.",
+            "Лучший выбор — «Домик в деревне» (45,08" PCT "). Второе место — у альтернативы "
+            "«Квартира в центре» (28,96" PCT "), отставание 16,12 процентного пункта.",
             "",
-            "Вклад критериев в разницу между ними, в процентных пунктах (плюс — в пользу «Домик в "
-            "деревне», минус — в пользу «Квартира в центре»):",
+            "Вклад критериев в разницу между ними, в процентных пунктах (плюс — в пользу "
+            "альтернативы «Домик в деревне», минус — в пользу альтернативы «Квартира в "
+            "центре»):",
             "  «Стоимость»: +21,86", "  «Тишина»: +6,56", "  «Дорога до работы»: −12,30", "",
             "Решающий критерий «Стоимость»: без него первое место заняла бы альтернатива "
             "«Квартира в центре».",
-            "Вес критериев по их важности: «Стоимость» — 57,14" PCT
+            "Веса критериев по их важности: «Стоимость» — 57,14" PCT
             ", «Дорога до работы» — 28,57" PCT ", «Тишина» — 14,29" PCT "."}));
 }
 
 TEST(AnalysisText, WhyOfATieNamesWhatTheResultLineNames)
 {
     const std::vector<std::string> lines = WhyLines(Analyse({{1, 2}, {{1, 2}, {1, 1}}}), Names);
-    EXPECT_EQ(lines[0], "Лучший выбор — «Квартира в центре» (60,00" PCT "). Второе место — у "
+    EXPECT_EQ(lines[0], "Лучший выбор — «Квартира в центре» (60,00" PCT "). Второе место — у альтернативы "
                         "«Большая квартира» (40,00" PCT "), отставание 20,00 процентного пункта.");
     EXPECT_EQ(lines[3], "  «Стоимость»: +20,00");
     EXPECT_EQ(lines[4], "Не различает их «Дорога до работы»: у обеих одна и та же оценка.");
@@ -144,6 +146,41 @@ TEST(AnalysisText, WhatChangesTheChoiceInTheWorkedExample)
     EXPECT_EQ(lines.back(), "Подсчитано по 200\u00a0000 случайных соседних матриц: ошибка больше "
                             "0,5 процентного пункта возможна с вероятностью меньше 0,01" PCT ".");
     EXPECT_EQ(ChangeLines(analysis, std::nullopt, Names).back(), "Устойчивость ещё считается…");
+}
+
+// A share of none of the neighbouring matrices is left out of the sentence.
+TEST(AnalysisText, RobustnessTellsOnlyTheSharesThatAreNotZero)
+{
+    const TAnalysis analysis = Analyse(WorkedExample());
+    const std::string start = "Если каждая оценка может сдвинуться на 1 вверх или вниз, "
+                              "альтернатива «Домик в деревне» ";
+    struct TCase {
+        const char* Name;
+        TRobustness Figure;
+        std::string Shares;
+    };
+    const TCase cases[] = {
+        {"all-kept", {1, 0, 0, true, 0},
+         "остаётся единственным лучшим выбором в 100,00" PCT " таких соседних матриц."},
+        {"no-tie", {0.9, 0, 0.1, true, 0},
+         "остаётся единственным лучшим выбором в 90,00" PCT
+         " таких соседних матриц и уступает первое место в 10,00" PCT "."},
+        {"never-alone", {0, 0.25, 0.75, false, RobustnessSamples},
+         "делит первое место примерно в 25,0" PCT
+         " таких соседних матриц и уступает его примерно в 75,0" PCT "."},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(RobustnessLines(analysis, c.Figure, Names)[0], start + c.Shares) << c.Name;
+    }
+}
+
+TEST(AnalysisText, NoDecisiveCriterionIsSaidWithTheWinnerNamed)
+{
+    const std::vector<std::string> lines = WhyLines(Analyse({{1, 2}, {{1, 2}, {1, 2}}}), Names);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Решающего критерия нет: какой критерий ни убрать, первое место "
+                        "останется за альтернативой «Квартира в центре»."),
+              lines.end());
 }
 
 TEST(AnalysisText, RemarksAndTheirCount)

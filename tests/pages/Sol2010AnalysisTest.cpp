@@ -104,7 +104,8 @@ TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
 
     const QStringList why = TabText(1).split('\n');
     EXPECT_EQ(why[0], "Лучший выбор — «Домик в деревне» (45,08\u00a0%). Второе место — у "
-                      "«Квартира в центре» (28,96\u00a0%), отставание 16,12 процентного пункта.");
+                      "альтернативы «Квартира в центре» (28,96\u00a0%), отставание 16,12 "
+                      "процентного пункта.");
     EXPECT_TRUE(why.contains("  «Стоимость»: +21,86"));
     const QStringList change = TabText(2).split('\n');
     EXPECT_TRUE(change.contains("  «Стоимость», «Домик в деревне»: 1 → 2"));
