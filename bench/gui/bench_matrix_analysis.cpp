@@ -10,7 +10,6 @@
 #include "pages/AnalysisTabs.h"
 #include "pages/RobustnessWorker.h"
 #include "pages/Sol2010.h"
-#include "platform/AfterPaint.h"
 #include "storage/ComUnit.h"
 
 #include <QKeyEvent>
@@ -22,14 +21,10 @@
 namespace vorsinta::bench {
 namespace {
 
-// The page refreshes its analysis after the cell and the result are painted: this waits
-// until that refresh and what it painted are done too.
-void WaitForTheAnalysis(TFormSol2010& page)
+// The page refreshes its analysis with the committed rank: this lets what it painted be done
+// too.
+void WaitForTheAnalysis(TFormSol2010&)
 {
-    bool analysed = false;
-    RunAfterPendingPaints(&page, [&analysed] { analysed = true; });
-    while (!analysed)
-        QApplication::processEvents(QEventLoop::AllEvents);
     QApplication::processEvents(QEventLoop::AllEvents);
 }
 

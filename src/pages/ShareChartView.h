@@ -20,7 +20,6 @@ protected:
 
 private:
     std::vector<TShareBar> FBars;
-    TChartTextWidths FWidths;
 };
 
 } // namespace vorsinta
