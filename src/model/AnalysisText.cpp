@@ -123,7 +123,7 @@ std::string RobustnessVerdict(const std::optional<TRobustness>& robustness,
     const std::string share = WholePercentIn(robustness->Keep, names);
     const bool approximate = !robustness->Exact && share.rfind("в ", 0) == 0;
     return "Устойчивость: тот же выбор " + std::string(approximate ? "примерно " : "") + share +
-           " соседних матриц (каждая оценка ±1)";
+           " соседних матриц (оценки ±1)";
 }
 
 std::string TieText(const TAnalysis& analysis, const TAnalysisNames& names)
@@ -134,7 +134,8 @@ std::string TieText(const TAnalysis& analysis, const TAnalysisNames& names)
 std::string ChoiceVerdict(const TAnalysis& analysis, const TAnalysisNames& names)
 {
     if (analysis.Top.size() == 2) {
-        return TieText(analysis, names);
+        // Two names of a new problem ("Альтернатива номер 1") fill the line already.
+        return "Первое место делят " + AlternativesText(names, analysis.Top) + ".";
     }
     if (analysis.Top.size() > 2) {
         // The names of three and more would not fit the line; the tabs give them.
@@ -209,8 +210,9 @@ std::string RobustnessShares(const TRobustness& robustness, const TAnalysisNames
         parts.push_back("делит первое место " + ShareIn(robustness.Tie, robustness, names));
     }
     if (robustness.Lost > 0) {
-        parts.push_back(std::string(robustness.Tie > 0 ? "уступает его " : "уступает первое место ") +
-                        ShareIn(robustness.Lost, robustness, names));
+        parts.push_back(
+            std::string(robustness.Tie > 0 ? "уступает его " : "уступает первое место ") +
+            ShareIn(robustness.Lost, robustness, names));
     }
     if (parts.empty()) { // only where nothing was counted
         parts.push_back("остаётся единственным лучшим выбором " +
@@ -303,9 +305,10 @@ std::vector<std::string> WhyLines(const TAnalysis& analysis, const TAnalysisName
                         " (" + PercentText(analysis.Percent[why.Winner], names) + ").");
     } else {
         lines.push_back("Лучший выбор — " + winner + " (" +
-                        PercentText(analysis.Percent[why.Winner], names) + "). Второе место — у альтернативы " +
-                        runnerUp + " (" + PercentText(analysis.Percent[why.RunnerUp], names) +
-                        "), отставание " + Fixed(why.GapPoints, 2, names) + " процентного пункта.");
+                        PercentText(analysis.Percent[why.Winner], names) +
+                        "). Второе место — у альтернативы " + runnerUp + " (" +
+                        PercentText(analysis.Percent[why.RunnerUp], names) + "), отставание " +
+                        Fixed(why.GapPoints, 2, names) + " процентного пункта.");
     }
     lines.emplace_back();
     std::vector<TContribution> ordered;

@@ -48,8 +48,8 @@ private:
 
     TCompute FCompute;
     uint64_t FGeneration = 0;
-    std::stop_source FStop;             // of the newest computation
-    std::atomic<int> FUnfinished = 0;   // computations started and not ended
+    std::stop_source FStop;           // of the newest computation
+    std::atomic<int> FUnfinished = 0; // computations started and not ended
     QThreadPool FThreads;
 };
 

@@ -418,7 +418,8 @@ void TFormSol2010::RobustnessReady(const TRobustness& robustness)
 // The tabs are filled only while they show; the button fills them when it shows them.
 void TFormSol2010::ShowAnalysis()
 {
-    // A line too long for the panel (long names) ends in an ellipsis and shows whole as a tip.
+    // The texts of the verdict fit its place at the window's normal width; a line too long for
+    // it (long names) ends in an ellipsis and shows whole as a tip.
     const QFontMetrics metrics(LabelVerdict->font());
     QStringList shown;
     QStringList whole;
@@ -430,6 +431,7 @@ void TFormSol2010::ShowAnalysis()
     }
     LabelVerdict->setText(shown.join('\n'));
     LabelVerdict->setToolTip(shown == whole ? QString() : whole.join('\n'));
+    LabelVerdict->setAccessibleName(whole.join('\n')); // a screen reader reads it whole
     if (ButAnalysis->isChecked())
         TabsAnalysis->Show(FAnalysis, FRobustness, FAnalysisNames);
 }
