@@ -50,8 +50,7 @@ void TRobustnessWorker::Start(TRankMatrix matrix)
     FThreads.start([this, generation, compute = FCompute, stop = FStop.get_token(),
                     matrix = std::move(matrix)] {
         LowerThisThreadsPriority();
-        const std::optional<TRobustness> robustness =
-            stop.stop_requested() ? std::nullopt : compute(matrix, stop);
+        const std::optional<TRobustness> robustness = compute(matrix, stop);
         if (robustness && !stop.stop_requested()) {
             QMetaObject::invokeMethod(
                 this, [this, generation, figure = *robustness] { Deliver(generation, figure); },
