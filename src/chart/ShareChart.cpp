@@ -14,20 +14,19 @@ constexpr qreal Gap = 6;
 constexpr qreal MaxLineHeight = 28;
 constexpr qreal NameShare = 0.35; // of the width at most, for the names
 
-qreal WidestText(const QFontMetricsF& metrics, TChartTextWidths& widths,
-                 const std::vector<TShareBar>& bars, QString TShareBar::*text)
+qreal WidestText(const QFontMetricsF& metrics, const std::vector<TShareBar>& bars,
+                 QString TShareBar::*text)
 {
     qreal widest = 0;
     for (const TShareBar& bar : bars)
-        widest = std::max(widest, widths.Of(metrics, bar.*text));
+        widest = std::max(widest, metrics.horizontalAdvance(bar.*text));
     return widest;
 }
 
-// Eliding lays the name out: a name that fits is shown as it is without it.
-QString ShownName(const QFontMetricsF& metrics, TChartTextWidths& widths, const QString& name,
-                  qreal width)
+// The name whole where its width fits, as the widest name always does.
+QString ShownName(const QFontMetricsF& metrics, const QString& name, qreal width)
 {
-    if (widths.Of(metrics, name) <= width)
+    if (metrics.horizontalAdvance(name) <= width)
         return name;
     return metrics.elidedText(name, Qt::ElideRight, width);
 }
@@ -41,26 +40,6 @@ double GreatestShare(const std::vector<TShareBar>& bars)
 }
 
 } // namespace
-
-qreal TChartTextWidths::Of(const QFontMetricsF& metrics, const QString& text)
-{
-    if (const auto found = FThisPaint.constFind(text); found != FThisPaint.cend())
-        return found.value();
-    const auto kept = FLastPaint.constFind(text);
-    const qreal width = kept != FLastPaint.cend() ? kept.value() : metrics.horizontalAdvance(text);
-    FThisPaint.insert(text, width);
-    return width;
-}
-
-void TChartTextWidths::StartPaint(const QFont& font)
-{
-    if (font != FFont) {
-        FFont = font;
-        FThisPaint.clear();
-    }
-    FLastPaint = std::move(FThisPaint);
-    FThisPaint.clear();
-}
 
 std::vector<TShareBar> ShareBars(const TAnalysis& analysis, const TAnalysisNames& names)
 {
@@ -79,21 +58,13 @@ std::vector<TShareBar> ShareBars(const TAnalysis& analysis, const TAnalysisNames
 
 void DrawShareChart(QPainter& painter, const QRectF& area, const std::vector<TShareBar>& bars)
 {
-    TChartTextWidths widths;
-    DrawShareChart(painter, area, bars, widths);
-}
-
-void DrawShareChart(QPainter& painter, const QRectF& area, const std::vector<TShareBar>& bars,
-                    TChartTextWidths& widths)
-{
     if (bars.empty() || area.isEmpty())
         return;
     painter.save();
-    widths.StartPaint(painter.font());
     const QFontMetricsF metrics(painter.font());
     const qreal nameWidth =
-        std::min(WidestText(metrics, widths, bars, &TShareBar::Name), area.width() * NameShare);
-    const qreal shareWidth = WidestText(metrics, widths, bars, &TShareBar::ShareText);
+        std::min(WidestText(metrics, bars, &TShareBar::Name), area.width() * NameShare);
+    const qreal shareWidth = WidestText(metrics, bars, &TShareBar::ShareText);
     const qreal barLeft = area.left() + nameWidth + Gap;
     const qreal longest = std::max<qreal>(0, area.right() - barLeft - Gap - shareWidth);
     const qreal lineHeight =
@@ -108,7 +79,7 @@ void DrawShareChart(QPainter& painter, const QRectF& area, const std::vector<TSh
         const QRectF nameRect(area.left(), top, nameWidth, lineHeight);
         painter.setPen(Qt::black);
         painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                         ShownName(metrics, widths, bar.Name, nameWidth));
+                         ShownName(metrics, bar.Name, nameWidth));
 
         const qreal length = greatest > 0 ? longest * bar.Percent / greatest : 0;
         const QRectF barRect(barLeft, line.center().y() - barHeight / 2, length, barHeight);

@@ -284,6 +284,12 @@ QLineEdit* TStGCollect::Editor() const
     return GE;
 }
 
+void TStGCollect::EndEdit()
+{
+    if (GE)
+        GEExit(GE);
+}
+
 void TStGCollect::PlaceEditor()
 {
     const QRect cell = CellRect(Col(), Row());

@@ -60,8 +60,7 @@ void TShareChartView::SetBars(std::vector<TShareBar> bars)
 void TShareChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawShareChart(painter, QRectF(rect().adjusted(Margin, Margin, -Margin, -Margin)), FBars,
-                   FWidths);
+    DrawShareChart(painter, QRectF(rect().adjusted(Margin, Margin, -Margin, -Margin)), FBars);
 }
 
 } // namespace vorsinta

@@ -22,7 +22,6 @@ protected:
 
 private:
     std::vector<TShareBar> FBars;
-    TChartTextWidths FWidths;
 };
 
 } // namespace vorsinta

@@ -73,6 +73,8 @@ public:
     TRobustnessWorker* RobustnessWorker = nullptr;
 
     int32_t AlternativesCount() const { return LocalACount; }
+    // The names of the alternatives as the page read them at its show (one per column).
+    const std::vector<std::string>& AlternativeNames() const { return FAnalysisNames.Alternatives; }
     int32_t CriteriaCount() const { return LocalQCount; }
 
 protected:
@@ -99,16 +101,13 @@ private:
     std::vector<TSolElem*> Rows() const;
     void LoadRanks(const TProblemReading& problem);
     void SaveRanks();
-    // The result from the file as it is now, or from the reading of the show.
     void ShowResult();
-    void ShowResult(const TProblemReading& problem);
 
     void CreateAnalysisControls();
     void ButAnalysisToggled(bool shown);
-    void ReadAnalysisNames(const TProblemReading& problem);
+    void GiveFocusToGrid();
+    void ReadNames(const TProblemReading& problem);
     void RefreshAnalysis();
-    // RefreshAnalysis on the event loop's next turn, once for any number of edits before it.
-    void RefreshAnalysisAfterPaint();
     void RobustnessReady(const TRobustness& robustness);
     void ShowAnalysis();
     // The sweep of the grid's current cell (of its row's importance on a name), from the ranks
@@ -125,8 +124,7 @@ private:
     QHBoxLayout* FInfoLayout = nullptr;
     TAnalysis FAnalysis = Analyse({});      // of no matrix until the first show
     std::optional<TRobustness> FRobustness; // nothing while it is being computed
-    TAnalysisNames FAnalysisNames;
-    bool FAnalysisPending = false;
+    TAnalysisNames FAnalysisNames; // read at the show, for the result lines and the analysis
 };
 
 } // namespace vorsinta
