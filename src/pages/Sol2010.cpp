@@ -321,13 +321,13 @@ void TFormSol2010::ButPrevClick()
 void TFormSol2010::SaveReportExecute()
 {
     EndOpenEdits(*this);
-    SaveReportAsked(this, CurrentProblemReport(Rows(), LocalACount, FRobustness));
+    SaveReportAsked(this, CurrentProblemReport(Rows(), AlternativeNames(), FRobustness));
 }
 
 void TFormSol2010::PrintReportExecute()
 {
     EndOpenEdits(*this);
-    PrintReportAsked(this, CurrentProblemReport(Rows(), LocalACount, FRobustness));
+    PrintReportAsked(this, CurrentProblemReport(Rows(), AlternativeNames(), FRobustness));
 }
 
 // A rank typed without Enter is taken before the save and the question.

@@ -39,11 +39,20 @@ TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int Local
                                    const std::optional<TRobustness>& robustness)
 {
     const TProblemReading problem(CurrentProblemDocument());
+    std::vector<std::string> alternatives;
+    for (int32_t j = 0; j < LocalACount; ++j)
+        alternatives.push_back(problem.Name(ENameList::Alternatives, j));
+    return CurrentProblemReport(rows, alternatives, robustness);
+}
+
+TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows,
+                                   const std::vector<std::string>& alternatives,
+                                   const std::optional<TRobustness>& robustness)
+{
     TReportSource source;
     for (const TSolElem* row : rows)
         source.Rows.push_back(*row);
-    for (int32_t j = 0; j < LocalACount; ++j)
-        source.Alternatives.push_back(problem.Name(ENameList::Alternatives, j));
+    source.Alternatives = alternatives;
     source.ProblemName = ProblemNameOfFile(CurrentProblemPath);
     source.MadeAt = MadeAtText();
     source.DecimalSeparator = QString(DecimalSeparator()).toStdString();

@@ -20,6 +20,11 @@ class TSolElem;
 TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount,
                                    const std::optional<TRobustness>& robustness = std::nullopt);
 
+// The same for the alternatives' names as a page read them at its show: no file is read.
+TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows,
+                                   const std::vector<std::string>& alternatives,
+                                   const std::optional<TRobustness>& robustness);
+
 // Puts a fixed moment in place of the clock for the reports' date (tests pin it this way);
 // nothing brings the clock back.
 void PinReportTime(std::optional<QDateTime> moment);
