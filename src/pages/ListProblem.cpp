@@ -2,7 +2,7 @@
 
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
-#include "pages/NameList.h"
+#include "pages/EditedName.h"
 #include "pages/PageWidgets.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"

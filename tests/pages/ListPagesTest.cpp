@@ -6,7 +6,7 @@
 #include "grid/StGColl.h"
 #include "pages/ListAlt.h"
 #include "pages/ListQuality.h"
-#include "pages/NameList.h"
+#include "pages/EditedName.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "platform/Locale.h"
