@@ -146,9 +146,6 @@ public:
     // The painter of the cell being drawn, in the grid's coordinates; null outside DrawCell.
     QPainter* Canvas() const;
 
-    // Paints every visible cell into image exactly as on screen (for checks of colours).
-    void PaintCellsForTest(QPainter& painter);
-
 protected:
     // Draws one cell; Rect is CellRect(ACol, ARow). The standard drawing writes the stored text.
     virtual void DrawCell(int ACol, int ARow, const QRect& Rect, TGridDrawState State);

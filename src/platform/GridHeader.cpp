@@ -1,0 +1,51 @@
+#include "platform/GridHeader.h"
+
+#include "platform/StringGrid.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace vorsinta {
+
+TGridHeader::TGridHeader(Qt::Orientation orientation, TStringGrid* grid)
+    : QHeaderView(orientation, grid), FGrid(grid)
+{
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setMinimumSectionSize(1);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+// The style would draw the room past the last fixed cell as an empty header; it belongs to the
+// grid's background instead, as the room past the last data cell does.
+void TGridHeader::paintEvent(QPaintEvent* event)
+{
+    QHeaderView::paintEvent(event);
+    const int end = length() - offset();
+    QRect room = viewport()->rect();
+    if (orientation() == Qt::Horizontal) {
+        room.setLeft(std::max(end, 0));
+    } else {
+        room.setTop(std::max(end, 0));
+    }
+    if (room.isEmpty()) {
+        return;
+    }
+    QPainter painter(viewport());
+    painter.fillRect(room, FGrid->BackgroundColor());
+}
+
+void TGridHeader::paintSection(QPainter* painter, const QRect&, int logicalIndex) const
+{
+    painter->save();
+    painter->translate(-viewport()->mapTo(FGrid, QPoint()));
+    if (orientation() == Qt::Horizontal) {
+        FGrid->PaintCell(*painter, logicalIndex + FGrid->FixedCols(), 0);
+    } else {
+        FGrid->PaintCell(*painter, 0, logicalIndex + FGrid->FixedRows());
+    }
+    painter->restore();
+}
+
+} // namespace vorsinta
