@@ -7,7 +7,6 @@
 #include "platform/GridModel.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
@@ -421,33 +420,6 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
 
 // Typing on a grid selects nothing: the characters belong to KeyPress.
 void TStringGrid::keyboardSearch(const QString&) {}
-
-// The item view repaints all its cells when the focus comes or goes, and a widget its whole
-// self; only the current cell shows the focus here, so only it is repainted. The grid always
-// has a current cell and no cell takes text input itself, so nothing else of the base
-// handling applies.
-void TStringGrid::focusInEvent(QFocusEvent*)
-{
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-    UpdateFocusedCell();
-}
-
-void TStringGrid::focusOutEvent(QFocusEvent*)
-{
-    UpdateFocusedCell();
-}
-
-void TStringGrid::UpdateFocusedCell()
-{
-    const QModelIndex current = currentIndex();
-    if (!current.isValid())
-        return;
-    const QRect cell = visualRect(current);
-    if (FOptions.testFlag(goRowSelect))
-        viewport()->update(0, cell.top(), viewport()->width(), cell.height());
-    else
-        viewport()->update(cell);
-}
 
 void TStringGrid::updateGeometries()
 {

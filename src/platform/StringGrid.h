@@ -164,8 +164,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -190,8 +188,6 @@ private:
     QColor BackgroundColor() const;
     QColor GridLineColor() const;
     void ShowPopupMenu(const QPoint& position);
-    // Repaints what shows the keyboard focus: the current cell, or its row under goRowSelect.
-    void UpdateFocusedCell();
     QPoint ViewportOrigin() const;
 
     TGridModel* FModel;

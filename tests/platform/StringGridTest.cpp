@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -350,23 +351,39 @@ TEST_F(StringGridTest, TheCellsDrawnSelectedAreTheSelectedOnes)
     EXPECT_EQ(selected(), (std::vector<QPoint>{QPoint(1, 2), QPoint(2, 2)}));
 }
 
-// The current cell bears a focus frame only while the grid has the keyboard focus.
+// The current cell bears a focus frame only while the grid has the keyboard focus, on the
+// screen as well: the frame comes and goes as the focus does.
 TEST_F(StringGridTest, TheCurrentCellHasAFocusFrameOnlyWhileTheGridHasTheFocus)
 {
     Grid.SetCol(2);
     Grid.SetRow(2);
     const QRect cell = Grid.CellRect(2, 2);
-    const QImage focused = Grid.grab(cell).toImage();
+    const QColor highlight = Grid.palette().color(QPalette::Highlight);
+    // The pixels of the cell's second line that are not the highlight: a frame's dots.
+    const auto framePixels = [&](const QImage& image) {
+        int count = 0;
+        for (int x = 0; x < cell.width(); ++x) {
+            count += image.pixelColor(x, 1) != highlight ? 1 : 0;
+        }
+        return count;
+    };
+    const auto framed = [&](const QImage& image) { return framePixels(image) > cell.width() / 4; };
+    // What the screen holds of the cell once the grid has been painted again.
+    const auto onScreen = [&] {
+        const QPoint at = Grid.mapTo(Grid.window(), cell.topLeft());
+        return Grid.screen()
+            ->grabWindow(Grid.window()->winId(), at.x(), at.y(), cell.width(), cell.height())
+            .toImage();
+    };
+
+    EXPECT_TRUE(framed(Grid.grab(cell).toImage()));
     Grid.clearFocus();
     ASSERT_FALSE(Grid.hasFocus());
     const QImage unfocused = Grid.grab(cell).toImage();
-    const QColor highlight = Grid.palette().color(QPalette::Highlight);
-    int framePixels = 0;
-    for (int x = 0; x < cell.width(); ++x) {
-        EXPECT_EQ(unfocused.pixelColor(x, 1), highlight) << x;
-        framePixels += focused.pixelColor(x, 1) != highlight ? 1 : 0;
-    }
-    EXPECT_GT(framePixels, cell.width() / 4);
+    EXPECT_EQ(framePixels(unfocused), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !framed(onScreen()); }, testkit::WaitLimitMs));
+    Grid.setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return framed(onScreen()); }, testkit::WaitLimitMs));
 }
 
 // The room past the last row and column is the grid's own background: below the fixed column,
