@@ -17,6 +17,14 @@ TGridHeader::TGridHeader(Qt::Orientation orientation, TStringGrid* grid)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QSize TGridHeader::sizeHint() const
+{
+    if (orientation() == Qt::Horizontal) {
+        return {length(), minimumHeight()};
+    }
+    return {minimumWidth(), length()};
+}
+
 // The style would draw the room past the last fixed cell as an empty header; it belongs to the
 // grid's background instead, as the room past the last data cell does.
 void TGridHeader::paintEvent(QPaintEvent* event)

@@ -11,6 +11,11 @@ class TGridHeader : public QHeaderView {
 public:
     TGridHeader(Qt::Orientation orientation, TStringGrid* grid);
 
+    // The breadth the grid has fixed (the fixed row's height, the fixed column's width) and
+    // the sections' length. The header is never measured by its contents: Qt's measure reads
+    // up to 200 sections, and the table view asks it at every layout of the grid.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
