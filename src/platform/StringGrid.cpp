@@ -58,8 +58,9 @@ int TStringGrid::ColCount() const
 
 void TStringGrid::SetColCount(int count)
 {
-    if (count < FixedCols() || count == ColCount())
+    if (count < FixedCols() || count == ColCount()) {
         return;
+    }
     const int oldCol = Col();
     FModel->SetCols(count);
     KeepCurrentCell(std::min(oldCol, count - 1), Row());
@@ -72,8 +73,9 @@ int TStringGrid::RowCount() const
 
 void TStringGrid::SetRowCount(int count)
 {
-    if (count < FixedRows() || count == RowCount())
+    if (count < FixedRows() || count == RowCount()) {
         return;
+    }
     const int oldRow = Row();
     FModel->SetRows(count);
     KeepCurrentCell(Col(), std::min(oldRow, count - 1));
@@ -88,10 +90,12 @@ int TStringGrid::FixedCols() const
 
 void TStringGrid::SetFixedCols(int count)
 {
-    if (count < 0 || count > 1 || count >= ColCount())
+    if (count < 0 || count > 1 || count >= ColCount()) {
         RaiseGridIndexError();
-    if (count == FixedCols())
+    }
+    if (count == FixedCols()) {
         return;
+    }
     const std::vector<int> widths = AllColWidths();
     FModel->SetFixed(count, FixedRows());
     FFixedColWidths.assign(static_cast<size_t>(count), FDefaultColWidth);
@@ -107,10 +111,12 @@ int TStringGrid::FixedRows() const
 
 void TStringGrid::SetFixedRows(int count)
 {
-    if (count < 0 || count > 1 || count >= RowCount())
+    if (count < 0 || count > 1 || count >= RowCount()) {
         RaiseGridIndexError();
-    if (count == FixedRows())
+    }
+    if (count == FixedRows()) {
         return;
+    }
     const std::vector<int> widths = AllColWidths();
     FModel->SetFixed(FixedCols(), count);
     ApplyColWidths(widths);
@@ -165,10 +171,12 @@ int TStringGrid::Col() const
 
 void TStringGrid::SetCol(int ACol)
 {
-    if (ACol < FixedCols() || ACol >= ColCount() || RowCount() <= FixedRows())
+    if (ACol < FixedCols() || ACol >= ColCount() || RowCount() <= FixedRows()) {
         RaiseGridIndexError();
-    if (ACol != Col())
+    }
+    if (ACol != Col()) {
         setCurrentIndex(FModel->index(Row() - FixedRows(), ACol - FixedCols()));
+    }
 }
 
 int TStringGrid::Row() const
@@ -179,10 +187,12 @@ int TStringGrid::Row() const
 
 void TStringGrid::SetRow(int ARow)
 {
-    if (ARow < FixedRows() || ARow >= RowCount() || ColCount() <= FixedCols())
+    if (ARow < FixedRows() || ARow >= RowCount() || ColCount() <= FixedCols()) {
         RaiseGridIndexError();
-    if (ARow != Row())
+    }
+    if (ARow != Row()) {
         setCurrentIndex(FModel->index(ARow - FixedRows(), Col() - FixedCols()));
+    }
 }
 
 int TStringGrid::TopRow() const
@@ -193,8 +203,9 @@ int TStringGrid::TopRow() const
 
 void TStringGrid::SetTopRow(int ARow)
 {
-    if (ARow < FixedRows() || ARow >= RowCount())
+    if (ARow < FixedRows() || ARow >= RowCount()) {
         RaiseGridIndexError();
+    }
     verticalScrollBar()->setValue(ARow - FixedRows());
 }
 
@@ -214,24 +225,28 @@ void TStringGrid::SetDefaultColWidth(int width)
     FDefaultColWidth = width;
     std::fill(FFixedColWidths.begin(), FFixedColWidths.end(), width);
     FColumnHeader->setDefaultSectionSize(width + FGridLineWidth);
-    for (int section = 0; section < FColumnHeader->count(); ++section)
+    for (int section = 0; section < FColumnHeader->count(); ++section) {
         FColumnHeader->resizeSection(section, width + FGridLineWidth);
+    }
     ApplyFixedSizes();
 }
 
 int TStringGrid::ColWidths(int ACol) const
 {
-    if (ACol < 0 || ACol >= ColCount())
+    if (ACol < 0 || ACol >= ColCount()) {
         RaiseGridIndexError();
-    if (ACol < FixedCols())
+    }
+    if (ACol < FixedCols()) {
         return FFixedColWidths[static_cast<size_t>(ACol)];
+    }
     return FColumnHeader->sectionSize(ACol - FixedCols()) - FGridLineWidth;
 }
 
 void TStringGrid::SetColWidths(int ACol, int width)
 {
-    if (ACol < 0 || ACol >= ColCount())
+    if (ACol < 0 || ACol >= ColCount()) {
         RaiseGridIndexError();
+    }
     if (ACol < FixedCols()) {
         FFixedColWidths[static_cast<size_t>(ACol)] = width;
         ApplyFixedSizes();
@@ -254,8 +269,9 @@ void TStringGrid::SetDefaultRowHeight(int height)
 
 QRect TStringGrid::CellRect(int ACol, int ARow) const
 {
-    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount())
+    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount()) {
         return {};
+    }
     const QPoint origin = ViewportOrigin();
     const int left = ACol < FixedCols()
                          ? FRowHeader->geometry().left()
@@ -274,8 +290,9 @@ int TStringGrid::GridLineWidth() const
 void TStringGrid::SetGridLineWidth(int width)
 {
     width = std::clamp(width, 0, 1);
-    if (width == FGridLineWidth)
+    if (width == FGridLineWidth) {
         return;
+    }
     const std::vector<int> widths = AllColWidths();
     FGridLineWidth = width;
     setShowGrid(width > 0);
@@ -342,12 +359,14 @@ void TStringGrid::SetScrollBars(TScrollStyle style)
 void TStringGrid::SetPopupMenu(QMenu* menu)
 {
     if (FPopupMenu) {
-        for (QAction* action : FPopupMenu->actions())
+        for (QAction* action : FPopupMenu->actions()) {
             removeAction(action);
+        }
     }
     FPopupMenu = menu;
-    if (!menu)
+    if (!menu) {
         return;
+    }
     // The shortcuts work while the grid or its in-place editor has the focus, and the shortcut
     // is looked up before the focused widget sees the key.
     for (QAction* action : menu->actions()) {
@@ -377,8 +396,9 @@ void TStringGrid::KeyPress(QChar&) {}
 
 void TStringGrid::TextRect(const QRect& Rect, int X, int Y, const QString& Text)
 {
-    if (!FCanvas || Text.isEmpty())
+    if (!FCanvas || Text.isEmpty()) {
         return;
+    }
     FCanvas->save();
     FCanvas->setClipRect(Rect, Qt::IntersectClip);
     const QRect room(X, Y, std::max(Rect.right() + 1 - X, 0),
@@ -438,10 +458,12 @@ void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     QTableView::currentChanged(current, previous);
     SelectCurrentCell();
     // The base scrolls only a grid on screen; a grid being set up follows its current cell too.
-    if (current.isValid())
+    if (current.isValid()) {
         scrollTo(current);
-    if (FOptions.testFlag(goRowSelect))
+    }
+    if (FOptions.testFlag(goRowSelect)) {
         viewport()->update();
+    }
 }
 
 void TStringGrid::PaintCell(QPainter& painter, int ACol, int ARow)
@@ -491,22 +513,26 @@ void TStringGrid::PaintCell(QPainter& painter, int ACol, int ARow)
 
 TGridDrawState TStringGrid::StateOf(int ACol, int ARow) const
 {
-    if (ACol < FixedCols() || ARow < FixedRows())
+    if (ACol < FixedCols() || ARow < FixedRows()) {
         return gdFixed;
+    }
     TGridDrawState state;
     const bool currentRow = ARow == Row();
     const bool currentCell = currentRow && ACol == Col();
-    if (currentCell || (currentRow && FOptions.testFlag(goRowSelect)))
+    if (currentCell || (currentRow && FOptions.testFlag(goRowSelect))) {
         state |= gdSelected;
-    if (currentCell && hasFocus())
+    }
+    if (currentCell && hasFocus()) {
         state |= gdFocused;
+    }
     return state;
 }
 
 void TStringGrid::CheckCell(int ACol, int ARow) const
 {
-    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount())
+    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount()) {
         RaiseGridIndexError();
+    }
 }
 
 void TStringGrid::ApplyFixedSizes()
@@ -514,8 +540,9 @@ void TStringGrid::ApplyFixedSizes()
     FColumnHeader->setVisible(FixedRows() > 0);
     FRowHeader->setVisible(FixedCols() > 0);
     FColumnHeader->setFixedHeight(FDefaultRowHeight + FGridLineWidth);
-    if (!FFixedColWidths.empty())
+    if (!FFixedColWidths.empty()) {
         FRowHeader->setFixedWidth(FFixedColWidths.front() + FGridLineWidth);
+    }
     updateGeometries();
     FColumnHeader->viewport()->update();
     FRowHeader->viewport()->update();
@@ -524,13 +551,15 @@ void TStringGrid::ApplyFixedSizes()
 
 void TStringGrid::KeepCurrentCell(int ACol, int ARow)
 {
-    if (RowCount() <= FixedRows() || ColCount() <= FixedCols())
+    if (RowCount() <= FixedRows() || ColCount() <= FixedCols()) {
         return;
+    }
     ACol = std::clamp(ACol, FixedCols(), ColCount() - 1);
     ARow = std::clamp(ARow, FixedRows(), RowCount() - 1);
     const QModelIndex wanted = FModel->index(ARow - FixedRows(), ACol - FixedCols());
-    if (currentIndex() != wanted)
+    if (currentIndex() != wanted) {
         setCurrentIndex(wanted);
+    }
 }
 
 void TStringGrid::KeepCurrentCell()
@@ -543,15 +572,17 @@ void TStringGrid::KeepCurrentCell()
 void TStringGrid::SelectCurrentCell()
 {
     const QModelIndex current = currentIndex();
-    if (!selectionModel())
+    if (!selectionModel()) {
         return;
+    }
     if (!current.isValid()) {
         selectionModel()->clearSelection();
         return;
     }
     QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
-    if (FOptions.testFlag(goRowSelect))
+    if (FOptions.testFlag(goRowSelect)) {
         how |= QItemSelectionModel::Rows;
+    }
     selectionModel()->select(current, how);
 }
 
@@ -563,15 +594,17 @@ QString TStringGrid::FittedText(const QString& text, int room, const QFontMetric
 std::vector<int> TStringGrid::AllColWidths() const
 {
     std::vector<int> widths;
-    for (int ACol = 0; ACol < ColCount(); ++ACol)
+    for (int ACol = 0; ACol < ColCount(); ++ACol) {
         widths.push_back(ColWidths(ACol));
+    }
     return widths;
 }
 
 void TStringGrid::ApplyColWidths(const std::vector<int>& widths)
 {
-    for (int ACol = 0; ACol < ColCount() && ACol < static_cast<int>(widths.size()); ++ACol)
+    for (int ACol = 0; ACol < ColCount() && ACol < static_cast<int>(widths.size()); ++ACol) {
         SetColWidths(ACol, widths[static_cast<size_t>(ACol)]);
+    }
 }
 
 QColor TStringGrid::BackgroundColor() const
@@ -589,8 +622,9 @@ QColor TStringGrid::GridLineColor() const
 
 void TStringGrid::ShowPopupMenu(const QPoint& position)
 {
-    if (FPopupMenu)
+    if (FPopupMenu) {
         FPopupMenu->popup(viewport()->mapToGlobal(position));
+    }
 }
 
 QPoint TStringGrid::ViewportOrigin() const

@@ -32,8 +32,9 @@ protected:
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override
     {
         KeysDown.push_back(Key);
-        if (SwallowDown && Key == Qt::Key_Down)
+        if (SwallowDown && Key == Qt::Key_Down) {
             Key = 0;
+        }
         TStringGrid::KeyDown(Key, Shift);
     }
 
@@ -123,8 +124,9 @@ TEST_F(StringGridTest, DefaultColumnWidthDropsEarlierWidthsAndReachesNewColumns)
 {
     Grid.SetDefaultColWidth(100);
     Grid.SetColCount(5);
-    for (int col = 0; col < 5; ++col)
+    for (int col = 0; col < 5; ++col) {
         EXPECT_EQ(Grid.ColWidths(col), 100) << col;
+    }
 }
 
 TEST_F(StringGridTest, ShrinkingBelowTheCurrentRowMakesTheNewLastRowCurrent)
@@ -302,8 +304,9 @@ TEST_F(StringGridTest, ATextThatDoesNotFitEndsInAnEllipsisAndIsTheCellsTooltip)
     Grid.SetCol(1);
     const QImage image = Grid.grab().toImage();
     const QRect cell = Grid.CellRect(2, 3);
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
         EXPECT_EQ(image.pixelColor(cell.right(), y), QColor(255, 255, 255)) << "row " << y;
+    }
 
     // The data cells and the corner raise their tooltips where the mouse rests.
     Grid.SetCells(0, 0, longText);
@@ -329,8 +332,9 @@ TEST_F(StringGridTest, TheCellsDrawnSelectedAreTheSelectedOnes)
 {
     const auto selected = [this] {
         std::vector<QPoint> cells;
-        for (const QModelIndex& index : Grid.selectionModel()->selectedIndexes())
+        for (const QModelIndex& index : Grid.selectionModel()->selectedIndexes()) {
             cells.emplace_back(index.column() + 1, index.row() + 1);
+        }
         std::sort(cells.begin(), cells.end(), [](QPoint a, QPoint b) {
             return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
         });
@@ -409,8 +413,9 @@ TEST_F(StringGridTest, RoomOutsideTheCellsShowsTheGridColour)
         {"beside the fixed row", {lastHeading.right() + 8, lastHeading.center().y()}},
         {"beside the data cells", {lastCell.right() + 8, lastCell.center().y()}},
     };
-    for (const auto& room : outside)
+    for (const auto& room : outside) {
         EXPECT_EQ(image.pixelColor(room.point), QColor(0, 255, 255)) << room.where;
+    }
     EXPECT_EQ(image.pixelColor(lastFixed.center()), QColor(255, 255, 0));
     EXPECT_EQ(image.pixelColor(lastHeading.center()), QColor(255, 255, 0));
 }
