@@ -1,12 +1,16 @@
 #include "platform/GridCellDelegate.h"
 
-#include "platform/StringGrid.h"
+#include "platform/GridCellPainter.h"
+#include "platform/GridModel.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 
 namespace vorsinta {
 
-TGridCellDelegate::TGridCellDelegate(TStringGrid* grid) : QAbstractItemDelegate(grid), FGrid(grid)
+TGridCellDelegate::TGridCellDelegate(QAbstractItemView* view, TGridCellPainter& painter,
+                                     const TGridModel& model)
+    : QAbstractItemDelegate(view), FView(view), FPainter(painter), FModel(model)
 {
 }
 
@@ -14,16 +18,16 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&,
                               const QModelIndex& cellIndex) const
 {
     painter->save();
-    painter->translate(-FGrid->ViewportOrigin());
-    FGrid->PaintCell(*painter, cellIndex.column() + FGrid->FixedCols(),
-                     cellIndex.row() + FGrid->FixedRows());
+    // The item view paints in its viewport; the grid draws in its own coordinates.
+    painter->translate(-FView->viewport()->geometry().topLeft());
+    FPainter.PaintCell(*painter, cellIndex.column() + FModel.FixedCols(),
+                       cellIndex.row() + FModel.FixedRows());
     painter->restore();
 }
 
 QSize TGridCellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& cellIndex) const
 {
-    const int ACol = cellIndex.column() + FGrid->FixedCols();
-    return {FGrid->ColWidths(ACol), FGrid->DefaultRowHeight()};
+    return FPainter.CellSize(cellIndex.column() + FModel.FixedCols());
 }
 
 } // namespace vorsinta

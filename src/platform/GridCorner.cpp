@@ -1,6 +1,6 @@
 #include "platform/GridCorner.h"
 
-#include "platform/StringGrid.h"
+#include "platform/GridCellPainter.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -8,14 +8,17 @@
 
 namespace vorsinta {
 
-TGridCorner::TGridCorner(TStringGrid* grid) : QWidget(grid), FGrid(grid) {}
+TGridCorner::TGridCorner(QWidget* grid, TGridCellPainter& painter)
+    : QWidget(grid), FPainter(painter)
+{
+}
 
 bool TGridCorner::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip) {
         return QWidget::event(event);
     }
-    const QString hint = FGrid->CellHint(0, 0);
+    const QString hint = FPainter.CellHint(0, 0);
     if (hint.isEmpty()) {
         QToolTip::hideText();
     } else {
@@ -28,7 +31,7 @@ void TGridCorner::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.translate(-pos());
-    FGrid->PaintCell(painter, 0, 0);
+    FPainter.PaintCell(painter, 0, 0);
 }
 
 } // namespace vorsinta

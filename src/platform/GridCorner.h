@@ -4,20 +4,21 @@
 
 namespace vorsinta {
 
-class TStringGrid;
+class TGridCellPainter;
 
 // The cell of a string grid where the fixed row and the fixed column meet, a small widget over
 // the view's header corner: drawn by the grid, with the cell's tooltip.
 class TGridCorner : public QWidget {
 public:
-    explicit TGridCorner(TStringGrid* grid);
+    // grid is the widget the corner belongs to, painter that grid.
+    TGridCorner(QWidget* grid, TGridCellPainter& painter);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TStringGrid* FGrid;
+    TGridCellPainter& FPainter;
 };
 
 } // namespace vorsinta

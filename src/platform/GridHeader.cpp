@@ -1,14 +1,16 @@
 #include "platform/GridHeader.h"
 
-#include "platform/StringGrid.h"
+#include "platform/GridCellPainter.h"
+#include "platform/GridModel.h"
 
 #include <QPainter>
 #include <algorithm>
 
 namespace vorsinta {
 
-TGridHeader::TGridHeader(Qt::Orientation orientation, TStringGrid* grid)
-    : QHeaderView(orientation, grid), FGrid(grid)
+TGridHeader::TGridHeader(Qt::Orientation orientation, QWidget* grid, TGridCellPainter& painter,
+                         const TGridModel& model)
+    : QHeaderView(orientation, grid), FGrid(grid), FPainter(painter), FModel(model)
 {
     setSectionsClickable(false);
     setHighlightSections(false);
@@ -41,7 +43,7 @@ void TGridHeader::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(viewport());
-    painter.fillRect(room, FGrid->BackgroundColor());
+    painter.fillRect(room, FPainter.BackgroundColor());
 }
 
 void TGridHeader::paintSection(QPainter* painter, const QRect&, int logicalIndex) const
@@ -49,9 +51,9 @@ void TGridHeader::paintSection(QPainter* painter, const QRect&, int logicalIndex
     painter->save();
     painter->translate(-viewport()->mapTo(FGrid, QPoint()));
     if (orientation() == Qt::Horizontal) {
-        FGrid->PaintCell(*painter, logicalIndex + FGrid->FixedCols(), 0);
+        FPainter.PaintCell(*painter, logicalIndex + FModel.FixedCols(), 0);
     } else {
-        FGrid->PaintCell(*painter, 0, logicalIndex + FGrid->FixedRows());
+        FPainter.PaintCell(*painter, 0, logicalIndex + FModel.FixedRows());
     }
     painter->restore();
 }

@@ -4,12 +4,15 @@
 
 namespace vorsinta {
 
-class TStringGrid;
+class TGridCellPainter;
+class TGridModel;
 
 // A string grid's fixed row or column: its sections are the fixed cells, drawn by the grid.
 class TGridHeader : public QHeaderView {
 public:
-    TGridHeader(Qt::Orientation orientation, TStringGrid* grid);
+    // grid is the widget the header belongs to, painter and model that grid.
+    TGridHeader(Qt::Orientation orientation, QWidget* grid, TGridCellPainter& painter,
+                const TGridModel& model);
 
     // The breadth the grid has fixed (the fixed row's height, the fixed column's width) and
     // the sections' length. The header is never measured by its contents: Qt's measure reads
@@ -21,7 +24,9 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
-    TStringGrid* FGrid;
+    QWidget* FGrid;
+    TGridCellPainter& FPainter;
+    const TGridModel& FModel;
 };
 
 } // namespace vorsinta

@@ -19,9 +19,9 @@ namespace vorsinta {
 
 TStringGrid::TStringGrid(QWidget* parent)
     : QTableView(parent), FModel(new TGridModel(this)),
-      FColumnHeader(new TGridHeader(Qt::Horizontal, this)),
-      FRowHeader(new TGridHeader(Qt::Vertical, this)), FCorner(new TGridCorner(this)),
-      FDelegate(new TGridCellDelegate(this))
+      FColumnHeader(new TGridHeader(Qt::Horizontal, this, *this, *FModel)),
+      FRowHeader(new TGridHeader(Qt::Vertical, this, *this, *FModel)),
+      FCorner(new TGridCorner(this, *this)), FDelegate(new TGridCellDelegate(this, *this, *FModel))
 {
     setHorizontalHeader(FColumnHeader);
     setVerticalHeader(FRowHeader);
@@ -509,6 +509,11 @@ void TStringGrid::PaintCell(QPainter& painter, int ACol, int ARow)
         painter.drawRect(rect.adjusted(1, 1, -2, -2));
     }
     painter.restore();
+}
+
+QSize TStringGrid::CellSize(int ACol) const
+{
+    return {ColWidths(ACol), FDefaultRowHeight};
 }
 
 TGridDrawState TStringGrid::StateOf(int ACol, int ARow) const
