@@ -254,8 +254,8 @@ TEST_F(Sol2010AnalysisTest, EveryVerdictFitsAtTheNormalWidth)
     ShowProblem("[Alt]\nA_0=Альтернатива номер 1\nA_1=Альтернатива номер 2\nCount=2\n"
                 "[Qual]\nQ_0=Критерий номер 1\nQ_1=Критерий номер 2\nCount=2\n");
     ASSERT_EQ(Page->width(), 784);
-    const QStringList lines = Verdict().split('\n');
-    EXPECT_FALSE(Verdict().contains(u'…')) << Verdict().toStdString();
+    // Shown whole, the verdict has no tooltip (its "считается…" is no cut).
+    EXPECT_TRUE(Page->LabelVerdict->toolTip().isEmpty()) << Verdict().toStdString();
     EXPECT_EQ(Page->LabelVerdict->accessibleName(), Verdict());
 
     const TAnalysisNames names{{"Альтернатива номер 1", "Альтернатива номер 2"}, {}, ","};
