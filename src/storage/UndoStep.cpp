@@ -157,8 +157,8 @@ EOutsideChange::EOutsideChange()
 }
 
 EFileInTheWay::EFileInTheWay(const std::filesystem::path& path)
-    : std::runtime_error("Файл " + Quoted(path.filename().string()) +
-                         " уже есть: отменить изменение нельзя, пока он на этом месте.")
+    : std::runtime_error("Файл «" + path.filename().string() +
+                         "» уже есть: отменить изменение нельзя, пока он на этом месте.")
 {
 }
 

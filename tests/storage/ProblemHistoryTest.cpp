@@ -10,6 +10,7 @@
 #include "storage/ProblemHistory.h"
 #include "storage/ProblemStore.h"
 #include "storage/RanksFile.h"
+#include "storage/SystemCalls.h"
 #include "storage/UndoHistories.h"
 
 #include "testkit/DataFolderAt.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -330,6 +333,244 @@ TEST(ProblemHistory, UndoOfARandomSessionGivesBackEveryByteAndRedoItsEnd)
         EXPECT_TRUE(NamesIn(trash.Path()).empty()) << "undo leaves what it took back in the trash";
         session.RedoAll();
         EXPECT_EQ(BytesIn(folder.Path()), end);
+    }
+}
+
+// A problem of two alternatives whose list the user has changed once.
+struct TEditedProblem {
+    TTempFolder Folder;
+    std::filesystem::path Path = Folder / "Задача.vrz";
+    std::string Before = "[Alt]\r\nA_0=Дом\r\nA_1=Дача\r\nCount=2\r\n";
+    std::string After;
+    TProblemHistory History;
+
+    TEditedProblem()
+    {
+        WriteBytes(Path, Before);
+        TIniDocument doc(Path);
+        WriteNameList(doc, ENameList::Alternatives, {"Дом", "Домик в деревне"});
+        After = ReadBytes(Path);
+        History.Record(FileReplaced(Path, Before, After));
+    }
+};
+
+TEST(ProblemHistory, ANewStepAfterUndoDropsTheUndoneOnes)
+{
+    TEditedProblem problem;
+    problem.History.Undo(nullptr, nullptr);
+    WriteBytes(problem.Path, "[Alt]\r\nCount=0\r\n");
+    problem.History.Record(FileReplaced(problem.Path, problem.Before, "[Alt]\r\nCount=0\r\n"));
+    EXPECT_FALSE(problem.History.CanRedo());
+    EXPECT_EQ(problem.History.Count(), 1u);
+    problem.History.Undo(nullptr, nullptr);
+    EXPECT_EQ(ReadBytes(problem.Path), problem.Before);
+}
+
+TEST(ProblemHistory, AFileChangedOutsideIsNotWrittenAndClearsTheHistory)
+{
+    TEditedProblem problem;
+    const std::string outside = problem.After + "[Memo]\r\ntext=чужое\r\n";
+    WriteBytes(problem.Path, outside);
+    EXPECT_THROW(problem.History.Undo(nullptr, nullptr), EOutsideChange);
+    EXPECT_EQ(ReadBytes(problem.Path), outside);
+    EXPECT_FALSE(problem.History.CanUndo());
+    EXPECT_FALSE(problem.History.CanRedo());
+}
+
+// A file of the old name made meanwhile: the undo of a deletion or a rename refuses, writes
+// nothing, and can be tried again once the file is gone.
+TEST(ProblemHistory, AFileInTheWayStopsTheUndoAndKeepsTheHistory)
+{
+    for (const bool trashTakes : {true, false}) {
+        SCOPED_TRACE(trashTakes ? "deleted to the trash" : "deleted for good");
+        TTempFolder folder;
+        TTempFolder trashFolder;
+        TFolderTrash trash(trashFolder.Path(), trashTakes);
+        const auto deleted = folder / "Задача.vrz";
+        const auto renamed = folder / "Старое.vrz";
+        WriteBytes(deleted, "[Alt]\r\nCount=0\r\n");
+        WriteBytes(renamed, "[Qual]\r\nCount=0\r\n");
+        TProblemHistory history;
+        TUndoStep deletion = FileDeletion(deleted);
+        RedoStep(deletion, nullptr, &trash);
+        history.Record(std::move(deletion));
+        std::filesystem::rename(renamed, folder / "Новое.vrz");
+        history.Record(FileRenamed(renamed, folder / "Новое.vrz", "[Qual]\r\nCount=0\r\n"));
+
+        WriteBytes(renamed, "в пути");
+        EXPECT_THROW(history.Undo(nullptr, &trash), EFileInTheWay);
+        std::filesystem::remove(renamed);
+        history.Undo(nullptr, &trash);
+        EXPECT_EQ(ReadBytes(renamed), "[Qual]\r\nCount=0\r\n");
+
+        WriteBytes(deleted, "в пути");
+        try {
+            history.Undo(nullptr, &trash);
+            ADD_FAILURE() << "the undo replaced a file";
+        } catch (const EFileInTheWay& e) {
+            EXPECT_EQ(std::string(e.what()), "Файл «Задача.vrz» уже есть: отменить изменение "
+                                             "нельзя, пока он на этом месте.");
+        }
+        EXPECT_EQ(ReadBytes(deleted), "в пути");
+        EXPECT_EQ(history.Done(), 1u);
+        std::filesystem::remove(deleted);
+        history.Undo(nullptr, &trash);
+        EXPECT_EQ(ReadBytes(deleted), "[Alt]\r\nCount=0\r\n");
+        EXPECT_TRUE(NamesIn(trashFolder.Path()).empty());
+    }
+}
+
+// Makes the call numbered FailAt through the seam fail with EIO; counts them all.
+class TFailingCall {
+public:
+    explicit TFailingCall(int failAt) : FSaved(SystemCalls())
+    {
+        Calls = 0;
+        FailAt = failAt;
+        TSystemCalls& calls = SystemCalls();
+        calls.Open = [](const char* p, int f, mode_t m) {
+            return Fails() ? -1 : RealSystemCalls().Open(p, f, m);
+        };
+        calls.Read = [](int fd, void* b, size_t n) -> ssize_t {
+            return Fails() ? -1 : RealSystemCalls().Read(fd, b, n);
+        };
+        calls.Write = [](int fd, const void* b, size_t n) -> ssize_t {
+            return Fails() ? -1 : RealSystemCalls().Write(fd, b, n);
+        };
+        calls.Fsync = [](int fd) { return Fails() ? -1 : RealSystemCalls().Fsync(fd); };
+        calls.Rename = [](const char* a, const char* b) {
+            return Fails() ? -1 : RealSystemCalls().Rename(a, b);
+        };
+        calls.RenameNoReplace = [](const char* a, const char* b) {
+            return Fails() ? -1 : RealSystemCalls().RenameNoReplace(a, b);
+        };
+        calls.Unlink = [](const char* p) { return Fails() ? -1 : RealSystemCalls().Unlink(p); };
+        calls.Fstat = [](int fd, struct stat* s) {
+            return Fails() ? -1 : RealSystemCalls().Fstat(fd, s);
+        };
+        calls.Fchmod = [](int fd, mode_t m) {
+            return Fails() ? -1 : RealSystemCalls().Fchmod(fd, m);
+        };
+    }
+    ~TFailingCall() { SystemCalls() = FSaved; }
+
+    static inline int Calls = 0;
+    static inline int FailAt = 0;
+
+private:
+    static bool Fails()
+    {
+        if (++Calls != FailAt) {
+            return false;
+        }
+        errno = EIO;
+        return true;
+    }
+    TSystemCalls FSaved;
+};
+
+TEST(ProblemHistory, AFailedUndoLeavesTheFileAndTheHistoryAsTheyWere)
+{
+    struct TCase {
+        std::string Name;
+        std::function<TUndoStep(const std::filesystem::path&)> Make;
+    };
+    const std::vector<TCase> cases = {
+        {"replacement",
+         [](const std::filesystem::path& path) {
+             const std::string before = ReadBytes(path);
+             WriteBytes(path, "[Alt]\r\nCount=0\r\n");
+             return FileReplaced(path, before, "[Alt]\r\nCount=0\r\n");
+         }},
+        {"deletion",
+         [](const std::filesystem::path& path) {
+             TUndoStep step = FileDeletion(path);
+             RedoStep(step, nullptr, nullptr);
+             return step;
+         }},
+        {"creation",
+         [](const std::filesystem::path& path) {
+             std::filesystem::remove(path);
+             WriteBytes(path, "");
+             return FileCreated(path, "");
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTempFolder folder;
+        const auto path = folder / "Задача.vrz";
+        WriteBytes(path, "[Alt]\r\nA_0=Дом\r\nCount=1\r\n");
+        TProblemHistory history;
+        TUndoStep step = c.Make(path);
+        const TFileBytes before = step.Before;
+        history.Record(std::move(step));
+        const TFileBytes after = ReadFileBytes(path);
+        int calls = 0;
+        {
+            TFailingCall counting(0);
+            TProblemHistory probe;
+            probe.Record(history.NextUndo());
+            probe.Undo(nullptr, nullptr);
+            calls = TFailingCall::Calls;
+            probe.Redo(nullptr, nullptr);
+        }
+        ASSERT_GT(calls, 1);
+        // A failure reported leaves all as it was; the flush of the folder after a move or a
+        // removal is the one call whose failure is not worth an error.
+        int reported = 0;
+        for (int failAt = 1; failAt <= calls; ++failAt) {
+            bool failed = false;
+            {
+                TFailingCall failing(failAt);
+                try {
+                    history.Undo(nullptr, nullptr);
+                } catch (const std::exception&) {
+                    failed = true;
+                }
+            }
+            const std::string where = "call " + std::to_string(failAt);
+            if (!failed) {
+                EXPECT_EQ(ReadFileBytes(path), before) << where;
+                history.Redo(nullptr, nullptr);
+                continue;
+            }
+            ++reported;
+            EXPECT_EQ(ReadFileBytes(path), after) << where;
+            EXPECT_EQ(NamesIn(folder.Path()).size(), after ? 1u : 0u) << where;
+            EXPECT_EQ(history.Done(), 1u) << where;
+        }
+        EXPECT_GE(reported, calls - 3);
+        history.Undo(nullptr, nullptr);
+        EXPECT_EQ(ReadFileBytes(path), before);
+    }
+}
+
+TEST(ProblemHistory, TheOldestStepsGoBeyondTheLimits)
+{
+    TTempFolder folder;
+    const auto path = folder / "Задача.vrz";
+    const auto content = [](int step) {
+        return std::string(100, static_cast<char>('a' + step % 26));
+    };
+    struct TCase {
+        std::string Name;
+        THistoryLimits Limits;
+        std::size_t Kept;
+    };
+    for (const TCase& c : {TCase{"steps", {5, 1u << 20}, 5}, TCase{"bytes", {200, 650}, 3}}) {
+        SCOPED_TRACE(c.Name);
+        WriteBytes(path, content(0));
+        TProblemHistory history(c.Limits);
+        for (int step = 1; step <= 8; ++step) {
+            WriteBytes(path, content(step));
+            history.Record(FileReplaced(path, content(step - 1), content(step)));
+        }
+        EXPECT_EQ(history.Count(), c.Kept);
+        EXPECT_LE(history.KeptBytes(), c.Limits.KeptBytes);
+        while (history.CanUndo()) {
+            history.Undo(nullptr, nullptr);
+        }
+        EXPECT_EQ(ReadBytes(path), content(static_cast<int>(8 - c.Kept)));
     }
 }
 
