@@ -126,17 +126,21 @@ void TUndoStacks::RanksSaved(const std::filesystem::path& problem, const TFileBy
 }
 
 // A file step comes with the file's bytes after the action, read here; a step that changed no
-// byte is none. What a page writes while it shows an undo is the undo's own echo.
+// byte is none. What a page writes while it shows an undo is no step of the user's: the page
+// wrote back what came back, perhaps in another form, and the steps follow its bytes.
 void TUndoStacks::Record(TProblemHistory& history, TUndoStep step, TUndoLabel label)
 {
-    if (FRestoring) {
-        return;
-    }
     if (!step.Rank && !step.RenamedFrom) {
         step.After = ReadFileBytes(step.Path);
         if (step.After == step.Before) {
             return;
         }
+    }
+    if (FRestoring) {
+        if (!step.Rank && !step.RenamedFrom) {
+            FHistories.Rebase(step.Path, step.Before, step.After);
+        }
+        return;
     }
     const bool nothingDropped = history.Record(std::move(step));
     Stack(history).push(new TUndoMirror(std::move(label)));

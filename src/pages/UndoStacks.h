@@ -34,8 +34,9 @@
 //
 // After an undo or a redo, Restored tells the page which problem and what place came back: the
 // page reads the problem again (the matrix page its rows, set already through SetRank), shows
-// it with its results, and makes the place current. What the page does in reply is no new
-// step: Record... calls made while Restoring() are not kept.
+// it with its results, and makes the place current. What the page writes in reply is no new
+// step: a Record... call made while Restoring() only makes the history expect the bytes the
+// page wrote (the same state in the page's own form).
 //
 // A refused or failed undo shows its box and changes nothing (see Undo).
 

@@ -57,13 +57,24 @@ void TUndoHistories::RanksSaved(const std::filesystem::path& problem, const TFil
                                 const TFileBytes& after)
 {
     TProblemHistory& own = Of(problem);
-    if (!own.RanksSaved(problem, before, after)) {
-        return;
+    if (own.RanksSaved(problem, before, after)) {
+        RebaseAllBut(&own, problem, before, after); // the own history has followed already
     }
-    FStore.Rebase(problem, before, after);
+}
+
+void TUndoHistories::Rebase(const std::filesystem::path& file, const TFileBytes& from,
+                            const TFileBytes& to)
+{
+    RebaseAllBut(nullptr, file, from, to);
+}
+
+void TUndoHistories::RebaseAllBut(const TProblemHistory* skipped, const std::filesystem::path& file,
+                                  const TFileBytes& from, const TFileBytes& to)
+{
+    FStore.Rebase(file, from, to);
     for (const std::unique_ptr<TProblemHistory>& history : FOwned) {
-        if (history.get() != &own) {
-            history->Rebase(problem, before, after);
+        if (history.get() != skipped) {
+            history->Rebase(file, from, to);
         }
     }
 }

@@ -32,12 +32,20 @@ public:
     void RanksSaved(const std::filesystem::path& problem, const TFileBytes& before,
                     const TFileBytes& after);
 
+    // The program rewrote the file without a step of its own, keeping what it means (a page
+    // writing back what an undo brought): every history's steps follow (see
+    // TProblemHistory::Rebase).
+    void Rebase(const std::filesystem::path& file, const TFileBytes& from, const TFileBytes& to);
+
     // The file was renamed: its history is now that of the new path. A history found at the
     // new path belonged to a file that is gone from there; it waits beneath, and is that of
     // the path again when the file moves away (a rename taken back).
     void FileMoved(const std::filesystem::path& from, const std::filesystem::path& to);
 
 private:
+    void RebaseAllBut(const TProblemHistory* skipped, const std::filesystem::path& file,
+                      const TFileBytes& from, const TFileBytes& to);
+
     THistoryLimits FLimits;
     TProblemHistory FStore;
     std::vector<std::unique_ptr<TProblemHistory>> FOwned;
