@@ -57,15 +57,21 @@ QLineEdit* FocusedEditor(QWidget* page)
 
 } // namespace
 
-TUndoButtons::TUndoButtons(TUndoStacks& stacks, QWidget* page)
-    : QWidget(page), FStacks(stacks),
+TUndoButtons::TUndoButtons(TUndoStacks& stacks, QWidget* page, ELayout layout, QWidget* parent)
+    : QWidget(parent != nullptr ? parent : page), FStacks(stacks),
       FUndo(MakeButton(this, QStringLiteral("Отменить"), "edit-undo", QStyle::SP_ArrowBack)),
       FRedo(MakeButton(this, QStringLiteral("Вернуть"), "edit-redo", QStyle::SP_ArrowForward))
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FUndo);
-    layout->addWidget(FRedo);
+    auto* box = layout == ELayout::Column ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
+                                          : new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {FUndo, FRedo}) {
+        if (layout == ELayout::Icons) {
+            button->setAccessibleName(button->text());
+            button->setText({});
+        }
+        box->addWidget(button);
+    }
     connect(FUndo, &QPushButton::clicked, this, [this] { Guarded([this] { Act(true); }); });
     connect(FRedo, &QPushButton::clicked, this, [this] { Guarded([this] { Act(false); }); });
     AddShortcut(page, KeysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),

@@ -24,7 +24,14 @@ class TUndoButtons : public QWidget {
     Q_OBJECT
 
 public:
-    TUndoButtons(TUndoStacks& stacks, QWidget* page);
+    // Side by side, one above the other (as the buttons of the list pages' middle column), or
+    // side by side as icons alone where room is short (the texts stay the buttons' accessible
+    // names).
+    enum class ELayout { Row, Column, Icons };
+
+    // The keys act on page; the buttons lie on parent (page unless given: a panel of it).
+    TUndoButtons(TUndoStacks& stacks, QWidget* page, ELayout layout = ELayout::Row,
+                 QWidget* parent = nullptr);
 
     void Follow(TProblemHistory& history);
 
