@@ -1,6 +1,7 @@
 #include "storage/ProblemFile.h"
 
 #include "model/TextRules.h"
+#include "storage/IniEdit.h"
 #include "storage/IniWriteBatch.h"
 
 #include <string_view>
@@ -109,6 +110,14 @@ void WriteRanks(TIniDocument& problem, const std::vector<TSolElem*>& rows, std::
         }
     }
     batch.Commit();
+}
+
+std::string TextWithRank(std::string_view text, std::size_t row,
+                         std::optional<std::size_t> alternative, int32_t rank)
+{
+    const std::string key =
+        alternative ? AlternativeRankKey(row, *alternative) : CriterionRankKey(row);
+    return SetIniEntry(text, RanksSection, key, std::to_string(rank));
 }
 
 void WriteJudgements(TIniDocument& problem, const TJudgements& judgements)

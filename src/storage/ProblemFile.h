@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,12 @@ void WriteJudgements(TIniDocument& problem, const TJudgements& judgements);
 // Makes a copy of a problem into a template: no judgements and the three alternatives
 // "Первый вариант", "Второй вариант", "Третий вариант".
 void WriteTemplateSections(TIniDocument& copy);
+
+// The editable text of a problem file (see storage/IniEncoding.h) with one rank set as
+// WriteRanks sets it: criterion row's importance rank, or with alternative the rank of that
+// alternative under it. Touches no file.
+std::string TextWithRank(std::string_view text, std::size_t row,
+                         std::optional<std::size_t> alternative, int32_t rank);
 
 // Each write above reaches the file in one replacement, and in none when the file would not
 // change.
