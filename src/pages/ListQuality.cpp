@@ -3,7 +3,7 @@
 #include "grid/StGColl.h"
 #include "pages/NameList.h"
 #include "storage/ComUnit.h"
-#include "storage/IniWriteBatch.h"
+#include "storage/IniDocument.h"
 #include "storage/Judgements.h"
 
 #include <QStringList>
