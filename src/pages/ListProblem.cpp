@@ -387,10 +387,7 @@ void TFormListProblem::SaveAsPrimerExecute()
     if (TemplateExists(primer) &&
         !Ask(QStringLiteral("Шаблон \"%1\" уже есть. Заменить его?").arg(ToQString(primer))))
         return;
-    if (!SaveProblemAsTemplate(problem))
-        Refuse(QStringLiteral("Шаблон \"%1\" сохранён не полностью: в него не удалось записать "
-                              "варианты.")
-                   .arg(ToQString(primer)));
+    SaveProblemAsTemplate(problem);
     LoadTemplates();
     SelectNamed(StGPrimer, primer);
 }

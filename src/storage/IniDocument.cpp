@@ -45,18 +45,36 @@ int32_t TIniDocument::ReadInteger(std::string_view section, std::string_view key
     return ReadSnapshot().ReadInteger(section, key, def);
 }
 
-TIniDocument::TContent TIniDocument::LoadContent() const
+TIniDocument::TContent TIniDocument::ContentOf(TFileState file)
 {
     TContent content;
-    try {
-        content.File = ReadFileState(FFileName);
-    } catch (const std::system_error&) {
-        throw EIniWriteError(FFileName); // what cannot be read cannot be rewritten safely
-    }
+    content.File = std::move(file);
     content.Encoding = EncodingOfFile(content.File);
     content.OriginalText = EditableText(content.File.Bytes, content.Encoding);
     content.Text = content.OriginalText;
     return content;
+}
+
+TIniDocument::TContent TIniDocument::LoadContent() const
+{
+    try {
+        return ContentOf(ReadFileState(FFileName));
+    } catch (const std::system_error&) {
+        throw EIniWriteError(FFileName); // what cannot be read cannot be rewritten safely
+    }
+}
+
+std::string TIniDocument::EditedBytes(std::string bytes,
+                                      const std::function<void(TIniDocument&)>& edit)
+{
+    TIniDocument document{std::filesystem::path()};
+    TFileState file;
+    file.Exists = true;
+    file.Bytes = std::move(bytes);
+    document.FPending = ContentOf(std::move(file));
+    document.FPending->OpenBatches = 1; // a batch that never ends: no write reaches a file
+    edit(document);
+    return FileBytes(document.FPending->Text, document.FPending->Encoding);
 }
 
 void TIniDocument::StoreContent(const TContent& content)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,11 @@ public:
     // of a batch reach it with the batch's Commit().
     void UpdateFile();
 
+    // The bytes of a file that held bytes, after the writes that edit makes through a
+    // document on them; no file is read or written.
+    static std::string EditedBytes(std::string bytes,
+                                   const std::function<void(TIniDocument&)>& edit);
+
     // The file as it is now, from one read, for an operation that reads many values; within
     // a batch, what the batch holds. Reads of the snapshot follow the rules of ReadString.
     TIniSnapshot ReadSnapshot() const;
@@ -70,6 +76,7 @@ private:
         bool Dropped = false;     // a batch ended without Commit(): nothing is to be stored
     };
 
+    static TContent ContentOf(TFileState file);
     TContent LoadContent() const;
     void StoreContent(const TContent& content);
     // Runs one edit of the text with the names and value it takes (UTF-8): straight into
