@@ -111,7 +111,12 @@ void TFormListQuality::ButNextClick()
         TIniDocument::TWriteBatch batch(CurrentProblemDocument());
         SaveCriteria();
         NormaliseJudgements(CurrentProblemDocument());
-        batch.Commit();
+        try {
+            batch.Commit();
+        } catch (const EIniWriteError&) {
+            LoadCriteria(); // refused: the list shows what the file holds again
+            throw;
+        }
     }
     MovePage(*this, Links.Next);
 }

@@ -29,12 +29,18 @@ void LoadNameList(TStGCollect& grid, const TIniDocument& doc, ENameList list)
     grid.GridRefresh();
 }
 
-void SaveNameList(const TStGCollect& grid, TIniDocument& doc, ENameList list)
+void SaveNameList(TStGCollect& grid, TIniDocument& doc, ENameList list)
 {
     std::vector<std::string> names;
     for (int p = 0; p < grid.Count(); ++p)
         names.push_back(ItemAt(grid, p)->Name);
-    WriteNameList(doc, list, names);
+    try {
+        WriteNameList(doc, list, names);
+    } catch (const EIniWriteError&) {
+        // Refused: the list shows what the file holds again, and the page can be left.
+        LoadNameList(grid, doc, list);
+        throw;
+    }
 }
 
 QString TrimmedText(const QString& St)

@@ -20,7 +20,7 @@ class TStGCollect;
 void LoadNameList(TStGCollect& grid, const TIniDocument& doc, ENameList list);
 
 // Rewrites the list in the file (WriteNameList): the names in list order.
-void SaveNameList(const TStGCollect& grid, TIniDocument& doc, ENameList list);
+void SaveNameList(TStGCollect& grid, TIniDocument& doc, ENameList list);
 
 // The edited text without the characters of code 32 or less at both ends (TrimControls).
 QString TrimmedText(const QString& St);

@@ -342,9 +342,19 @@ void TFormSol2010::LoadRanks(const TProblemReading& problem)
     vorsinta::LoadRanks(Rows(), LocalACount, problem);
 }
 
+// A refused save shows the ranks the file holds again, so that the page can be left after the
+// message: a problem the user may not write is looked at, not changed.
 void TFormSol2010::SaveRanks()
 {
-    vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
+    try {
+        vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
+    } catch (const EIniWriteError&) {
+        const TProblemReading problem(CurrentProblemDocument());
+        LoadRanks(problem);
+        StGSol->GridRefresh();
+        ShowResult(problem);
+        throw;
+    }
 }
 
 void TFormSol2010::ShowResult()
