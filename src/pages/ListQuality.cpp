@@ -113,8 +113,9 @@ void TFormListQuality::ButNextClick()
         NormaliseJudgements(CurrentProblemDocument());
         try {
             batch.Commit();
-        } catch (const EIniWriteError&) {
-            LoadCriteria(); // refused: the list shows what the file holds again
+        } catch (const EIniWriteError& error) {
+            if (error.NotAllowed())
+                LoadCriteria(); // the list shows what the file holds again
             throw;
         }
     }

@@ -36,9 +36,10 @@ void SaveNameList(TStGCollect& grid, TIniDocument& doc, ENameList list)
         names.push_back(ItemAt(grid, p)->Name);
     try {
         WriteNameList(doc, list, names);
-    } catch (const EIniWriteError&) {
-        // Refused: the list shows what the file holds again, and the page can be left.
-        LoadNameList(grid, doc, list);
+    } catch (const EIniWriteError& error) {
+        // Not allowed: the list shows what the file holds again, and the page can be left.
+        if (error.NotAllowed())
+            LoadNameList(grid, doc, list);
         throw;
     }
 }

@@ -342,17 +342,20 @@ void TFormSol2010::LoadRanks(const TProblemReading& problem)
     vorsinta::LoadRanks(Rows(), LocalACount, problem);
 }
 
-// A refused save shows the ranks the file holds again, so that the page can be left after the
-// message: a problem the user may not write is looked at, not changed.
+// A save that is not allowed shows the ranks the file holds again, so that the page can be left
+// after the message: a problem the user may not write is looked at, not changed. A failure of
+// the disk keeps the ranks typed, for the next try.
 void TFormSol2010::SaveRanks()
 {
     try {
         vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
-    } catch (const EIniWriteError&) {
-        const TProblemReading problem(CurrentProblemDocument());
-        LoadRanks(problem);
-        StGSol->GridRefresh();
-        ShowResult(problem);
+    } catch (const EIniWriteError& error) {
+        if (error.NotAllowed()) {
+            const TProblemReading problem(CurrentProblemDocument());
+            LoadRanks(problem);
+            StGSol->GridRefresh();
+            ShowResult(problem);
+        }
         throw;
     }
 }

@@ -3,13 +3,15 @@
 #include "storage/IniEncoding.h"
 #include "storage/TextEncoding.h"
 
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
 namespace vorsinta {
 
-EIniWriteError::EIniWriteError(const std::filesystem::path& path)
-    : std::runtime_error("Unable to write to " + ToValidUtf8(path.string()))
+EIniWriteError::EIniWriteError(const std::filesystem::path& path, bool notAllowed)
+    : std::runtime_error("Unable to write to " + ToValidUtf8(path.string())),
+      FNotAllowed(notAllowed)
 {
 }
 
@@ -93,9 +95,10 @@ void TIniDocument::StoreContent(const TContent& content)
         }
         ReplaceFile(FFileName, FileBytes(content.Text, content.Encoding), content.File);
     } catch (const EWriteOutsideFolder& refusal) {
-        throw EIniWriteError(refusal.Target()); // the path shows where the link leads
-    } catch (const std::system_error&) {
-        throw EIniWriteError(FFileName);
+        throw EIniWriteError(refusal.Target(), true); // the path shows where the link leads
+    } catch (const std::system_error& error) {
+        const int code = error.code().value();
+        throw EIniWriteError(FFileName, code == EACCES || code == EPERM || code == EROFS);
     }
 }
 

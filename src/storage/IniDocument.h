@@ -20,7 +20,13 @@ namespace vorsinta {
 // bytes (a name copied from an old system) decoded as the problems page lists it.
 class EIniWriteError : public std::runtime_error {
 public:
-    explicit EIniWriteError(const std::filesystem::path& path);
+    explicit EIniWriteError(const std::filesystem::path& path, bool notAllowed = false);
+    // True when the file may not be written at all (no right, a read-only file system, a link
+    // out of its folder), so that trying again cannot help; false for a failure of the disk.
+    bool NotAllowed() const { return FNotAllowed; }
+
+private:
+    bool FNotAllowed;
 };
 
 // A problem or template file seen as sections of key=value entries.
