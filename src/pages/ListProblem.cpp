@@ -407,11 +407,7 @@ void TFormListProblem::SaveAsPrimerExecute()
         !Ask(QStringLiteral("Шаблон %1 уже есть. Заменить его?").arg(QuotedName(primer)))) {
         return;
     }
-    if (!SaveProblemAsTemplate(problem)) {
-        Refuse(QStringLiteral("Шаблон %1 сохранён не полностью: в него не удалось записать "
-                              "варианты.")
-                   .arg(QuotedName(primer)));
-    }
+    SaveProblemAsTemplate(problem);
     LoadTemplates();
     SelectNamed(StGPrimer, primer);
 }

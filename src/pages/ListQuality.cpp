@@ -1,7 +1,7 @@
 #include "pages/ListQuality.h"
 
 #include "storage/ComUnit.h"
-#include "storage/IniWriteBatch.h"
+#include "storage/IniDocument.h"
 #include "storage/Judgements.h"
 
 namespace vorsinta {
@@ -62,7 +62,14 @@ void TFormListQuality::SaveForNextPage()
     TIniDocument::TWriteBatch batch(CurrentProblemDocument());
     SaveNames();
     NormaliseJudgements(CurrentProblemDocument());
-    batch.Commit();
+    try {
+        batch.Commit();
+    } catch (const EIniWriteError& error) {
+        if (error.NotAllowed()) {
+            LoadNames(); // the list shows what the file holds again
+        }
+        throw;
+    }
 }
 
 } // namespace vorsinta

@@ -48,7 +48,15 @@ void TFormNameList::SaveNames()
     for (int p = 0; p < StGList->Count(); ++p) {
         names.push_back(ListItem(p)->Name);
     }
-    WriteNameList(CurrentProblemDocument(), FList, names);
+    try {
+        WriteNameList(CurrentProblemDocument(), FList, names);
+    } catch (const EIniWriteError& error) {
+        // Not allowed: the list shows what the file holds again, and the page can be left.
+        if (error.NotAllowed()) {
+            LoadNames();
+        }
+        throw;
+    }
 }
 
 void TFormNameList::ButInsertClick()

@@ -352,9 +352,22 @@ void TFormSol2010::LoadRanks(const TProblemReading& problem)
     vorsinta::LoadRanks(Rows(), LocalACount, problem);
 }
 
+// A save that is not allowed shows the ranks the file holds again, so that the page can be left
+// after the message: a problem the user may not write is looked at, not changed. A failure of
+// the disk keeps the ranks typed, for the next try.
 void TFormSol2010::SaveRanks()
 {
-    vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
+    try {
+        vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
+    } catch (const EIniWriteError& error) {
+        if (error.NotAllowed()) {
+            const TProblemReading problem(CurrentProblemDocument());
+            LoadRanks(problem);
+            StGSol->GridRefresh();
+            ShowResult();
+        }
+        throw;
+    }
 }
 
 // The names are those read at the show: an edit reads nothing.

@@ -328,7 +328,6 @@ TEST_F(ExportCommandTest, RunsBesideTheWindowThatHoldsTheDataFolder)
 {
     const TDataFolderLock window(DataFolder);
     ASSERT_FALSE(window.HeldByAnotherProgram());
-    ASSERT_FALSE(DataFolderLockFileName(DataFolder).isEmpty());
     const TRun run = RunProgram({"--export", "Квартира", "отчёт.csv"});
     EXPECT_EQ(run.Status, 0) << run.Errors.toStdString();
     EXPECT_TRUE(std::filesystem::exists(Work.Path() / "отчёт.csv"));

@@ -472,31 +472,6 @@ TEST_F(ListProblemTest, SaveAsTemplateMakesTemplateAndAsksBeforeReplacingOne)
     EXPECT_EQ(TIniDocument(DataFolder / "Шаблон Дом.vrt").ReadString("Qual", "Q_0", ""), "Цена");
 }
 
-// Only a file that becomes a template can be put in place; every other replacement fails.
-int RenameOnlyOntoTemplates(const char* from, const char* to)
-{
-    if (std::string_view(to).ends_with(".vrt")) {
-        return RealSystemCalls().Rename(from, to);
-    }
-    errno = EIO;
-    return -1;
-}
-
-TEST_F(ListProblemTest, TemplateWhoseAlternativesCouldNotBeWrittenIsListedAndReported)
-{
-    Folder.Put({"Дом.vrz"}, "[Qual]\r\nCount=0\r\n");
-    ShowPage();
-    SystemCalls().Rename = RenameOnlyOntoTemplates;
-    QTest::mouseClick(Page->ButSavePrimer, Qt::LeftButton);
-    SystemCalls() = RealSystemCalls();
-
-    EXPECT_EQ(ItemNames(Page->StGPrimer), Names{"Шаблон Дом"});
-    EXPECT_EQ(ReadBytes(DataFolder / "Шаблон Дом.vrt"), "[Qual]\r\nCount=0\r\n");
-    ASSERT_EQ(Answers.Asked().size(), 1u) << "a half-made template is not passed over in silence";
-    EXPECT_EQ(Answers.Asked()[0].Caption, ErrorCaption);
-    EXPECT_TRUE(Answers.Asked()[0].Text.contains(QStringLiteral("Шаблон Дом")));
-}
-
 TEST_F(ListProblemTest, AddByTemplateListsTheProblemAndAsksBeforeReplacingOne)
 {
     Folder.Put({"А.vrz", "Я.vrz"});

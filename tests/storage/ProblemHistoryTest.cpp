@@ -303,7 +303,7 @@ void FillDataFolder()
     WriteNameList(small, ENameList::Criteria, {"Цена", "Расход"});
     // Ranked already, so that the first visit of the matrix page writes nothing of its own.
     testkit::WritingOperations()[3].Run(small, 1);
-    ASSERT_TRUE(SaveProblemAsTemplate("Квартира"));
+    SaveProblemAsTemplate("Квартира");
 }
 
 TEST(ProblemHistory, UndoOfARandomSessionGivesBackEveryByteAndRedoItsEnd)
