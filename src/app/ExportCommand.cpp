@@ -1,6 +1,7 @@
 #include "app/ExportCommand.h"
 
 #include "model/TSolElem.h"
+#include "model/Translate.h"
 #include "pages/Sol2010.h"
 #include "reportview/ProblemReport.h"
 #include "reportview/ReportFile.h"
@@ -10,6 +11,7 @@
 #include "storage/ProblemStore.h"
 #include "storage/RanksFile.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <memory>
 #include <system_error>
@@ -18,6 +20,11 @@
 namespace vorsinta {
 
 namespace {
+
+std::string Tr(const char* source)
+{
+    return QCoreApplication::translate("vorsinta::ExportCommand", source).toStdString();
+}
 
 // The rows of the current problem's matrix as the matrix page builds them when shown.
 class TStoredMatrix {
@@ -47,7 +54,8 @@ std::filesystem::path ExistingProblemFile(const std::string& problemName)
     const std::filesystem::path file = ProblemFilePath(problemName);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        throw EReportError("Задачи «" + problemName + "» нет в папке " + DataFolder.string() + ".");
+        throw EReportError(
+            WithArguments(Tr("Задачи «%1» нет в папке %2."), {problemName, DataFolder.string()}));
     return file;
 }
 
@@ -57,13 +65,13 @@ std::string ReadReasonOf(const std::system_error& error)
     switch (error.code().value()) {
     case EACCES:
     case EPERM:
-        return "нет права на чтение этого файла";
+        return Tr("нет права на чтение этого файла");
     case EFBIG:
-        return "файл больше 64 МиБ, это не файл задачи";
+        return Tr("файл больше 64 МиБ, это не файл задачи");
     case EISDIR:
-        return "это не обычный файл";
+        return Tr("это не обычный файл");
     case EIO:
-        return "ошибка чтения с диска";
+        return Tr("ошибка чтения с диска");
     default:
         return error.code().message();
     }
@@ -79,8 +87,8 @@ void RequireReadable(const std::string& problemName, const std::filesystem::path
             return;
         throw std::system_error(ENOENT, std::generic_category(), "open");
     } catch (const std::system_error& error) {
-        throw EReportError("Не удалось прочитать задачу «" + problemName + "» (" + file.string() +
-                           "): " + ReadReasonOf(error) + ".");
+        throw EReportError(WithArguments(Tr("Не удалось прочитать задачу «%1» (%2): %3."),
+                                         {problemName, file.string(), ReadReasonOf(error)}));
     }
 }
 
