@@ -1,7 +1,6 @@
 #include "app/ExportCommand.h"
 
 #include "model/TSolElem.h"
-#include "model/Translate.h"
 #include "pages/Sol2010.h"
 #include "reportview/ProblemReport.h"
 #include "reportview/ReportFile.h"
@@ -20,11 +19,6 @@
 namespace vorsinta {
 
 namespace {
-
-std::string Tr(const char* source)
-{
-    return QCoreApplication::translate("vorsinta::ExportCommand", source).toStdString();
-}
 
 // The rows of the current problem's matrix as the matrix page builds them when shown.
 class TStoredMatrix {
@@ -49,31 +43,40 @@ private:
     std::vector<TSolElem*> FRows;
 };
 
+QString Local(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
 std::filesystem::path ExistingProblemFile(const std::string& problemName)
 {
     const std::filesystem::path file = ProblemFilePath(problemName);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         throw EReportError(
-            WithArguments(Tr("Задачи «%1» нет в папке %2."), {problemName, DataFolder.string()}));
+            QCoreApplication::translate("vorsinta::ExportCommand", "Задачи «%1» нет в папке %2.")
+                .arg(Local(problemName), Local(DataFolder.string()))
+                .toStdString());
     return file;
 }
 
 // Why the problem file could not be read, in the user's words.
-std::string ReadReasonOf(const std::system_error& error)
+QString ReadReasonOf(const std::system_error& error)
 {
     switch (error.code().value()) {
     case EACCES:
     case EPERM:
-        return Tr("нет права на чтение этого файла");
+        return QCoreApplication::translate("vorsinta::ExportCommand",
+                                           "нет права на чтение этого файла");
     case EFBIG:
-        return Tr("файл больше 64 МиБ, это не файл задачи");
+        return QCoreApplication::translate("vorsinta::ExportCommand",
+                                           "файл больше 64 МиБ, это не файл задачи");
     case EISDIR:
-        return Tr("это не обычный файл");
+        return QCoreApplication::translate("vorsinta::ExportCommand", "это не обычный файл");
     case EIO:
-        return Tr("ошибка чтения с диска");
+        return QCoreApplication::translate("vorsinta::ExportCommand", "ошибка чтения с диска");
     default:
-        return error.code().message();
+        return Local(error.code().message());
     }
 }
 
@@ -87,8 +90,10 @@ void RequireReadable(const std::string& problemName, const std::filesystem::path
             return;
         throw std::system_error(ENOENT, std::generic_category(), "open");
     } catch (const std::system_error& error) {
-        throw EReportError(WithArguments(Tr("Не удалось прочитать задачу «%1» (%2): %3."),
-                                         {problemName, file.string(), ReadReasonOf(error)}));
+        throw EReportError(QCoreApplication::translate("vorsinta::ExportCommand",
+                                                       "Не удалось прочитать задачу «%1» (%2): %3.")
+                               .arg(Local(problemName), Local(file.string()), ReadReasonOf(error))
+                               .toStdString());
     }
 }
 

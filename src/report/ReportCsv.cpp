@@ -65,6 +65,15 @@ void AddBestChoice(TCsvTable& table, const TReport& report)
     table.AddRecord(record);
 }
 
+// How the robustness was counted: "точный", or "по 200000 случайным соседним матрицам".
+std::string CountingText(const TRobustness& robustness)
+{
+    if (robustness.Exact)
+        return Translate("ReportCsv", "точный");
+    const auto samples = static_cast<int>(robustness.Samples);
+    return Translate("ReportCsv", "по %n случайным соседним матрицам", nullptr, samples);
+}
+
 void AddRobustness(TCsvTable& table, const TReport& report)
 {
     const TRobustness& robustness = *report.Robustness;
@@ -76,10 +85,7 @@ void AddRobustness(TCsvTable& table, const TReport& report)
         {Translate("ReportCsv", "Первое место поровну"), Percent(robustness.Tie, report)});
     table.AddRecord(
         {Translate("ReportCsv", "Другой лучший выбор"), Percent(robustness.Lost, report)});
-    table.AddRecord({Translate("ReportCsv", "Подсчёт"),
-                     robustness.Exact ? Translate("ReportCsv", "точный")
-                                      : Translate("ReportCsv", "по %n случайным соседним матрицам",
-                                                  nullptr, static_cast<int>(robustness.Samples))});
+    table.AddRecord({Translate("ReportCsv", "Подсчёт"), CountingText(robustness)});
 }
 
 void AddSmallestChange(TCsvTable& table, const TReport& report)
