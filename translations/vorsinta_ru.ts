@@ -12,4 +12,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ReportCsv</name>
+    <message numerus="yes">
+        <source>по %n случайным соседним матрицам</source>
+        <translation>
+            <numerusform>по %n случайной соседней матрице</numerusform>
+            <numerusform>по %n случайным соседним матрицам</numerusform>
+            <numerusform>по %n случайным соседним матрицам</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -88,20 +88,24 @@ int RunCommand(QCoreApplication& app)
     app.setApplicationVersion(QStringLiteral(VORSINTA_VERSION));
     InstallTranslations(app);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "vorsinta::CommandLine",
         "Ворсинта: выбор одной из нескольких альтернатив по нескольким критериям.\n"
         "Без аргументов открывает окно программы; задачи хранятся в папке DAT текущей папки."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Записать отчёт о задаче <задача> из папки DAT в <файл> и завершиться. "
-                       "Формат — по расширению файла: .pdf, .html или .csv."),
-        QStringLiteral("задача"));
+        QCoreApplication::translate(
+            "vorsinta::CommandLine",
+            "Записать отчёт о задаче <задача> из папки DAT в <файл> и завершиться. "
+            "Формат — по расширению файла: .pdf, .html или .csv."),
+        QCoreApplication::translate("vorsinta::CommandLine", "задача"));
     parser.addOption(exportOption);
-    parser.addPositionalArgument(QStringLiteral("файл"),
-                                 QStringLiteral("Файл отчёта (вместе с --export)."),
-                                 QStringLiteral("[файл]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("vorsinta::CommandLine", "файл"),
+        QCoreApplication::translate("vorsinta::CommandLine", "Файл отчёта (вместе с --export)."),
+        QCoreApplication::translate("vorsinta::CommandLine", "[файл]"));
     if (!parser.parse(app.arguments())) {
         PrintError(parser.errorText());
         return Failure;
@@ -112,7 +116,8 @@ int RunCommand(QCoreApplication& app)
         parser.showVersion();
     const QStringList files = parser.positionalArguments();
     if (!parser.isSet(exportOption) || files.size() != 1) {
-        PrintError(QStringLiteral("нужно: --export <задача> <файл>; подробнее: --help"));
+        PrintError(QCoreApplication::translate(
+            "vorsinta::CommandLine", "нужно: --export <задача> <файл>; подробнее: --help"));
         return Failure;
     }
     try {

@@ -10,6 +10,7 @@
 #include "storage/ProblemStore.h"
 #include "storage/RanksFile.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <memory>
 #include <system_error>
@@ -42,30 +43,40 @@ private:
     std::vector<TSolElem*> FRows;
 };
 
+QString Local(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
 std::filesystem::path ExistingProblemFile(const std::string& problemName)
 {
     const std::filesystem::path file = ProblemFilePath(problemName);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        throw EReportError("Задачи «" + problemName + "» нет в папке " + DataFolder.string() + ".");
+        throw EReportError(
+            QCoreApplication::translate("vorsinta::ExportCommand", "Задачи «%1» нет в папке %2.")
+                .arg(Local(problemName), Local(DataFolder.string()))
+                .toStdString());
     return file;
 }
 
 // Why the problem file could not be read, in the user's words.
-std::string ReadReasonOf(const std::system_error& error)
+QString ReadReasonOf(const std::system_error& error)
 {
     switch (error.code().value()) {
     case EACCES:
     case EPERM:
-        return "нет права на чтение этого файла";
+        return QCoreApplication::translate("vorsinta::ExportCommand",
+                                           "нет права на чтение этого файла");
     case EFBIG:
-        return "файл больше 64 МиБ, это не файл задачи";
+        return QCoreApplication::translate("vorsinta::ExportCommand",
+                                           "файл больше 64 МиБ, это не файл задачи");
     case EISDIR:
-        return "это не обычный файл";
+        return QCoreApplication::translate("vorsinta::ExportCommand", "это не обычный файл");
     case EIO:
-        return "ошибка чтения с диска";
+        return QCoreApplication::translate("vorsinta::ExportCommand", "ошибка чтения с диска");
     default:
-        return error.code().message();
+        return Local(error.code().message());
     }
 }
 
@@ -79,8 +90,10 @@ void RequireReadable(const std::string& problemName, const std::filesystem::path
             return;
         throw std::system_error(ENOENT, std::generic_category(), "open");
     } catch (const std::system_error& error) {
-        throw EReportError("Не удалось прочитать задачу «" + problemName + "» (" + file.string() +
-                           "): " + ReadReasonOf(error) + ".");
+        throw EReportError(QCoreApplication::translate("vorsinta::ExportCommand",
+                                                       "Не удалось прочитать задачу «%1» (%2): %3.")
+                               .arg(Local(problemName), Local(file.string()), ReadReasonOf(error))
+                               .toStdString());
     }
 }
 

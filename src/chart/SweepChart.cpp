@@ -2,6 +2,7 @@
 
 #include "model/RankEntry.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,7 +29,11 @@ constexpr qreal LineWidth = 2;
 constexpr int RankCount = HighestRank - LowestRank + 1;
 const QColor AxisColour(0x44, 0x44, 0x44);
 const QColor GridColour(0xDD, 0xDD, 0xDD);
-const QString NowText = QStringLiteral("сейчас");
+// Under the current rank's mark.
+QString NowText()
+{
+    return QCoreApplication::translate("vorsinta::SweepChart", "сейчас");
+}
 
 enum class TShape {
     Circle,
@@ -250,11 +255,11 @@ private:
         FPainter.setPen(QPen(AxisColour, 1.5));
         FPainter.drawLine(QPointF(x, Plot().top()), QPointF(x, Plot().bottom()));
         // Beside the line at the top, on the side with more room.
-        const qreal width = FMetrics.horizontalAdvance(NowText) + 4;
+        const qreal width = FMetrics.horizontalAdvance(NowText()) + 4;
         const bool right = x + width < Plot().right();
         const QRectF label(right ? x + 1 : x - width - 1, Plot().top(), width, FMetrics.height());
         FPainter.fillRect(label, Qt::white);
-        FPainter.drawText(label, Qt::AlignHCenter | Qt::AlignVCenter, NowText);
+        FPainter.drawText(label, Qt::AlignHCenter | Qt::AlignVCenter, NowText());
     }
 
     void DrawLine(std::size_t j)

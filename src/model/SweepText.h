@@ -8,8 +8,8 @@
 
 namespace vorsinta {
 
-// The Russian texts of a sweep, one home for the tab "Чувствительность", its accessible text
-// and the report. Names stand in «».
+// The texts of a sweep in the user's language, one home for the tab "Чувствительность", its
+// accessible text and the report. Names stand in «».
 
 // What is swept: "Важность критерия «Стоимость» от 1 до 10, остальные оценки как сейчас".
 std::string SweepTitle(const TSweep& sweep, const TAnalysisNames& names);

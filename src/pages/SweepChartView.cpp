@@ -1,7 +1,7 @@
 #include "pages/SweepChartView.h"
 
-#include "model/SweepText.h"
 #include "chart/SweepChart.h"
+#include "model/SweepText.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -2,6 +2,7 @@
 
 #include "model/FixedFormat.h"
 #include "model/Scoring.h"
+#include "model/Translate.h"
 
 #include <cstddef>
 
@@ -43,15 +44,16 @@ std::vector<TReportShare> SharesOf(const std::vector<TSolElem*>& rows,
 std::vector<TReportSection> AnalysisSections(const TReport& report)
 {
     if (report.Analysis.Bar != TAnalysisBar::None) {
-        return {{"Анализ",
+        return {{ReportLabel::AnalysisHeading(),
                  {NoAnalysisText(report.Analysis.Bar),
-                  "Поэтому в отчёте нет разделов «Почему», «Что изменит выбор», «Устойчивость» "
-                  "и «Замечания»."}}};
+                  Translate("Report", "Поэтому в отчёте нет разделов «Почему», «Что изменит "
+                                      "выбор», «Устойчивость» и «Замечания».")}}};
     }
-    return {{"Почему", WhyLines(report.Analysis, report.Names)},
-            {"Что изменит выбор", FlipLines(report.Analysis, report.Names)},
-            {"Устойчивость", RobustnessLines(report.Analysis, report.Robustness, report.Names)},
-            {"Замечания", RemarkLines(report.Analysis, report.Names)}};
+    return {{Translate("Report", "Почему"), WhyLines(report.Analysis, report.Names)},
+            {Translate("Report", "Что изменит выбор"), FlipLines(report.Analysis, report.Names)},
+            {Translate("Report", "Устойчивость"),
+             RobustnessLines(report.Analysis, report.Robustness, report.Names)},
+            {Translate("Report", "Замечания"), RemarkLines(report.Analysis, report.Names)}};
 }
 
 } // namespace

@@ -51,8 +51,8 @@ struct TReport {
     // their place one section saying why, when the analysis cannot run.
     std::vector<TReportSection> Sections;
     // The sweep of the decisive criterion's importance (of the first criterion when none is
-    // decisive), under the heading ReportLabel::SweepHeading after the sections; nothing when the matrix
-    // cannot be analysed.
+    // decisive), under the heading ReportLabel::SweepHeading after the sections; nothing when the
+    // matrix cannot be analysed.
     std::optional<TSweep> Sweep;
 };
 

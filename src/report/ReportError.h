@@ -4,7 +4,7 @@
 
 namespace vorsinta {
 
-// A report could not be made or written; what() is the Russian text shown to the user.
+// A report could not be made or written; what() is the text shown to the user, in their language.
 class EReportError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

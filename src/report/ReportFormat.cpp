@@ -1,5 +1,6 @@
 #include "report/ReportFormat.h"
 
+#include "model/Translate.h"
 #include "report/ReportError.h"
 
 #include <string>
@@ -26,8 +27,10 @@ TReportFormat RequiredReportFormat(const std::filesystem::path& file)
 {
     const std::optional<TReportFormat> format = ReportFormatOf(file);
     if (!format)
-        throw EReportError("Отчёт сохраняется в файл с расширением .pdf, .html или .csv, а не «" +
-                           file.filename().string() + "».");
+        throw EReportError(WithArguments(
+            Translate("ReportFormat",
+                      "Отчёт сохраняется в файл с расширением .pdf, .html или .csv, а не «%1»."),
+            {file.filename().string()}));
     return *format;
 }
 

@@ -1,6 +1,7 @@
 #include "report/ReportHtml.h"
 
 #include "model/SweepText.h"
+#include "model/Translate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +50,8 @@ std::string Element(std::string_view tag, std::string_view text, std::string_vie
 
 std::string MatrixTable(const TReportMatrix& matrix)
 {
-    std::string html = "<table>\n<tr>" + Element("th", ReportLabel::Criterion) +
-                       Element("th", ReportLabel::Importance, "importance");
+    std::string html = "<table>\n<tr>" + Element("th", ReportLabel::Criterion()) +
+                       Element("th", ReportLabel::Importance(), "importance");
     for (const std::string& name : matrix.Alternatives)
         html += Element("th", name);
     html += "</tr>\n";
@@ -68,8 +69,8 @@ std::string MatrixTable(const TReportMatrix& matrix)
 // and the best choice under it.
 std::string ResultBlock(const TReport& report)
 {
-    std::string html = "<table>\n<tr>" + Element("th", ReportLabel::Alternative) +
-                       Element("th", ReportLabel::Share) + "</tr>\n";
+    std::string html = "<table>\n<tr>" + Element("th", ReportLabel::Alternative()) +
+                       Element("th", ReportLabel::Share()) + "</tr>\n";
     for (const TReportShare& share : report.Shares)
         html +=
             "<tr>" + Element("td", share.Name) + Element("td", share.Percent, "share") + "</tr>\n";
@@ -84,7 +85,8 @@ std::string Picture(std::string_view alt, std::string_view png)
 
 std::string Chart(std::string_view chartPng)
 {
-    return Element("h2", ReportLabel::ChartHeading) + "\n" + Picture("Доли альтернатив", chartPng);
+    return Element("h2", ReportLabel::ChartHeading()) + "\n" +
+           Picture(Translate("ReportHtml", "Доли альтернатив"), chartPng);
 }
 
 // What is swept, the chart (its line in words as its text) and the line in words.
@@ -92,8 +94,8 @@ std::string SweepSection(const TSweep& sweep, const TAnalysisNames& names,
                          std::string_view sweepPng)
 {
     const std::string verdict = SweepVerdict(sweep, names);
-    std::string html =
-        Element("h2", ReportLabel::SweepHeading) + "\n" + Element("p", SweepTitle(sweep, names)) + "\n";
+    std::string html = Element("h2", ReportLabel::SweepHeading()) + "\n" +
+                       Element("p", SweepTitle(sweep, names)) + "\n";
     if (!sweepPng.empty())
         html += Picture(verdict, sweepPng);
     return html + Element("p", verdict) + "\n";
@@ -135,14 +137,19 @@ std::string HtmlEscaped(std::string_view text)
 
 std::string ReportHtml(const TReport& report, std::string_view chartPng, std::string_view sweepPng)
 {
-    std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n";
-    html += Element("title", LabelledText(ReportTitle, report.ProblemName)) + "\n";
+    // The page's language, for a browser's reader and its hyphenation: the report's own.
+    const std::string language =
+        Translate("ReportHtml", "ru", "the language code of the report's web page");
+    std::string html = "<!DOCTYPE html>\n<html lang=\"" + HtmlEscaped(language) +
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n";
+    html += Element("title", LabelledText(ReportTitle(), report.ProblemName)) + "\n";
     html += "<style>" + std::string(Style) + "</style>\n</head>\n<body>\n";
-    html += Element("h1", ReportTitle) + "\n";
-    html += Element("p", LabelledText(ReportLabel::Problem, report.ProblemName), "problem") + "\n";
-    html += Element("p", LabelledText(ReportLabel::MadeAt, report.MadeAt), "made-at") + "\n";
-    html += Element("h2", ReportLabel::MatrixHeading) + "\n" + MatrixTable(report.Matrix);
-    html += Element("h2", ReportLabel::ResultHeading) + "\n" + ResultBlock(report);
+    html += Element("h1", ReportTitle()) + "\n";
+    html +=
+        Element("p", LabelledText(ReportLabel::Problem(), report.ProblemName), "problem") + "\n";
+    html += Element("p", LabelledText(ReportLabel::MadeAt(), report.MadeAt), "made-at") + "\n";
+    html += Element("h2", ReportLabel::MatrixHeading()) + "\n" + MatrixTable(report.Matrix);
+    html += Element("h2", ReportLabel::ResultHeading()) + "\n" + ResultBlock(report);
     if (!chartPng.empty())
         html += Chart(chartPng);
     for (const TReportSection& section : report.Sections)

@@ -1,5 +1,6 @@
 #include "report/ReportWrite.h"
 
+#include "model/Translate.h"
 #include "report/ReportError.h"
 #include "report/ReportFormat.h"
 #include "storage/AtomicFile.h"
@@ -29,35 +30,38 @@ constexpr int MostLinks = 40; // as the system follows them on a path
 
 [[noreturn]] void Refuse(const fs::path& file, const std::string& reason)
 {
-    throw EReportError("Не удалось записать отчёт «" + file.string() + "»: " + reason + ".");
+    throw EReportError(WithArguments(
+        Translate("ReportWrite", "Не удалось записать отчёт «%1»: %2."), {file.string(), reason}));
 }
 
-// The system's reasons a user meets, in Russian; any other in the system's own words.
+// The system's reasons a user meets, in the user's language; any other in the system's own words.
 std::string ReasonOf(const std::error_code& error)
 {
     switch (error.value()) {
     case ENOENT:
     case ENOTDIR:
-        return "такой папки нет";
+        return Translate("ReportWrite", "такой папки нет");
     case EACCES:
     case EPERM:
-        return "нет права создавать файлы в этой папке, а отчёт записывается только новым "
-               "файлом на месте прежнего; выберите другую папку";
+        return Translate(
+            "ReportWrite",
+            "нет права создавать файлы в этой папке, а отчёт записывается только новым "
+            "файлом на месте прежнего; выберите другую папку");
     case ENOSPC:
     case EDQUOT:
-        return "на диске не осталось места";
+        return Translate("ReportWrite", "на диске не осталось места");
     case EROFS:
-        return "диск доступен только для чтения";
+        return Translate("ReportWrite", "диск доступен только для чтения");
     case EISDIR:
-        return "на этом месте стоит папка";
+        return Translate("ReportWrite", "на этом месте стоит папка");
     case ENAMETOOLONG:
-        return "имя файла или путь к нему слишком длинные";
+        return Translate("ReportWrite", "имя файла или путь к нему слишком длинные");
     case EFBIG:
-        return "отчёт больше, чем система позволяет записать в один файл";
+        return Translate("ReportWrite", "отчёт больше, чем система позволяет записать в один файл");
     case ELOOP:
-        return "ссылки на этом пути ведут по кругу";
+        return Translate("ReportWrite", "ссылки на этом пути ведут по кругу");
     case EIO:
-        return "ошибка чтения или записи на диске";
+        return Translate("ReportWrite", "ошибка чтения или записи на диске");
     default:
         return error.message();
     }
@@ -134,22 +138,25 @@ void RefuseDataFolder(const fs::path& file, const fs::path& target,
         return;
     const std::optional<struct stat> folder = FolderStatus(FolderOf(target));
     if (folder && SameFile(*folder, *data))
-        Refuse(file, "это папка задач и шаблонов программы, отчёт в неё не записывается; "
-                     "выберите другую папку");
+        Refuse(file, Translate("ReportWrite",
+                               "это папка задач и шаблонов программы, отчёт в неё не записывается; "
+                               "выберите другую папку"));
     if (existing && existing->st_nlink > 1 && IsNamedInFolder(*existing, dataFolder))
-        Refuse(file, "это другое имя файла задачи или шаблона, и отчёт его не заменит; "
-                     "выберите другой файл");
+        Refuse(file, Translate("ReportWrite",
+                               "это другое имя файла задачи или шаблона, и отчёт его не заменит; "
+                               "выберите другой файл"));
 }
 
 void RefuseExisting(const fs::path& file, const fs::path& target, const struct stat& existing)
 {
     if (S_ISDIR(existing.st_mode))
-        Refuse(file, "на этом месте стоит папка");
+        Refuse(file, Translate("ReportWrite", "на этом месте стоит папка"));
     if (!S_ISREG(existing.st_mode))
-        Refuse(file, "на этом месте стоит не обычный файл, а устройство или канал");
+        Refuse(file, Translate("ReportWrite",
+                               "на этом месте стоит не обычный файл, а устройство или канал"));
     if (SystemCalls().Access(target.c_str(), W_OK) != 0) {
         if (errno == EACCES || errno == EPERM)
-            Refuse(file, "файл защищён от записи");
+            Refuse(file, Translate("ReportWrite", "файл защищён от записи"));
         ThrowErrno(errno, "access");
     }
 }

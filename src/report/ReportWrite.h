@@ -17,7 +17,8 @@ namespace vorsinta {
 //   permission bits, and its owner and group where the process may set them.
 // - The hidden temporary files that killed writes of reports left in the folder are removed
 //   first.
-// Throws EReportError with the Russian reason: "Не удалось записать отчёт «file»: …".
+// Throws EReportError with the reason in the user's language: "Не удалось записать отчёт «file»:
+// …".
 void WriteReportFile(const std::filesystem::path& file, std::string_view bytes,
                      const std::filesystem::path& dataFolder);
 

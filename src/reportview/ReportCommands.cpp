@@ -8,6 +8,7 @@
 #include "reportview/ReportFile.h"
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -22,15 +23,21 @@ namespace vorsinta {
 namespace {
 
 struct TReportFilter {
-    QString Filter;
+    const char* Filter; // translated where it is shown
     QString Extension;
 };
 
 const QList<TReportFilter> Filters = {
-    {QStringLiteral("Отчёт PDF (*.pdf)"), QStringLiteral(".pdf")},
-    {QStringLiteral("Страница HTML (*.html)"), QStringLiteral(".html")},
-    {QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral(".csv")},
+    {QT_TRANSLATE_NOOP("vorsinta::ReportCommands", "Отчёт PDF (*.pdf)"), QStringLiteral(".pdf")},
+    {QT_TRANSLATE_NOOP("vorsinta::ReportCommands", "Страница HTML (*.html)"),
+     QStringLiteral(".html")},
+    {QT_TRANSLATE_NOOP("vorsinta::ReportCommands", "Таблица CSV (*.csv)"), QStringLiteral(".csv")},
 };
+
+QString FilterText(const TReportFilter& filter)
+{
+    return QCoreApplication::translate("vorsinta::ReportCommands", filter.Filter);
+}
 
 // The folder of the last saved report, for this run only: the program keeps no settings.
 std::optional<QString>& LastReportFolder()
@@ -53,7 +60,7 @@ std::filesystem::path PathOf(const QString& text)
 
 QString DocumentName(const TReport& report)
 {
-    return QString::fromStdString(LabelledText(ReportTitle, report.ProblemName));
+    return QString::fromStdString(LabelledText(ReportTitle(), report.ProblemName));
 }
 
 // One report being made and written off the user-interface thread; the outcome comes back to
@@ -95,8 +102,8 @@ private:
         if (error.empty())
             LastReportFolder() = QString::fromStdString(FolderOf(file).string());
         else
-            MessageDlg(FPage, QString::fromStdString(error), QStringLiteral("Ошибка"),
-                       TMsgIcon::Error, TMsgButtons::Ok);
+            MessageDlg(FPage, QString::fromStdString(error), ErrorCaption(), TMsgIcon::Error,
+                       TMsgButtons::Ok);
         deleteLater();
     }
 
@@ -111,7 +118,7 @@ QStringList ReportFilters()
 {
     QStringList filters;
     for (const TReportFilter& filter : Filters)
-        filters << filter.Filter;
+        filters << FilterText(filter);
     return filters;
 }
 
@@ -127,7 +134,7 @@ std::filesystem::path ChosenReportFile(const TSaveChoice& choice)
     if (ReportFormatOf(file))
         return file;
     for (const TReportFilter& filter : Filters) {
-        if (filter.Filter == choice.Filter)
+        if (FilterText(filter) == choice.Filter)
             return PathOf(choice.Path + filter.Extension);
     }
     return file;
@@ -135,9 +142,10 @@ std::filesystem::path ChosenReportFile(const TSaveChoice& choice)
 
 void SaveReportAsked(QWidget* parent, const TReportSource& source)
 {
-    const std::optional<TSaveChoice> choice =
-        AskSaveFile(parent, {QStringLiteral("Сохранить отчёт о выборе"),
-                             ProposedReportPath(source.ProblemName), ReportFilters()});
+    const std::optional<TSaveChoice> choice = AskSaveFile(
+        parent,
+        {QCoreApplication::translate("vorsinta::ReportCommands", "Сохранить отчёт о выборе"),
+         ProposedReportPath(source.ProblemName), ReportFilters()});
     if (!choice)
         return;
     new TReportWriting(parent, source, ChosenReportFile(*choice));

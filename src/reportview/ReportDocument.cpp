@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPageLayout>
@@ -27,16 +28,15 @@ constexpr int TableTextPointSize = TextPointSize - 1;
 constexpr qreal ScreenDotsPerInch = 96;
 constexpr qreal CellPaddingPoints = 2.5;
 constexpr qreal BorderPoints = 0.5;
-const QString Creator = QStringLiteral("Ворсинта");
+// The program's name, as the PDF's metadata gives its maker.
+QString Creator()
+{
+    return QCoreApplication::translate("vorsinta::ReportDocument", "Ворсинта");
+}
 
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 qreal Points(qreal points)
@@ -99,16 +99,16 @@ public:
     void Write(const TReport& report)
     {
         FCursor.setCharFormat(CharFormat(TextPointSize + 6, true));
-        FCursor.insertText(Text(ReportTitle));
-        AddParagraph(Text(LabelledText(ReportLabel::Problem, report.ProblemName)),
+        FCursor.insertText(Text(ReportTitle()));
+        AddParagraph(Text(LabelledText(ReportLabel::Problem(), report.ProblemName)),
                      CharFormat(TextPointSize + 2, true), 8);
-        AddParagraph(Text(LabelledText(ReportLabel::MadeAt, report.MadeAt)),
+        AddParagraph(Text(LabelledText(ReportLabel::MadeAt(), report.MadeAt)),
                      CharFormat(TextPointSize));
-        AddHeading(Text(ReportLabel::MatrixHeading));
+        AddHeading(Text(ReportLabel::MatrixHeading()));
         AddMatrix(report.Matrix);
-        AddHeading(Text(ReportLabel::ResultHeading));
+        AddHeading(Text(ReportLabel::ResultHeading()));
         AddResult(report);
-        AddHeading(Text(ReportLabel::ChartHeading));
+        AddHeading(Text(ReportLabel::ChartHeading()));
         FCursor.insertBlock(SpacedBlock(6));
         InsertReportChart(FCursor, report);
         for (const TReportSection& section : report.Sections)
@@ -200,7 +200,7 @@ private:
     void AddResult(const TReport& report)
     {
         TTextTable texts;
-        texts.Cells.push_back({Text(ReportLabel::Alternative), Text(ReportLabel::Share)});
+        texts.Cells.push_back({Text(ReportLabel::Alternative()), Text(ReportLabel::Share())});
         for (const TReportShare& share : report.Shares)
             texts.Cells.push_back({Text(share.Name), Text(share.Percent)});
         const qreal width = FCursor.document()->pageSize().width();
@@ -221,7 +221,7 @@ private:
     // What is swept, the chart, the line in words.
     void AddSweep(const TReport& report)
     {
-        AddHeading(Text(ReportLabel::SweepHeading));
+        AddHeading(Text(ReportLabel::SweepHeading()));
         AddParagraph(Text(SweepTitle(*report.Sweep, report.Names)), CharFormat(TextPointSize));
         FCursor.insertBlock(SpacedBlock(6));
         InsertReportSweepChart(FCursor, report);
@@ -294,7 +294,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const TReport& report, QPagedPaint
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
-    document->setMetaInformation(QTextDocument::DocumentTitle, Text(ReportTitle));
+    document->setMetaInformation(QTextDocument::DocumentTitle, Text(ReportTitle()));
     TReportWriter(*document, device).Write(report);
     KeepParagraphsWhole(*document);
     return document;
@@ -312,8 +312,8 @@ QByteArray ReportPdf(const TReport& report)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(Text(LabelledText(ReportTitle, report.ProblemName)));
-        writer.setCreator(Creator);
+        writer.setTitle(Text(LabelledText(ReportTitle(), report.ProblemName)));
+        writer.setCreator(Creator());
         writer.setPageLayout(ReportPageLayout(report));
         PrintReport(report, writer);
     }

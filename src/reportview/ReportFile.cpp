@@ -4,8 +4,8 @@
 #include "report/ReportHtml.h"
 #include "report/ReportWrite.h"
 #include "reportview/ReportChart.h"
-#include "reportview/ReportSweepChart.h"
 #include "reportview/ReportDocument.h"
+#include "reportview/ReportSweepChart.h"
 #include "storage/ComUnit.h"
 
 namespace vorsinta {

@@ -13,11 +13,6 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 struct TColumnNeed {
     qreal Least = 0; // the longest word
     qreal Most = 0;  // the longest text on one line
@@ -51,8 +46,8 @@ TTextTable MatrixTextTable(const TReportMatrix& matrix, bool turned)
     const std::size_t alternatives = matrix.Alternatives.size();
     TTextTable table;
     if (!turned) {
-        std::vector<QString> heading = {Text(ReportLabel::Criterion),
-                                        Text(ReportLabel::Importance)};
+        std::vector<QString> heading = {Text(ReportLabel::Criterion()),
+                                        Text(ReportLabel::Importance())};
         for (const std::string& name : matrix.Alternatives)
             heading.push_back(Text(name));
         table.Cells.push_back(heading);
@@ -65,8 +60,8 @@ TTextTable MatrixTextTable(const TReportMatrix& matrix, bool turned)
         }
         return table;
     }
-    std::vector<QString> heading = {Text(ReportLabel::Criterion)};
-    std::vector<QString> importance = {Text(ReportLabel::Importance)};
+    std::vector<QString> heading = {Text(ReportLabel::Criterion())};
+    std::vector<QString> importance = {Text(ReportLabel::Importance())};
     for (std::size_t i = 0; i < criteria; ++i) {
         heading.push_back(Text(matrix.Criteria[i]));
         importance.push_back(QString::number(matrix.Importance[i]));

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -41,7 +42,9 @@ protected:
         QString Output;
         QString Errors;
     };
-    TRun RunProgram(const QStringList& arguments, const QStringList& alsoUnset = {}) const
+    // settings ("NAME=value") are added to the environment.
+    TRun RunProgram(const QStringList& arguments, const QStringList& alsoUnset = {},
+                    const QStringList& settings = {}) const
     {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -49,6 +52,8 @@ protected:
             environment.remove(QString::fromLatin1(name));
         for (const QString& name : alsoUnset)
             environment.remove(name);
+        for (const QString& setting : settings)
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QString::fromStdString(Work.Path().string()));
         program.start(QStringLiteral(VORSINTA_PROGRAM), arguments);
@@ -343,6 +348,59 @@ TEST_F(ExportCommandTest, HelpAndVersionSayWhatTheyShould)
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Output.trimmed(), "vorsinta 1.0.0");
     ExpectNothingChanged(NamesIn(Work.Path()));
+}
+
+// The command's help and messages in the user's language: English holds no Cyrillic letter but
+// in what the user typed, Russian is as it has always been.
+TEST_F(ExportCommandTest, HelpAndMessagesSpeakTheUsersLanguage)
+{
+    const QString data = QString::fromStdString(DataFolder.string());
+    const QString gone = QString::fromStdString((Work.Path() / "gone" / "report.pdf").string());
+    const struct {
+        const char* Lang;
+        QString Help;
+        std::vector<std::pair<QStringList, QString>> Messages; // arguments, standard error
+    } cases[] = {
+        {"en_US.UTF-8",
+         "--export <problem>  Write the report of the problem <problem> from the folder",
+         {{{"--export", "Nope", "report.pdf"},
+           "vorsinta: There is no problem “Nope” in the folder " + data + "."},
+          {{"--export", "Дача", "report.pdf"},
+           "vorsinta: There is no problem “Дача” in the folder " + data + "."},
+          {{"--export", "Квартира", "report.txt"},
+           "vorsinta: A report is saved as a .pdf, .html or .csv file, not as “report.txt”."},
+          {{"--export", "Квартира", gone},
+           "vorsinta: Could not write the report “" + gone + "”: the folder does not exist."},
+          {{"--export", "Квартира"},
+           "vorsinta: expected: --export <problem> <file>; more: --help"}}},
+        {"ru_RU.UTF-8",
+         "--export <задача>  Записать отчёт о задаче <задача> из папки DAT в <файл> и",
+         {{{"--export", "Nope", "report.pdf"}, "vorsinta: Задачи «Nope» нет в папке " + data + "."},
+          {{"--export", "Квартира", "report.txt"},
+           "vorsinta: Отчёт сохраняется в файл с расширением .pdf, .html или .csv, а не "
+           "«report.txt»."},
+          {{"--export", "Квартира", gone},
+           "vorsinta: Не удалось записать отчёт «" + gone + "»: такой папки нет."},
+          {{"--export", "Квартира"},
+           "vorsinta: нужно: --export <задача> <файл>; подробнее: --help"}}},
+    };
+    const QStringList unset = {"LANGUAGE", "LC_ALL", "LC_MESSAGES"};
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    for (const auto& [lang, helpLine, messages] : cases) {
+        SCOPED_TRACE(lang);
+        const QStringList settings = {QStringLiteral("LANG=") + lang};
+        const TRun help = RunProgram({"--help"}, unset, settings);
+        EXPECT_EQ(help.Status, 0);
+        EXPECT_TRUE(help.Output.contains(helpLine)) << help.Output.toStdString();
+        if (QString(lang).startsWith("en")) {
+            EXPECT_FALSE(help.Output.contains(cyrillic)) << help.Output.toStdString();
+        }
+        for (const auto& [arguments, message] : messages) {
+            const TRun run = RunProgram(arguments, unset, settings);
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_EQ(OwnLines(run.Errors), QStringList{message}) << run.Errors.toStdString();
+        }
+    }
 }
 
 } // namespace
