@@ -8,11 +8,8 @@ class QTextCursor;
 
 namespace vorsinta {
 
-// The report's chart of shares, drawn by the matrix page's own chart routine.
-//
-// The routine measures in pixels of a screen (96 to the inch); on paper it draws in that
-// measure scaled to the device, with the text in a font of pixel size, so that the chart
-// has the same proportions on the screen, in a PDF and on a printer.
+// The report's chart of shares, drawn by the matrix page's own chart routine in the screen's
+// measure (see ReportDrawing.h).
 
 // The chart as a PNG picture twice the size of its screen measure, for the web page.
 QByteArray ReportChartPng(const TReport& report);

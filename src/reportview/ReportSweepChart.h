@@ -9,7 +9,7 @@ class QTextCursor;
 namespace vorsinta {
 
 // The report's sweep chart, drawn by the tab "Чувствительность"'s own routine, in the screen's
-// measure scaled to the device as the chart of shares is (see ReportChart.h).
+// measure scaled to the device as the chart of shares is (see ReportDrawing.h).
 
 // The chart as a PNG picture twice the size of its screen measure, for the web page; empty
 // when the report has no sweep.

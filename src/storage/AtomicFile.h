@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <system_error>
 
@@ -33,6 +34,9 @@ struct TFileState {
     uid_t Owner = 0;
     gid_t Group = 0;
     nlink_t Links = 0;
+
+    // An existing file of that status, its bytes not read.
+    static TFileState Existing(const struct stat& status);
 };
 
 // Reads the whole file. A missing file (or a missing folder on the way) gives Exists false;

@@ -65,15 +65,15 @@ int OpenForReading(const std::filesystem::path& path, struct stat& status)
 
 TFileState ReadFileState(const std::filesystem::path& path)
 {
-    TFileState state;
     struct stat status {};
     const int fd = OpenForReading(path, status);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            return state;
+            return TFileState{};
         }
         ThrowSystemError(errno, "open");
     }
+    TFileState state = TFileState::Existing(status);
     const ssize_t size = ReadToEnd(fd, state.Bytes, static_cast<size_t>(status.st_size));
     const int readError = errno;
     const bool closed = SystemCalls().Close(fd) == 0;
@@ -84,6 +84,12 @@ TFileState ReadFileState(const std::filesystem::path& path)
         ThrowSystemError(errno, "close");
     }
     state.Bytes.resize(static_cast<size_t>(size));
+    return state;
+}
+
+TFileState TFileState::Existing(const struct stat& status)
+{
+    TFileState state;
     state.Exists = true;
     state.Mode = status.st_mode;
     state.Owner = status.st_uid;

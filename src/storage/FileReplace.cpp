@@ -174,12 +174,7 @@ TFileState StateToReplace(const std::filesystem::path& target)
     if (SystemCalls().Access(target.c_str(), W_OK) != 0) {
         ThrowSystemError(errno, "access"); // the rename would replace what the user may not write
     }
-    state.Exists = true;
-    state.Mode = status.st_mode;
-    state.Owner = status.st_uid;
-    state.Group = status.st_gid;
-    state.Links = status.st_nlink;
-    return state;
+    return TFileState::Existing(status);
 }
 
 EWriteOutsideFolder::EWriteOutsideFolder(std::filesystem::path target)
