@@ -149,8 +149,10 @@ std::string ChoiceVerdict(const TAnalysis& analysis, const TAnalysisNames& names
     }
     if (analysis.Top.size() > 2) {
         // The names of three and more would not fit the line; the tabs give them.
+        // A named count: the catalogue tool does not read a cast among the arguments.
+        const auto count = static_cast<int>(analysis.Top.size());
         return Translate("AnalysisText", "Первое место делят %n альтернатив: баллы равны.", nullptr,
-                         static_cast<int>(analysis.Top.size()));
+                         count);
     }
     const int steps = analysis.Flip.Steps;
     if (steps <= FewSteps) {
