@@ -111,7 +111,8 @@ std::unique_ptr<TDataFolderLock> LockDataFolderOrTell()
     auto lock = std::make_unique<TDataFolderLock>(DataFolderIn(std::filesystem::current_path()));
     if (lock->HeldByAnotherProgram()) {
         MessageDlg(QApplication::activeWindow(),
-                   QStringLiteral("Программа уже работает с этой папкой задач."),
+                   QCoreApplication::translate("DataFolderLock",
+                                               "Программа уже работает с этой папкой задач."),
                    TApplication::Title(), TMsgIcon::Warning, TMsgButtons::Ok);
         return nullptr;
     }

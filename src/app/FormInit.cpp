@@ -28,7 +28,7 @@ constexpr int MemoLargestPixelSize = 15;
 
 TFormInit::TFormInit(QWidget* parent) : TForm(parent)
 {
-    SetCaption(QStringLiteral("программа для поддержки принятия решений"));
+    SetCaption(tr("программа для поддержки принятия решений"));
     SetFixedClientSize(ClientWidth, ClientHeight);
     setFont(PageFont(11));
     // The page is white like a sheet of paper, not grey like the list pages.
@@ -46,7 +46,7 @@ TFormInit::TFormInit(QWidget* parent) : TForm(parent)
     MemoInf->setObjectName(QStringLiteral("MemoInf"));
     MemoInf->setGeometry(ClientWidth - 504, 0, 504, ClientHeight - PanelHeight);
     MemoInf->setReadOnly(true);
-    MemoInf->setAccessibleName(QStringLiteral("Описание программы"));
+    MemoInf->setAccessibleName(tr("Описание программы"));
     MemoInf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoInf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoInf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -56,7 +56,7 @@ TFormInit::TFormInit(QWidget* parent) : TForm(parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, ClientHeight - PanelHeight, ClientWidth, PanelHeight);
 
-    ButNext = new TBitBtn(QStringLiteral("Продолжить"), TGlyph::ArrowRight, Panel1);
+    ButNext = new TBitBtn(tr("Продолжить"), TGlyph::ArrowRight, Panel1);
     ButNext->setObjectName(QStringLiteral("ButNext"));
     ButNext->SetLayout(TGlyphLayout::Right);
     ButNext->setGeometry(648, 8, 100, 25);
@@ -68,7 +68,7 @@ TFormInit::~TFormInit() = default;
 void TFormInit::FormCreate()
 {
     SetStartFolder(std::filesystem::current_path());
-    SetCaption(TitlePrefix + Caption());
+    SetCaption(TitlePrefix() + Caption());
 }
 
 void TFormInit::NextExecute()

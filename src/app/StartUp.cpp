@@ -12,8 +12,8 @@ namespace vorsinta {
 
 std::unique_ptr<TPages> StartUpIntroductionFirst(QApplication& app)
 {
-    TApplication::SetTitle(QStringLiteral("Ворсинта "));
     InstallTranslations(app);
+    TApplication::SetTitle(QCoreApplication::translate("StartUp", "Ворсинта "));
     // Only Yes to the exit question ends the program; a page hidden or closed does not.
     QApplication::setQuitOnLastWindowClosed(false);
     SetStoreMessageHook([](const std::string& text, const std::string& caption) {

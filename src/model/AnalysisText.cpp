@@ -2,10 +2,10 @@
 
 #include "model/FixedFormat.h"
 #include "model/TextRules.h"
+#include "model/Translate.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace vorsinta {
 
@@ -50,10 +50,13 @@ std::string Enumeration(const std::vector<std::string>& items)
 {
     std::string text;
     for (std::size_t k = 0; k < items.size(); ++k) {
-        if (k > 0) {
-            text += k + 1 == items.size() ? " и " : ", ";
+        if (k == 0) {
+            text = items[k];
+        } else if (k + 1 == items.size()) {
+            text = WithArguments(Translate("AnalysisText", "%1 и %2"), {text, items[k]});
+        } else {
+            text += ", " + items[k];
         }
-        text += items[k];
     }
     return text;
 }
@@ -92,59 +95,78 @@ std::string GroupedNumber(int64_t number)
     return text;
 }
 
-// "в 45 %" of the verdict; a share that rounds to 0 or 100 without being it is told as such.
-std::string WholePercentIn(double share, const TAnalysisNames& names)
+// The verdict's robustness, "в 45 %" of the neighbouring matrices; a share that rounds to 0 or
+// 100 without being it is told as such, and told as exact then even when sampled.
+std::string WholePercentIn(double share, bool exact, const TAnalysisNames& names)
 {
     const double percent = 100.0 * share;
     const std::string rounded = Fixed(percent, 0, names);
     if (percent > 0 && rounded == "0") {
-        return "менее чем в 1" + NoBreakSpace + "%";
+        return WithArguments(
+            Translate("AnalysisText",
+                      "Устойчивость: тот же выбор менее чем в %1 соседних матриц (оценки ±1)"),
+            {"1" + NoBreakSpace + "%"});
     }
     if (percent < 100 && rounded == "100") {
-        return "более чем в 99" + NoBreakSpace + "%";
+        return WithArguments(
+            Translate("AnalysisText",
+                      "Устойчивость: тот же выбор более чем в %1 соседних матриц (оценки ±1)"),
+            {"99" + NoBreakSpace + "%"});
     }
-    return "в " + rounded + NoBreakSpace + "%";
+    const std::string figure = rounded + NoBreakSpace + "%";
+    if (!exact) {
+        return WithArguments(
+            Translate("AnalysisText",
+                      "Устойчивость: тот же выбор примерно в %1 соседних матриц (оценки ±1)"),
+            {figure});
+    }
+    return WithArguments(
+        Translate("AnalysisText", "Устойчивость: тот же выбор в %1 соседних матриц (оценки ±1)"),
+        {figure});
 }
 
 std::string RobustnessVerdict(const std::optional<TRobustness>& robustness,
                               const TAnalysisNames& names)
 {
     if (!robustness) {
-        return "Устойчивость: считается…";
+        return Translate("AnalysisText", "Устойчивость: считается…");
     }
-    const std::string share = WholePercentIn(robustness->Keep, names);
-    const bool approximate = !robustness->Exact && share.rfind("в ", 0) == 0;
-    return "Устойчивость: тот же выбор " + std::string(approximate ? "примерно " : "") + share +
-           " соседних матриц (оценки ±1)";
+    return WholePercentIn(robustness->Keep, robustness->Exact, names);
 }
 
 std::string TieText(const TAnalysis& analysis, const TAnalysisNames& names)
 {
-    return "Первое место делят " + AlternativesText(names, analysis.Top) + ": баллы равны.";
+    return WithArguments(Translate("AnalysisText", "Первое место делят %1: баллы равны."),
+                         {AlternativesText(names, analysis.Top)});
 }
 
 std::string ChoiceVerdict(const TAnalysis& analysis, const TAnalysisNames& names)
 {
     if (analysis.Top.size() == 2) {
         // Two names of a new problem ("Альтернатива номер 1") fill the line already.
-        return "Первое место делят " + AlternativesText(names, analysis.Top) + ".";
+        return WithArguments(Translate("AnalysisText", "Первое место делят %1."),
+                             {AlternativesText(names, analysis.Top)});
     }
     if (analysis.Top.size() > 2) {
         // The names of three and more would not fit the line; the tabs give them.
-        static const std::string one = "альтернатива", few = "альтернативы", many = "альтернатив";
-        const auto count = static_cast<long long>(analysis.Top.size());
-        return "Первое место делят " + std::to_string(count) + " " +
-               PluralForm(count, one, few, many) + ": баллы равны.";
+        // A named count: the catalogue tool does not read a cast among the arguments.
+        const auto count = static_cast<int>(analysis.Top.size());
+        return Translate("AnalysisText", "Первое место делят %n альтернатив: баллы равны.", nullptr,
+                         count);
     }
     const int steps = analysis.Flip.Steps;
-    return "Другой лучший выбор — " + std::string(steps <= FewSteps ? "уже " : "") + "после " +
-           StepsGenitiveText(steps);
+    if (steps <= FewSteps) {
+        return WithArguments(Translate("AnalysisText", "Другой лучший выбор — уже после %1"),
+                             {StepsGenitiveText(steps)});
+    }
+    return WithArguments(Translate("AnalysisText", "Другой лучший выбор — после %1"),
+                         {StepsGenitiveText(steps)});
 }
 
 std::string EditText(const TRankEdit& edit, const TAnalysisNames& names)
 {
     const std::string column = edit.IsImportance()
-                                   ? std::string("важность")
+                                   ? Translate("AnalysisText", "важность")
                                    : Alternative(names, static_cast<std::size_t>(edit.Alternative));
     return "  " + Criterion(names, edit.Criterion) + ", " + column + ": " +
            std::to_string(edit.OldRank) + " → " + std::to_string(edit.NewRank);
@@ -161,21 +183,22 @@ std::string SharesText(const std::vector<long double>& percent, const TAnalysisN
 
 std::string RangeText(const TImportanceRange& range, const TAnalysisNames& names)
 {
-    std::string text = std::to_string(range.From);
+    std::string ranks = std::to_string(range.From);
     if (range.To != range.From) {
-        text += Dash + std::to_string(range.To);
+        ranks += Dash + std::to_string(range.To);
     }
-    text += " — " + AlternativesText(names, range.Leaders);
+    const std::string leaders = AlternativesText(names, range.Leaders);
     if (range.Leaders.size() > 1) {
-        text += " поровну";
+        return WithArguments(Translate("AnalysisText", "%1 — %2 поровну"), {ranks, leaders});
     }
-    return text;
+    return ranks + " — " + leaders;
 }
 
 std::string WhatIfText(const TImportanceWhatIf& criterion, const TAnalysisNames& names)
 {
-    std::string text = "  " + Criterion(names, criterion.Criterion) + " (сейчас " +
-                       std::to_string(criterion.Current) + "): ";
+    std::string text = "  " + WithArguments(Translate("AnalysisText", "%1 (сейчас %2): "),
+                                            {Criterion(names, criterion.Criterion),
+                                             std::to_string(criterion.Current)});
     for (std::size_t k = 0; k < criterion.Ranges.size(); ++k) {
         text += (k > 0 ? "; " : "") + RangeText(criterion.Ranges[k], names);
     }
@@ -185,8 +208,17 @@ std::string WhatIfText(const TImportanceWhatIf& criterion, const TAnalysisNames&
 // "в 45,21 %", or "примерно в 45,2 %" for a sampled figure.
 std::string ShareIn(double share, const TRobustness& robustness, const TAnalysisNames& names)
 {
-    const std::string figure = Fixed(100.0L * share, robustness.Exact ? 2 : 1, names);
-    return std::string(robustness.Exact ? "" : "примерно ") + "в " + figure + NoBreakSpace + "%";
+    const std::string figure =
+        Fixed(100.0L * share, robustness.Exact ? 2 : 1, names) + NoBreakSpace + "%";
+    return WithArguments(robustness.Exact ? Translate("AnalysisText", "в %1")
+                                          : Translate("AnalysisText", "примерно в %1"),
+                         {figure});
+}
+
+std::string KeepText(const TRobustness& robustness, const TAnalysisNames& names)
+{
+    return WithArguments(Translate("AnalysisText", "остаётся единственным лучшим выбором %1"),
+                         {ShareIn(robustness.Keep, robustness, names)});
 }
 
 // "остаётся единственным лучшим выбором в 45,21 % таких соседних матриц, делит первое место
@@ -195,34 +227,43 @@ std::string RobustnessShares(const TRobustness& robustness, const TAnalysisNames
 {
     std::vector<std::string> parts;
     if (robustness.Keep > 0) {
-        parts.push_back("остаётся единственным лучшим выбором " +
-                        ShareIn(robustness.Keep, robustness, names));
+        parts.push_back(KeepText(robustness, names));
     }
     if (robustness.Tie > 0) {
-        parts.push_back("делит первое место " + ShareIn(robustness.Tie, robustness, names));
+        parts.push_back(WithArguments(Translate("AnalysisText", "делит первое место %1"),
+                                      {ShareIn(robustness.Tie, robustness, names)}));
     }
     if (robustness.Lost > 0) {
-        parts.push_back(
-            std::string(robustness.Tie > 0 ? "уступает его " : "уступает первое место ") +
-            ShareIn(robustness.Lost, robustness, names));
+        parts.push_back(WithArguments(robustness.Tie > 0
+                                          ? Translate("AnalysisText", "уступает его %1")
+                                          : Translate("AnalysisText", "уступает первое место %1"),
+                                      {ShareIn(robustness.Lost, robustness, names)}));
     }
     if (parts.empty()) { // only where nothing was counted
-        parts.push_back("остаётся единственным лучшим выбором " +
-                        ShareIn(robustness.Keep, robustness, names));
+        parts.push_back(KeepText(robustness, names));
     }
-    parts.front() += " таких соседних матриц";
+    parts.front() =
+        WithArguments(Translate("AnalysisText", "%1 таких соседних матриц"), {parts.front()});
     return Enumeration(parts);
 }
 
 std::string DominatedText(const TDominated& dominated, const TAnalysisNames& names)
 {
     const std::string by = AlternativesText(names, dominated.By);
-    const std::string worse = dominated.By.size() == 1 ? " и хотя бы по одному хуже"
-                                                       : " и хотя бы по одному хуже каждой из них";
-    return "Альтернатива " + Alternative(names, dominated.Alternative) +
-           " ни по одному критерию не лучше " +
-           (dominated.By.size() == 1 ? "альтернативы " : "альтернатив ") + by + worse +
-           ": при любой важности критериев лучшим выбором она не станет.";
+    const std::string alternative = Alternative(names, dominated.Alternative);
+    if (dominated.By.size() == 1) {
+        return WithArguments(
+            Translate("AnalysisText",
+                      "Альтернатива %1 ни по одному критерию не лучше альтернативы %2 и хотя бы по "
+                      "одному хуже: при любой важности критериев лучшим выбором она не станет."),
+            {alternative, by});
+    }
+    return WithArguments(
+        Translate("AnalysisText",
+                  "Альтернатива %1 ни по одному критерию не лучше альтернатив %2 и хотя бы по "
+                  "одному хуже каждой из них: при любой важности критериев лучшим выбором она не "
+                  "станет."),
+        {alternative, by});
 }
 
 } // namespace
@@ -236,33 +277,14 @@ std::string AlternativesText(const TAnalysisNames& names, const std::vector<std:
     return Enumeration(items);
 }
 
-const std::string& PluralForm(long long count, const std::string& one, const std::string& few,
-                              const std::string& many)
-{
-    const long long last = std::llabs(count) % 10;
-    const long long lastTwo = std::llabs(count) % 100;
-    if (lastTwo >= 11 && lastTwo <= 14) {
-        return many;
-    }
-    if (last == 1) {
-        return one;
-    }
-    if (last >= 2 && last <= 4) {
-        return few;
-    }
-    return many;
-}
-
 std::string StepsText(int steps)
 {
-    static const std::string one = "шаг", few = "шага", many = "шагов";
-    return std::to_string(steps) + " " + PluralForm(steps, one, few, many);
+    return Translate("AnalysisText", "%n шагов", "nominative", steps);
 }
 
 std::string StepsGenitiveText(int steps)
 {
-    static const std::string one = "шага", others = "шагов";
-    return std::to_string(steps) + " " + PluralForm(steps, one, others, others);
+    return Translate("AnalysisText", "%n шагов", "genitive", steps);
 }
 
 std::string PercentText(long double percent, const TAnalysisNames& names)
@@ -274,11 +296,11 @@ std::string NoAnalysisText(TAnalysisBar bar)
 {
     switch (bar) {
     case TAnalysisBar::RankOutOfRange:
-        return "Анализ возможен, когда все оценки от 1 до 10.";
+        return Translate("AnalysisText", "Анализ возможен, когда все оценки от 1 до 10.");
     case TAnalysisBar::NoCriteria:
-        return "Для анализа нужен хотя бы один критерий.";
+        return Translate("AnalysisText", "Для анализа нужен хотя бы один критерий.");
     case TAnalysisBar::SingleAlternative:
-        return "Для анализа нужны хотя бы две альтернативы.";
+        return Translate("AnalysisText", "Для анализа нужны хотя бы две альтернативы.");
     case TAnalysisBar::None:
         break;
     }
@@ -302,14 +324,15 @@ std::vector<std::string> WhyLines(const TAnalysis& analysis, const TAnalysisName
     const std::string runnerUp = Alternative(names, why.RunnerUp);
     std::vector<std::string> lines;
     if (analysis.Top.size() > 1) {
-        lines.push_back(TieText(analysis, names) + " Строка «Лучший выбор» называет " + winner +
-                        " (" + PercentText(analysis.Percent[why.Winner], names) + ").");
+        lines.push_back(WithArguments(
+            Translate("AnalysisText", "%1 Строка «Лучший выбор» называет %2 (%3)."),
+            {TieText(analysis, names), winner, PercentText(analysis.Percent[why.Winner], names)}));
     } else {
-        lines.push_back("Лучший выбор — " + winner + " (" +
-                        PercentText(analysis.Percent[why.Winner], names) +
-                        "). Второе место — у альтернативы " + runnerUp + " (" +
-                        PercentText(analysis.Percent[why.RunnerUp], names) + "), отставание " +
-                        Fixed(why.GapPoints, 2, names) + " процентного пункта.");
+        lines.push_back(WithArguments(
+            Translate("AnalysisText", "Лучший выбор — %1 (%2). Второе место — у альтернативы %3 "
+                                      "(%4), отставание %5 процентного пункта."),
+            {winner, PercentText(analysis.Percent[why.Winner], names), runnerUp,
+             PercentText(analysis.Percent[why.RunnerUp], names), Fixed(why.GapPoints, 2, names)}));
     }
     lines.emplace_back();
     std::vector<TContribution> ordered;
@@ -325,35 +348,43 @@ std::vector<std::string> WhyLines(const TAnalysis& analysis, const TAnalysisName
         ordered.begin(), ordered.end(),
         [](const TContribution& a, const TContribution& b) { return a.Delta > b.Delta; });
     if (!ordered.empty()) {
-        lines.push_back("Вклад критериев в разницу между ними, в процентных пунктах (плюс — в "
-                        "пользу альтернативы " +
-                        winner + ", минус — в пользу альтернативы " + runnerUp + "):");
+        lines.push_back(WithArguments(
+            Translate("AnalysisText", "Вклад критериев в разницу между ними, в процентных пунктах "
+                                      "(плюс — в пользу альтернативы %1, минус — в пользу "
+                                      "альтернативы %2):"),
+            {winner, runnerUp}));
     }
     for (const TContribution& contribution : ordered) {
         lines.push_back("  " + Criterion(names, contribution.Criterion) + ": " +
                         SignedPoints(contribution.Points, names));
     }
     if (!equal.empty()) {
-        lines.push_back((equal.size() == 1 ? "Не различает их " : "Не различают их ") +
-                        CriteriaText(names, equal) + ": у обеих одна и та же оценка.");
+        lines.push_back(WithArguments(
+            equal.size() == 1
+                ? Translate("AnalysisText", "Не различает их %1: у обеих одна и та же оценка.")
+                : Translate("AnalysisText", "Не различают их %1: у обеих одна и та же оценка."),
+            {CriteriaText(names, equal)}));
     }
     lines.emplace_back();
     for (const TDecisiveCriterion& decisive : why.Decisive) {
-        lines.push_back("Решающий критерий " + Criterion(names, decisive.Criterion) +
-                        ": без него первое место заняла бы альтернатива " +
-                        Alternative(names, decisive.LeaderWithout) + ".");
+        lines.push_back(WithArguments(
+            Translate("AnalysisText", "Решающий критерий %1: без него первое место заняла бы "
+                                      "альтернатива %2."),
+            {Criterion(names, decisive.Criterion), Alternative(names, decisive.LeaderWithout)}));
     }
     if (why.Decisive.empty()) {
-        lines.push_back("Решающего критерия нет: какой критерий ни убрать, первое место "
-                        "останется за альтернативой " +
-                        winner + ".");
+        lines.push_back(WithArguments(
+            Translate("AnalysisText", "Решающего критерия нет: какой критерий ни убрать, первое "
+                                      "место останется за альтернативой %1."),
+            {winner}));
     }
-    std::string weights = "Веса критериев по их важности: ";
+    std::string weights;
     for (std::size_t i = 0; i < why.Weights.size(); ++i) {
         weights +=
             (i > 0 ? ", " : "") + Criterion(names, i) + " — " + PercentText(why.Weights[i], names);
     }
-    lines.push_back(weights + ".");
+    lines.push_back(
+        WithArguments(Translate("AnalysisText", "Веса критериев по их важности: %1."), {weights}));
     return lines;
 }
 
@@ -361,28 +392,35 @@ std::vector<std::string> FlipLines(const TAnalysis& analysis, const TAnalysisNam
 {
     const TFlip& flip = analysis.Flip;
     const std::string winner = Alternative(names, flip.Winner);
-    std::vector<std::string> lines{"Шаг — изменение одной оценки на 1 в пределах от 1 до 10."};
-    lines.push_back("Чтобы альтернативу " + winner + " обошла другая, достаточно " +
-                    StepsGenitiveText(flip.Steps) + ":");
+    std::vector<std::string> lines{
+        Translate("AnalysisText", "Шаг — изменение одной оценки на 1 в пределах от 1 до 10.")};
+    lines.push_back(WithArguments(
+        Translate("AnalysisText", "Чтобы альтернативу %1 обошла другая, достаточно %2:"),
+        {winner, StepsGenitiveText(flip.Steps)}));
     for (const TRankEdit& edit : flip.Edits) {
         lines.push_back(EditText(edit, names));
     }
-    lines.push_back("После этого доли: " + SharesText(flip.PercentAfter, names) +
-                    "; лучший выбор — " + Alternative(names, flip.BestAfter) + ".");
+    lines.push_back(
+        WithArguments(Translate("AnalysisText", "После этого доли: %1; лучший выбор — %2."),
+                      {SharesText(flip.PercentAfter, names), Alternative(names, flip.BestAfter)}));
     if (flip.TieSteps > 0 && flip.TieSteps < flip.Steps) {
-        lines.push_back("Сравняться с " + winner + " по баллам можно уже после " +
-                        StepsGenitiveText(flip.TieSteps) + ".");
+        lines.push_back(WithArguments(
+            Translate("AnalysisText", "Сравняться с %1 по баллам можно уже после %2."),
+            {winner, StepsGenitiveText(flip.TieSteps)}));
     }
     lines.emplace_back();
-    lines.push_back("Сколько шагов нужно каждой альтернативе, чтобы обойти " + winner + ":");
+    lines.push_back(WithArguments(
+        Translate("AnalysisText", "Сколько шагов нужно каждой альтернативе, чтобы обойти %1:"),
+        {winner}));
     for (std::size_t j = 0; j < flip.StepsToLead.size(); ++j) {
         if (j != flip.Winner) {
             lines.push_back("  " + Alternative(names, j) + " — " + StepsText(flip.StepsToLead[j]));
         }
     }
     lines.emplace_back();
-    lines.push_back("Если менять только важность одного критерия, а остальное оставить как есть, "
-                    "первое место занимает:");
+    lines.push_back(Translate("AnalysisText", "Если менять только важность одного критерия, а "
+                                              "остальное оставить как есть, первое место "
+                                              "занимает:"));
     for (const TImportanceWhatIf& criterion : analysis.WhatIf) {
         lines.push_back(WhatIfText(criterion, names));
     }
@@ -394,19 +432,21 @@ std::vector<std::string> RobustnessLines(const TAnalysis& analysis,
                                          const TAnalysisNames& names)
 {
     if (!robustness) {
-        return {"Устойчивость ещё считается…"};
+        return {Translate("AnalysisText", "Устойчивость ещё считается…")};
     }
-    std::vector<std::string> lines{"Если каждая оценка может сдвинуться на 1 вверх или вниз, "
-                                   "альтернатива " +
-                                   Alternative(names, analysis.Winner) + " " +
-                                   RobustnessShares(*robustness, names) + "."};
+    std::vector<std::string> lines{WithArguments(
+        Translate("AnalysisText",
+                  "Если каждая оценка может сдвинуться на 1 вверх или вниз, альтернатива %1 %2."),
+        {Alternative(names, analysis.Winner), RobustnessShares(*robustness, names)})};
     if (robustness->Exact) {
-        lines.push_back("Подсчитано точно, по всем соседним матрицам.");
+        lines.push_back(Translate("AnalysisText", "Подсчитано точно, по всем соседним матрицам."));
     } else {
-        lines.push_back("Подсчитано по " + GroupedNumber(robustness->Samples) +
-                        " случайных соседних матриц: ошибка больше 0,5 процентного пункта "
-                        "возможна с вероятностью меньше 0,01" +
-                        NoBreakSpace + "%.");
+        lines.push_back(WithArguments(
+            Translate("AnalysisText",
+                      "Подсчитано по %1 случайных соседних матриц: ошибка больше %2 процентного "
+                      "пункта возможна с вероятностью меньше %3."),
+            {GroupedNumber(robustness->Samples), Fixed(0.5L, 1, names),
+             Fixed(0.01L, 2, names) + NoBreakSpace + "%"}));
     }
     return lines;
 }
@@ -431,23 +471,29 @@ std::vector<std::string> RemarkLines(const TAnalysis& analysis, const TAnalysisN
         lines.push_back(DominatedText(dominated, names));
     }
     for (const std::vector<std::size_t>& group : remarks.Identical) {
-        lines.push_back("Альтернативы " + AlternativesText(names, group) +
-                        " оценены одинаково по всем критериям: их баллы всегда равны.");
+        lines.push_back(WithArguments(
+            Translate(
+                "AnalysisText",
+                "Альтернативы %1 оценены одинаково по всем критериям: их баллы всегда равны."),
+            {AlternativesText(names, group)}));
     }
     for (std::size_t criterion : remarks.ConstantCriteria) {
-        lines.push_back("По критерию " + Criterion(names, criterion) +
-                        " все альтернативы оценены одинаково: он добавляет всем поровну, "
-                        "порядка не меняет и только сближает доли.");
+        lines.push_back(WithArguments(
+            Translate("AnalysisText", "По критерию %1 все альтернативы оценены одинаково: он "
+                                      "добавляет всем поровну, порядка не меняет и только "
+                                      "сближает доли."),
+            {Criterion(names, criterion)}));
     }
     if (lines.empty()) {
-        lines.push_back("Замечаний нет.");
+        lines.push_back(Translate("AnalysisText", "Замечаний нет."));
     }
     return lines;
 }
 
 std::string RemarksTitle(const TAnalysis& analysis)
 {
-    return "Замечания (" + std::to_string(analysis.Remarks.Count()) + ")";
+    return WithArguments(Translate("AnalysisText", "Замечания (%1)"),
+                         {std::to_string(analysis.Remarks.Count())});
 }
 
 } // namespace vorsinta

@@ -9,8 +9,8 @@
 
 namespace vorsinta {
 
-// The Russian texts of the analysis, one home for the page and the report: the verdict's two
-// lines and the texts of the tabs "Почему", "Что изменит выбор" and "Замечания".
+// The texts of the analysis (through Translate), one home for the page and the report: the
+// verdict's two lines and the texts of the tabs "Почему", "Что изменит выбор" and "Замечания".
 //
 // Names stand in «»; figures that were sampled are told as approximate.
 
@@ -20,10 +20,6 @@ struct TAnalysisNames {
     std::vector<std::string> Criteria;
     std::string DecimalSeparator = ",";
 };
-
-// The form of a noun for a count by the Russian rules: 1, 21 one; 2-4, 22-24 few; 0, 5-20 many.
-const std::string& PluralForm(long long count, const std::string& one, const std::string& few,
-                              const std::string& many);
 
 // The alternatives' names in «», in the list's order: "«A»", "«A» и «B»", "«A», «B» и «C»".
 std::string AlternativesText(const TAnalysisNames& names, const std::vector<std::size_t>& list);

@@ -2,6 +2,7 @@
 
 #include "model/FixedFormat.h"
 #include "model/RankEntry.h"
+#include "model/Translate.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int PercentWidth = 10;
 constexpr int PercentDecimals = 2;
-constexpr std::string_view BestChoicePrefix = "Лучший выбор : ";
 
 // The extended sum of two values, rounded back to double.
 double AddExtended(double sum, long double term)
@@ -90,8 +90,8 @@ std::vector<std::string> ResultLines(const std::vector<TSolElem*>& rows,
             FormatFixed(shares.Percent[j], PercentWidth, PercentDecimals, decimalSeparator) + "%");
     }
     lines.emplace_back();
-    lines.push_back(std::string(BestChoicePrefix) +
-                    (alternatives > 0 ? names[shares.BestIndex] : std::string()));
+    lines.push_back(WithArguments(Translate("Scoring", "Лучший выбор : %1"),
+                                  {alternatives > 0 ? names[shares.BestIndex] : std::string()}));
     return lines;
 }
 

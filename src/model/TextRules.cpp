@@ -1,5 +1,7 @@
 #include "model/TextRules.h"
 
+#include "model/Translate.h"
+
 #include <algorithm>
 
 namespace vorsinta {
@@ -153,7 +155,7 @@ std::string Quoted(std::string_view text)
 
 std::string InGuillemets(std::string_view name)
 {
-    return "«" + std::string(name) + "»";
+    return WithArguments(Translate("TextRules", "«%1»"), {name});
 }
 
 } // namespace vorsinta

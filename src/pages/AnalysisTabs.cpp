@@ -40,12 +40,15 @@ TAnalysisTabs::TAnalysisTabs(QWidget* parent) : QTabWidget(parent)
     Why = TabText(this);
     Change = TabText(this);
     Remarks = TabText(this);
-    insertTab(ChartTab, Chart, QStringLiteral("Диаграмма"));
-    insertTab(WhyTab, Why, QStringLiteral("Почему"));
-    insertTab(ChangeTab, Change, QStringLiteral("Что изменит выбор"));
-    insertTab(RemarksTab, Remarks, QStringLiteral("Замечания"));
+    insertTab(ChartTab, Chart, tr("Диаграмма"));
+    insertTab(WhyTab, Why, tr("Почему"));
+    insertTab(ChangeTab, Change, tr("Что изменит выбор"));
+    insertTab(RemarksTab, Remarks, tr("Замечания"));
     Sweep = new TSweepPanel(this);
-    insertTab(SweepTab, Sweep, QStringLiteral("Чувствительность"));
+    insertTab(SweepTab, Sweep, tr("Чувствительность"));
+    // A text tab is named for a screen reader as its tab is titled; the chart names itself.
+    for (const int tab : {WhyTab, ChangeTab, RemarksTab, SweepTab})
+        widget(tab)->setAccessibleName(tabText(tab));
     connect(this, &QTabWidget::currentChanged, this, [this] { FillCurrentTab(); });
 }
 
@@ -57,9 +60,11 @@ void TAnalysisTabs::Show(const TAnalysis& analysis, const std::optional<TRobustn
     FNames = names;
     const QString remarksTitle = analysis.Bar == TAnalysisBar::None
                                      ? QString::fromStdString(RemarksTitle(analysis))
-                                     : QStringLiteral("Замечания");
-    if (tabText(RemarksTab) != remarksTitle)
+                                     : tr("Замечания");
+    if (tabText(RemarksTab) != remarksTitle) {
         setTabText(RemarksTab, remarksTitle);
+        Remarks->setAccessibleName(remarksTitle);
+    }
     FillCurrentTab();
 }
 

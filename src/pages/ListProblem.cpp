@@ -26,29 +26,31 @@ namespace {
 
 constexpr int ListWidth = 463;
 
-const QStringList HelpLines{
-    QStringLiteral("В левой части окна Вы видите список "),
-    QStringLiteral("задач, то есть своих проблем, которые "),
-    QStringLiteral("Вы пытались решить при помощи "),
-    QStringLiteral("программы."),
-    QStringLiteral("Для того, чтобы начать решение новой "),
-    QStringLiteral("задачи необходимо нажать кнопку "),
-    QStringLiteral("\"Добавить\", внести название новой "),
-    QStringLiteral("задачи в список, а затем  нажать "),
-    QStringLiteral("кнопку  \"Продолжить\"."),
-    QStringLiteral("Для того, чтобы вернуться к старой "),
-    QStringLiteral("задаче необходимо выбрать ее из "),
-    QStringLiteral("списка и нажать кнопку \"Продолжить\"."),
-    QStringLiteral("Вы можете переименовать или удалить "),
-    QStringLiteral("старую задачу при помощи кнопок "),
-    QStringLiteral("\"Изменить\" и \"Удалить\"."),
-    QStringLiteral("Любую задачу можно сохранить, как"),
-    QStringLiteral("шаблон при помощи кнопки \"Сохранить"),
-    QStringLiteral("как шаблон\". Можно так  же "),
-    QStringLiteral("использовать готовые шаблоны для "),
-    QStringLiteral("решения задач при помощи кнопки "),
-    QStringLiteral("\"Добавить по  шаблону\""),
-};
+QStringList HelpLines()
+{
+    return QCoreApplication::translate("ListProblem", "В левой части окна Вы видите список \n"
+                                                      "задач, то есть своих проблем, которые \n"
+                                                      "Вы пытались решить при помощи \n"
+                                                      "программы.\n"
+                                                      "Для того, чтобы начать решение новой \n"
+                                                      "задачи необходимо нажать кнопку \n"
+                                                      "\"Добавить\", внести название новой \n"
+                                                      "задачи в список, а затем  нажать \n"
+                                                      "кнопку  \"Продолжить\".\n"
+                                                      "Для того, чтобы вернуться к старой \n"
+                                                      "задаче необходимо выбрать ее из \n"
+                                                      "списка и нажать кнопку \"Продолжить\".\n"
+                                                      "Вы можете переименовать или удалить \n"
+                                                      "старую задачу при помощи кнопок \n"
+                                                      "\"Изменить\" и \"Удалить\".\n"
+                                                      "Любую задачу можно сохранить, как\n"
+                                                      "шаблон при помощи кнопки \"Сохранить\n"
+                                                      "как шаблон\". Можно так  же \n"
+                                                      "использовать готовые шаблоны для \n"
+                                                      "решения задач при помощи кнопки \n"
+                                                      "\"Добавить по  шаблону\"")
+        .split(u'\n');
+}
 
 // The edited text as a problem's or template's name: only trimmed, so that a control character
 // inside is refused as unsafe rather than turned into a blank.
@@ -122,7 +124,8 @@ void SelectNamed(TStGCollect* grid, const std::string& name)
 std::string NewProblemName(int count)
 {
     for (int number = count + 1;; ++number) {
-        const std::string name = "Задача номер " + std::to_string(number);
+        const std::string name =
+            QCoreApplication::translate("ListProblem", "Задача номер %1").arg(number).toStdString();
         if (!ProblemExists(name)) {
             return name;
         }
@@ -131,8 +134,9 @@ std::string NewProblemName(int count)
 
 QString UnsafeNameText(const std::string& name)
 {
-    return QStringLiteral("Название %1 недопустимо: в нём не может быть знаков / и \\ или "
-                          "управляющих знаков, и оно не может быть \".\" или \"..\".")
+    return QCoreApplication::translate(
+               "ListProblem", "Название %1 недопустимо: в нём не может быть знаков / и \\ или "
+                              "управляющих знаков, и оно не может быть \".\" или \"..\".")
         .arg(QuotedName(name));
 }
 
@@ -147,13 +151,13 @@ QAction* MakeSeparator(QObject* parent, const char* name)
 
 TFormListProblem::TFormListProblem(QWidget* parent) : TFormStart(parent)
 {
-    SetCaption(QStringLiteral("список задач"));
-    FillHelpPanel(HelpLines);
-    ButInsert->setToolTip(QStringLiteral("Добавить новую пустую задачу в список"));
-    ButDelete->setToolTip(QStringLiteral("Удалить задачу из списка"));
-    ButEdit->setToolTip(QStringLiteral("Изменить наименование задачи"));
+    SetCaption(tr("список задач"));
+    FillHelpPanel(HelpLines());
+    ButInsert->setToolTip(tr("Добавить новую пустую задачу в список"));
+    ButDelete->setToolTip(tr("Удалить задачу из списка"));
+    ButEdit->setToolTip(tr("Изменить наименование задачи"));
 
-    StGList->setAccessibleName(QStringLiteral("Список задач"));
+    StGList->setAccessibleName(tr("Список задач"));
     StGList->setGeometry(0, 0, ListWidth, 240);
     StGList->SetColWidths(1, 400);
     StGList->SetTestEdit([this](TStGCollect* Sender, int ACol, int ARow) {
@@ -175,30 +179,30 @@ TFormListProblem::~TFormListProblem() = default;
 
 void TFormListProblem::CreateTemplateControls()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Шаблоны"), Panel1);
+    GroupBox1 = new QGroupBox(tr("Шаблоны"), Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(1, 405, 103, 105);
-    ButEditlPrimer = MakeButton(GroupBox1, "ButEditlPrimer", QStringLiteral("Изменить"),
-                                TGlyph::SheetAndPencil, QRect(12, 20, 85, 25));
-    ButDelPimer = MakeButton(GroupBox1, "ButDelPimer", QStringLiteral("Удалить"), TGlyph::OutOfList,
+    ButEditlPrimer = MakeButton(GroupBox1, "ButEditlPrimer", tr("Изменить"), TGlyph::SheetAndPencil,
+                                QRect(12, 20, 85, 25));
+    ButDelPimer = MakeButton(GroupBox1, "ButDelPimer", tr("Удалить"), TGlyph::OutOfList,
                              QRect(12, 60, 85, 25));
     // The captions are those of the problems' buttons; a screen reader must tell them apart.
-    ButEditlPrimer->setAccessibleName(QStringLiteral("Изменить шаблон"));
-    ButEditlPrimer->setAccessibleDescription(QStringLiteral("Изменить наименование шаблона"));
-    ButDelPimer->setAccessibleName(QStringLiteral("Удалить шаблон"));
-    ButDelPimer->setAccessibleDescription(QStringLiteral("Удалить шаблон из списка"));
+    ButEditlPrimer->setAccessibleName(tr("Изменить шаблон"));
+    ButEditlPrimer->setAccessibleDescription(tr("Изменить наименование шаблона"));
+    ButDelPimer->setAccessibleName(tr("Удалить шаблон"));
+    ButDelPimer->setAccessibleDescription(tr("Удалить шаблон из списка"));
 
     // The two buttons in the gap between the grids belong to the window, above Panel3.
-    ButSavePrimer = MakeButton(this, "ButSavePrimer", QStringLiteral("Сохранить как шаблон"),
-                               TGlyph::ArrowDown, QRect(34, 251, 140, 25));
+    ButSavePrimer = MakeButton(this, "ButSavePrimer", tr("Сохранить как шаблон"), TGlyph::ArrowDown,
+                               QRect(34, 251, 140, 25));
     ButSavePrimer->SetSpacing(0);
-    ButLoadPrimer = MakeButton(this, "ButLoadPrimer", QStringLiteral("Добавить по шаблону"),
-                               TGlyph::ArrowUp, QRect(288, 251, 140, 25));
+    ButLoadPrimer = MakeButton(this, "ButLoadPrimer", tr("Добавить по шаблону"), TGlyph::ArrowUp,
+                               QRect(288, 251, 140, 25));
     ButLoadPrimer->SetSpacing(0);
 
     StGPrimer = new TStGCollect(Panel3);
     StGPrimer->setObjectName(QStringLiteral("StGPrimer"));
-    StGPrimer->setAccessibleName(QStringLiteral("Список шаблонов задач"));
+    StGPrimer->setAccessibleName(tr("Список шаблонов задач"));
     StGPrimer->setGeometry(0, 291, ListWidth, 220);
     StGPrimer->SetColCount(2);
     StGPrimer->SetFixedCols(1);
@@ -225,9 +229,9 @@ void TFormListProblem::CreateTemplateControls()
 
 void TFormListProblem::CreateTemplateMenuAndActions()
 {
-    SaveAsPrimer = MakeAction(this, "SaveAsPrimer", QStringLiteral("Сохранить как шаблон"));
-    LoadPrimer = MakeAction(this, "LoadPrimer", QStringLiteral("Добавить по шаблону"));
-    DelPrimer = MakeAction(this, "DelPrimer", QStringLiteral("Удалить"));
+    SaveAsPrimer = MakeAction(this, "SaveAsPrimer", tr("Сохранить как шаблон"));
+    LoadPrimer = MakeAction(this, "LoadPrimer", tr("Добавить по шаблону"));
+    DelPrimer = MakeAction(this, "DelPrimer", tr("Удалить"));
     ConnectGuarded(SaveAsPrimer, &QAction::triggered, this,
                    [this](bool) { SaveAsPrimerExecute(); });
     ConnectGuarded(LoadPrimer, &QAction::triggered, this, [this](bool) { LoadPrimerExecute(); });
@@ -239,18 +243,17 @@ void TFormListProblem::CreateTemplateMenuAndActions()
                    [this](bool) { ButEditlPrimerClick(); });
 
     N1 = MakeSeparator(PMenuList, "N1");
-    N2 = MakeAction(PMenuList, "N2", QStringLiteral("Сохранить как шаблон"));
+    N2 = MakeAction(PMenuList, "N2", tr("Сохранить как шаблон"));
     PMenuList->addActions({N1, N2});
     connect(N2, &QAction::triggered, SaveAsPrimer, &QAction::trigger);
 
     PMenuPrimer = new QMenu(this);
     PMenuPrimer->setObjectName(QStringLiteral("PMenuPrimer"));
-    MenuEditPrimer = MakeAction(PMenuPrimer, "MenuEditPrimer", QStringLiteral("Изменить"));
+    MenuEditPrimer = MakeAction(PMenuPrimer, "MenuEditPrimer", tr("Изменить"));
     MenuEditPrimer->setShortcut(QKeySequence(Qt::Key_F2));
-    MenuLoadPrimer =
-        MakeAction(PMenuPrimer, "MenuLoadPrimer", QStringLiteral("Добавить по шаблону"));
+    MenuLoadPrimer = MakeAction(PMenuPrimer, "MenuLoadPrimer", tr("Добавить по шаблону"));
     N6 = MakeSeparator(PMenuPrimer, "N6");
-    MenuDelPrimer = MakeAction(PMenuPrimer, "MenuDelPrimer", QStringLiteral("Удалить"));
+    MenuDelPrimer = MakeAction(PMenuPrimer, "MenuDelPrimer", tr("Удалить"));
     PMenuPrimer->addActions({MenuEditPrimer, MenuLoadPrimer, N6, MenuDelPrimer});
     ConnectGuarded(MenuEditPrimer, &QAction::triggered, this,
                    [this](bool) { ButEditlPrimerClick(); });
@@ -271,12 +274,12 @@ bool TFormListProblem::IsWithoutFile(const TLElem* item) const
 
 void TFormListProblem::Refuse(const QString& text)
 {
-    MessageDlg(this, text, QStringLiteral("Ошибка"), TMsgIcon::None, TMsgButtons::Ok);
+    MessageDlg(this, text, tr("Ошибка"), TMsgIcon::None, TMsgButtons::Ok);
 }
 
 bool TFormListProblem::Ask(const QString& text)
 {
-    return MessageDlg(this, text, QStringLiteral("Вопрос"), TMsgIcon::Question, TMsgButtons::YesNo,
+    return MessageDlg(this, text, tr("Вопрос"), TMsgIcon::Question, TMsgButtons::YesNo,
                       TMsgAnswer::No) == TMsgAnswer::Yes;
 }
 
@@ -291,9 +294,9 @@ void TFormListProblem::FormShow()
         names = ListStoreNames();
         return names.Problems;
     });
-    StGList->SetCells(1, 0, QStringLiteral("     Задачи"));
+    StGList->SetCells(1, 0, tr("     Задачи"));
     FillList(StGPrimer, names.Templates);
-    StGPrimer->SetCells(1, 0, QStringLiteral(" Шаблоны задач"));
+    StGPrimer->SetCells(1, 0, tr(" Шаблоны задач"));
 }
 
 void TFormListProblem::LoadProblems()
@@ -364,8 +367,7 @@ void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& S
             LoadProblems();
             SelectNamed(StGList, newName);
         } else if (!ProblemExists(newName)) {
-            Refuse(
-                QStringLiteral("Не удалось переименовать задачу %1.").arg(QuotedName(item->Name)));
+            Refuse(tr("Не удалось переименовать задачу %1.").arg(QuotedName(item->Name)));
         }
         return; // a name that another problem has changes nothing
     }
@@ -373,7 +375,7 @@ void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& S
         return;
     }
     if (!CreateProblemFile(newName)) {
-        Refuse(QStringLiteral("Не удалось создать файл задачи %1.").arg(QuotedName(newName)));
+        Refuse(tr("Не удалось создать файл задачи %1.").arg(QuotedName(newName)));
         return;
     }
     item->Name = newName;
@@ -385,7 +387,7 @@ void TFormListProblem::DeleteExecute()
     if (StGList->Count() == 0) {
         return;
     }
-    if (!Ask(QStringLiteral("Удалить задачу ?"))) {
+    if (!Ask(tr("Удалить задачу ?"))) {
         return;
     }
     TLElem* item = ListItem(StGList->SelInd());
@@ -404,7 +406,7 @@ void TFormListProblem::SaveAsPrimerExecute()
     const std::string problem = ListItem(StGList->SelInd())->Name;
     const std::string primer = TemplateNameForProblem(problem);
     if (TemplateExists(primer) &&
-        !Ask(QStringLiteral("Шаблон %1 уже есть. Заменить его?").arg(QuotedName(primer)))) {
+        !Ask(tr("Шаблон %1 уже есть. Заменить его?").arg(QuotedName(primer)))) {
         return;
     }
     SaveProblemAsTemplate(problem);
@@ -420,8 +422,7 @@ void TFormListProblem::LoadPrimerExecute()
     const std::string primer = TemplateItem(StGPrimer->SelInd())->Name;
     const std::string problem = ProblemNameForTemplate(primer);
     if (ProblemExists(problem) &&
-        !Ask(QStringLiteral("Задача %1 уже есть. Заменить её задачей из шаблона?")
-                 .arg(QuotedName(problem)))) {
+        !Ask(tr("Задача %1 уже есть. Заменить её задачей из шаблона?").arg(QuotedName(problem)))) {
         return;
     }
     CreateProblemFromTemplate(primer);
@@ -437,7 +438,7 @@ void TFormListProblem::PrevExecute()
 void TFormListProblem::NextExecute()
 {
     if (StGList->Count() == 0) {
-        Refuse(QStringLiteral("Список задач не может быть пустым."));
+        Refuse(tr("Список задач не может быть пустым."));
         return;
     }
     CurrentProblemPath = ProblemFilePath(ListItem(StGList->SelInd())->Name);
@@ -460,7 +461,7 @@ void TFormListProblem::DelPrimerExecute()
     if (StGPrimer->Count() == 0) {
         return;
     }
-    if (!Ask(QStringLiteral("Удалить шаблон задачи ?"))) {
+    if (!Ask(tr("Удалить шаблон задачи ?"))) {
         return;
     }
     DeleteTemplateFile(TemplateItem(StGPrimer->SelInd())->Name);
@@ -489,7 +490,7 @@ void TFormListProblem::StGPrimerInGrid(QLineEdit*, int, int ARow, const QString&
         LoadTemplates();
         SelectNamed(StGPrimer, newName);
     } else if (!TemplateExists(newName)) {
-        Refuse(QStringLiteral("Не удалось переименовать шаблон %1.").arg(QuotedName(oldName)));
+        Refuse(tr("Не удалось переименовать шаблон %1.").arg(QuotedName(oldName)));
     }
 }
 

@@ -62,7 +62,7 @@ void TFormNameList::SaveNames()
 void TFormNameList::ButInsertClick()
 {
     const int k = StGList->Count();
-    auto* item = new TLElem(k, (FTexts.DefaultName + QString::number(k + 1)).toStdString());
+    auto* item = new TLElem(k, FTexts.DefaultName.arg(k + 1).toStdString());
     StGList->Insert(item);
     StGList->GridRefresh();
     // With gaps in the numbers the new item may sort before the last row; the editor goes to
@@ -106,8 +106,7 @@ void TFormNameList::NextExecute()
 {
     const int count = StGList->Count();
     if (count < FewestListedNames || count > MostListedNames) {
-        MessageDlg(this, FTexts.CountRefusal, QStringLiteral("Ошибка"), TMsgIcon::Warning,
-                   TMsgButtons::Ok);
+        MessageDlg(this, FTexts.CountRefusal, tr("Ошибка"), TMsgIcon::Warning, TMsgButtons::Ok);
         return;
     }
     SaveForNextPage();

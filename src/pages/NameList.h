@@ -14,7 +14,7 @@ struct TNameListTexts {
     QStringList HelpLines; // the help text beside the list
     QString GridName;      // the list grid's name for a screen reader
     QString Header;        // the header cell of the name column, set at every show
-    QString DefaultName;   // an added name: this text and the item's number
+    QString DefaultName;   // an added name: this text with "%1" the item's number
     QString CountRefusal;  // why the forward command refuses a list of too few or many names
 };
 
@@ -30,7 +30,8 @@ class TFormNameList : public TFormStart {
 public:
     TFormNameList(ENameList list, TNameListTexts texts, QWidget* parent = nullptr);
 
-    // Adds "<DefaultName><k+1>" and opens the editor at the end of that name. Nothing is saved.
+    // Adds DefaultName with the number k+1 and opens the editor at the end of that name. Nothing is
+    // saved.
     void ButInsertClick() override;
     // Opens the editor on the selected name; nothing on an empty list.
     void ButEditClick() override;

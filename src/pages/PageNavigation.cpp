@@ -4,6 +4,8 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
+
 namespace vorsinta {
 
 void EndOpenEdits(QWidget& page)
@@ -23,9 +25,12 @@ void MovePage(TForm& from, TForm* to)
 void AskExitQuestion(QWidget* page, TCloseAction& Action)
 {
     EndOpenEdits(*page);
-    const TMsgAnswer answer = MessageDlg(
-        page, QStringLiteral("Закончить работу с программой \"Ворсинта\" ?"),
-        QStringLiteral("Вопрос"), TMsgIcon::Question, TMsgButtons::YesNo, TMsgAnswer::No);
+    const TMsgAnswer answer =
+        MessageDlg(page,
+                   QCoreApplication::translate("PageNavigation",
+                                               "Закончить работу с программой \"Ворсинта\" ?"),
+                   QCoreApplication::translate("PageNavigation", "Вопрос"), TMsgIcon::Question,
+                   TMsgButtons::YesNo, TMsgAnswer::No);
     if (answer == TMsgAnswer::Yes) {
         TApplication::Terminate();
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/Glyphs.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -18,7 +19,10 @@ namespace vorsinta {
 class TBitBtn;
 
 // Put before the caption of every page's window but the evaluation matrix's.
-inline const QString TitlePrefix = QStringLiteral("Ворсинта Трамель 2020   | ");
+inline QString TitlePrefix()
+{
+    return QCoreApplication::translate("PageWidgets", "Ворсинта Трамель 2020   | ");
+}
 
 // The pages' font at a character height in pixels, so that the fixed layouts hold whatever
 // the desktop's font scaling; the old typeface where installed, else a condensed sans serif

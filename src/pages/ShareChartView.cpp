@@ -2,6 +2,7 @@
 
 #include "model/TextRules.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 
@@ -24,10 +25,10 @@ QString AccessibleName(const std::vector<TShareBar>& bars)
         if (bar.Winner)
             first << InGuillemets(bar.Name);
     }
-    QString name = QStringLiteral("Доли альтернатив");
-    if (!first.isEmpty())
-        name += QStringLiteral("; первое место — ") + first.join(QStringLiteral(", "));
-    return name;
+    if (first.isEmpty())
+        return QCoreApplication::translate("ShareChartView", "Доли альтернатив");
+    return QCoreApplication::translate("ShareChartView", "Доли альтернатив; первое место — %1")
+        .arg(first.join(QStringLiteral(", ")));
 }
 
 // One line per bar: "«A» — 28,96 %", the first place marked.
@@ -35,8 +36,10 @@ QString AccessibleDescription(const std::vector<TShareBar>& bars)
 {
     QStringList lines;
     for (const TShareBar& bar : bars) {
-        lines << InGuillemets(bar.Name) + QStringLiteral(" — ") + bar.ShareText +
-                     (bar.Winner ? QStringLiteral(", первое место") : QString());
+        lines << (bar.Winner
+                      ? QCoreApplication::translate("ShareChartView", "%1 — %2, первое место")
+                      : QStringLiteral("%1 — %2"))
+                     .arg(InGuillemets(bar.Name), bar.ShareText);
     }
     return lines.join('\n');
 }

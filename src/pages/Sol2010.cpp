@@ -1,6 +1,7 @@
 #include "pages/Sol2010.h"
 
 #include "grid/StGColl.h"
+#include "model/AnnouncementText.h"
 #include "model/RankEntry.h"
 #include "model/Scoring.h"
 #include "model/TSolElem.h"
@@ -8,6 +9,7 @@
 #include "pages/PageNavigation.h"
 #include "pages/PageWidgets.h"
 #include "pages/RobustnessWorker.h"
+#include "platform/Announcer.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Locale.h"
@@ -37,17 +39,19 @@ namespace vorsinta {
 
 namespace {
 
-const QString Sol2010Caption = "Ворсинта Трамель 2020   |  матрица сравнения";
-
-const QStringList HelpLines = {
-    "В верхней части окна расположена матрица сравнения.",
-    "В зеленые ячейки матрицы Вы должны внести оценку критериев сравнения по важности.",
-    "Самому ВАЖНОМУ критерию соответствует оценка 1, а самому МАЛОВАЖНОМУ оценка 10.",
-    "В синии ячейки матрицы Вы должны внести оценку альтернатив по соответствующему ",
-    "критерию. Самомой ЛУЧШЕЙ альтернативе соответствует оценка 1, а ",
-    "самой ХУДШЕЙ оценка 10.",
-    "Результат Вашего выбора отображается в правом нижнем углу окна.",
-};
+QStringList HelpLines()
+{
+    return QCoreApplication::translate(
+               "Sol2010",
+               "В верхней части окна расположена матрица сравнения.\n"
+               "В зеленые ячейки матрицы Вы должны внести оценку критериев сравнения по важности.\n"
+               "Самому ВАЖНОМУ критерию соответствует оценка 1, а самому МАЛОВАЖНОМУ оценка 10.\n"
+               "В синии ячейки матрицы Вы должны внести оценку альтернатив по соответствующему \n"
+               "критерию. Самомой ЛУЧШЕЙ альтернативе соответствует оценка 1, а \n"
+               "самой ХУДШЕЙ оценка 10.\n"
+               "Результат Вашего выбора отображается в правом нижнем углу окна.")
+        .split(u'\n');
+}
 
 constexpr int ClientWidth = 784;
 constexpr int ClientHeight = 562;
@@ -104,16 +108,16 @@ TFormSol2010::~TFormSol2010() = default;
 void TFormSol2010::CreateControls()
 {
     StGSol = new TStGCollect(this);
-    StGSol->setAccessibleName(QStringLiteral("Матрица сравнения"));
+    StGSol->setAccessibleName(tr("Матрица сравнения"));
 
     Panel1 = MakePanel(this);
     Panel1->setFixedHeight(InfoPanelHeight);
     Memo1 = ReadOnlyMemo(Panel1);
     Memo1->setFixedWidth(HelpWidth);
-    Memo1->setAccessibleName(QStringLiteral("Справка"));
-    ShowLinesInMemo(Memo1, HelpLines);
+    Memo1->setAccessibleName(tr("Справка"));
+    ShowLinesInMemo(Memo1, HelpLines());
     MemoInfo = ReadOnlyMemo(Panel1);
-    MemoInfo->setAccessibleName(QStringLiteral("Результат выбора"));
+    MemoInfo->setAccessibleName(tr("Результат выбора"));
     MemoInfo->setFont(PageFont(13));
     MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* infoLayout = new QHBoxLayout(Panel1);
@@ -126,10 +130,10 @@ void TFormSol2010::CreateControls()
     // The buttons keep their places at the left of the panel when the window is resized.
     PMove = MakePanel(this);
     PMove->setFixedHeight(MoveHeight);
-    ButPrev = MoveButton(PMove, QStringLiteral("Вернуться"),
-                         QStringLiteral("Вернуться к предыдущему шагу"), TGlyph::ArrowLeft, 48);
-    ButNext = MoveButton(PMove, QStringLiteral("Продолжить"),
-                         QStringLiteral("Перейти к следующему шагу"), TGlyph::ArrowRight, 648);
+    ButPrev = MoveButton(PMove, tr("Вернуться"), tr("Вернуться к предыдущему шагу"),
+                         TGlyph::ArrowLeft, 48);
+    ButNext = MoveButton(PMove, tr("Продолжить"), tr("Перейти к следующему шагу"),
+                         TGlyph::ArrowRight, 648);
     ButNext->SetLayout(TGlyphLayout::Right);
     ButNext->setVisible(false); // the matrix is the last step of the wizard
     ConnectGuarded(ButPrev, &TBitBtn::clicked, this, [this](bool) { ButPrevClick(); });
@@ -150,12 +154,11 @@ void TFormSol2010::CreateControls()
 
 void TFormSol2010::CreateReportButton()
 {
-    ButReport = MoveButton(PMove, QStringLiteral("Отчёт…"),
-                           QStringLiteral("Сохранить или напечатать отчёт о выборе"),
+    ButReport = MoveButton(PMove, tr("Отчёт…"), tr("Сохранить или напечатать отчёт о выборе"),
                            TGlyph::SheetAndChart, ReportButtonLeft);
     auto* menu = new QMenu(ButReport);
-    SaveReport = menu->addAction(QStringLiteral("Сохранить…"));
-    PrintReport = menu->addAction(QStringLiteral("Печать…"));
+    SaveReport = menu->addAction(tr("Сохранить…"));
+    PrintReport = menu->addAction(tr("Печать…"));
     ButReport->setMenu(menu);
     ConnectGuarded(SaveReport, &QAction::triggered, this, [this](bool) { SaveReportExecute(); });
     ConnectGuarded(PrintReport, &QAction::triggered, this, [this](bool) { PrintReportExecute(); });
@@ -165,10 +168,9 @@ void TFormSol2010::CreateReportButton()
 // hidden, beside Memo1 for the button.
 void TFormSol2010::CreateAnalysisControls()
 {
-    ButAnalysis = new QPushButton(QStringLiteral("Анализ"), PMove);
+    ButAnalysis = new QPushButton(tr("Анализ"), PMove);
     ButAnalysis->setObjectName(QStringLiteral("ButAnalysis"));
-    ButAnalysis->setToolTip(
-        QStringLiteral("Показать диаграмму и разбор результата вместо справки"));
+    ButAnalysis->setToolTip(tr("Показать диаграмму и разбор результата вместо справки"));
     ButAnalysis->setCheckable(true);
     ButAnalysis->setGeometry(AnalysisButtonGeometry);
     ConnectGuarded(ButAnalysis, &QPushButton::toggled, this,
@@ -181,11 +183,12 @@ void TFormSol2010::CreateAnalysisControls()
 
     TabsAnalysis = new TAnalysisTabs(Panel1);
     TabsAnalysis->setObjectName(QStringLiteral("TabsAnalysis"));
-    TabsAnalysis->setAccessibleName(QStringLiteral("Анализ результата"));
+    TabsAnalysis->setAccessibleName(tr("Анализ результата"));
     TabsAnalysis->setVisible(false);
     FInfoLayout->insertWidget(1, TabsAnalysis, 1);
     connect(TabsAnalysis->tabBar(), &QTabBar::tabBarClicked, this, [this] { GiveFocusToGrid(); });
 
+    Announcer = new TAnnouncer(PMove);
     RobustnessWorker = new TRobustnessWorker(this);
     connect(RobustnessWorker, &TRobustnessWorker::Ready, this,
             [this](const TRobustness& robustness) { RobustnessReady(robustness); });
@@ -215,7 +218,7 @@ void TFormSol2010::SetUpGrid()
 
 void TFormSol2010::FormShow()
 {
-    SetCaption(Sol2010Caption);
+    SetCaption(tr("Ворсинта Трамель 2020   |  матрица сравнения"));
     // Ranks are typed into the grid: it has the keyboard focus at every show, not the button
     // that left the page last time, on the cell that was current then (the first rank cell at
     // the first show).
@@ -233,6 +236,7 @@ void TFormSol2010::FormShow()
     FillHeader(problem);
     ReadNames(problem);
     ShowResult();
+    FToldResult.clear();
     RefreshAnalysis();
 }
 
@@ -263,8 +267,8 @@ void TFormSol2010::FillHeader(const TProblemReading& problem)
     for (int c = FirstAlternativeColumn; c < StGSol->ColCount(); ++c)
         StGSol->SetCells(c, 0,
                          QString::fromStdString(problem.Name(ENameList::Alternatives, c - 2)));
-    StGSol->SetCells(0, 0, QStringLiteral("Список критериев"));
-    StGSol->SetCells(1, 0, QStringLiteral("Важность критериев"));
+    StGSol->SetCells(0, 0, tr("Список критериев"));
+    StGSol->SetCells(1, 0, tr("Важность критериев"));
 }
 
 QString TFormSol2010::StGSolAsStringXE(int ACol, int ARow) const
@@ -462,10 +466,31 @@ void TFormSol2010::ShowAnalysis()
     LabelVerdict->setText(shown.join('\n'));
     LabelVerdict->setToolTip(shown == whole ? QString() : whole.join('\n'));
     LabelVerdict->setAccessibleName(whole.join('\n')); // a screen reader reads it whole
+    AnnounceChangedResult();
     if (ButAnalysis->isChecked()) {
         TabsAnalysis->SetSweep(CurrentCellSweep());
         TabsAnalysis->Show(FAnalysis, FRobustness, FAnalysisNames);
     }
+}
+
+// Every refresh of the verdict passes here. The result is complete once its robustness is
+// counted (a matrix that cannot be analysed has none); it is told when its best choice or its
+// verdict differs from the last one told, so an edit that changes neither says nothing.
+void TFormSol2010::AnnounceChangedResult()
+{
+    if (FAnalysis.Bar == TAnalysisBar::None && !FRobustness)
+        return;
+    std::string result = std::to_string(FAnalysis.Winner);
+    for (const std::size_t top : FAnalysis.Top)
+        result += "," + std::to_string(top);
+    for (const std::string& line : VerdictLines(FAnalysis, FRobustness, FAnalysisNames))
+        result += "\n" + line;
+    if (result == FToldResult)
+        return;
+    if (!FToldResult.empty())
+        Announcer->Announce(
+            QString::fromStdString(ResultAnnouncement(FAnalysis, FRobustness, FAnalysisNames)));
+    FToldResult = std::move(result);
 }
 
 std::optional<TSweep> TFormSol2010::CurrentCellSweep() const

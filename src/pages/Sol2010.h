@@ -26,6 +26,7 @@ namespace vorsinta {
 class TAnalysisTabs;
 class TBitBtn;
 class TProblemReading;
+class TAnnouncer;
 class TRobustnessWorker;
 class TSolElem;
 class TStGCollect;
@@ -71,6 +72,8 @@ public:
     QLabel* LabelVerdict = nullptr;
     TAnalysisTabs* TabsAnalysis = nullptr;
     TRobustnessWorker* RobustnessWorker = nullptr;
+    // Tells a screen reader the result after an edit that changed the best choice or the verdict.
+    TAnnouncer* Announcer = nullptr;
 
     int32_t AlternativesCount() const { return LocalACount; }
     // The names of the alternatives as the page read them at its show (one per column).
@@ -110,6 +113,7 @@ private:
     void RefreshAnalysis();
     void RobustnessReady(const TRobustness& robustness);
     void ShowAnalysis();
+    void AnnounceChangedResult();
     // The sweep of the grid's current cell (of its row's importance on a name), from the ranks
     // as they are now: ten scorings, quick enough for every move of the cell.
     std::optional<TSweep> CurrentCellSweep() const;
@@ -125,6 +129,9 @@ private:
     TAnalysis FAnalysis = Analyse({});      // of no matrix until the first show
     std::optional<TRobustness> FRobustness; // nothing while it is being computed
     TAnalysisNames FAnalysisNames; // read at the show, for the result lines and the analysis
+    // The best choice and the verdict last told (or found at the show, which tells nothing):
+    // empty until the show's result is complete.
+    std::string FToldResult;
 };
 
 } // namespace vorsinta

@@ -91,20 +91,20 @@ void TFormStart::CreatePanels()
 
 void TFormStart::CreateButtons()
 {
-    ButPrev = MakeButton(PMove, "ButPrev", QStringLiteral("Вернуться"), TGlyph::ArrowLeft,
-                         QRect(48, 8, 100, 25));
-    ButPrev->setToolTip(QStringLiteral("Вернуться к предыдущему шагу"));
-    ButNext = MakeButton(PMove, "ButNext", QStringLiteral("Продолжить"), TGlyph::ArrowRight,
-                         QRect(648, 8, 100, 25));
-    ButNext->setToolTip(QStringLiteral("Перейти к следующему шагу"));
+    ButPrev =
+        MakeButton(PMove, "ButPrev", tr("Вернуться"), TGlyph::ArrowLeft, QRect(48, 8, 100, 25));
+    ButPrev->setToolTip(tr("Вернуться к предыдущему шагу"));
+    ButNext =
+        MakeButton(PMove, "ButNext", tr("Продолжить"), TGlyph::ArrowRight, QRect(648, 8, 100, 25));
+    ButNext->setToolTip(tr("Перейти к следующему шагу"));
     ButNext->SetLayout(TGlyphLayout::Right);
 
-    ButInsert = MakeButton(Panel1, "ButInsert", QStringLiteral("Добавить"), TGlyph::IntoList,
-                           QRect(12, 25, 85, 25));
-    ButEdit = MakeButton(Panel1, "ButEdit", QStringLiteral("Изменить"), TGlyph::SheetAndPencil,
+    ButInsert =
+        MakeButton(Panel1, "ButInsert", tr("Добавить"), TGlyph::IntoList, QRect(12, 25, 85, 25));
+    ButEdit = MakeButton(Panel1, "ButEdit", tr("Изменить"), TGlyph::SheetAndPencil,
                          QRect(12, 65, 85, 25));
-    ButDelete = MakeButton(Panel1, "ButDelete", QStringLiteral("Удалить"), TGlyph::OutOfList,
-                           QRect(12, 105, 85, 25));
+    ButDelete =
+        MakeButton(Panel1, "ButDelete", tr("Удалить"), TGlyph::OutOfList, QRect(12, 105, 85, 25));
 
     ConnectGuarded(ButInsert, &QPushButton::clicked, this, [this](bool) { ButInsertClick(); });
     ConnectGuarded(ButEdit, &QPushButton::clicked, this, [this](bool) { ButEditClick(); });
@@ -133,9 +133,9 @@ void TFormStart::CreateGrid()
 
 void TFormStart::CreateMenuAndActions()
 {
-    Prev = MakeAction(this, "Prev", QStringLiteral("Вернуться"));
-    Next = MakeAction(this, "Next", QStringLiteral("Продолжить"));
-    Delete = MakeAction(this, "Delete", QStringLiteral("Удалить"));
+    Prev = MakeAction(this, "Prev", tr("Вернуться"));
+    Next = MakeAction(this, "Next", tr("Продолжить"));
+    Delete = MakeAction(this, "Delete", tr("Удалить"));
     ConnectGuarded(Prev, &QAction::triggered, this, [this](bool) { PrevExecute(); });
     ConnectGuarded(Next, &QAction::triggered, this, [this](bool) { NextExecute(); });
     ConnectGuarded(Delete, &QAction::triggered, this, [this](bool) { DeleteExecute(); });
@@ -145,12 +145,12 @@ void TFormStart::CreateMenuAndActions()
 
     PMenuList = new QMenu(this);
     PMenuList->setObjectName(QStringLiteral("PMenuList"));
-    MenuIns = MakeAction(PMenuList, "MenuIns", QStringLiteral("Добавить"));
-    MenuEdit = MakeAction(PMenuList, "MenuEdit", QStringLiteral("Изменить"));
+    MenuIns = MakeAction(PMenuList, "MenuIns", tr("Добавить"));
+    MenuEdit = MakeAction(PMenuList, "MenuEdit", tr("Изменить"));
     MenuEdit->setShortcut(QKeySequence(Qt::Key_F2));
     N4 = MakeAction(PMenuList, "N4", QString());
     N4->setSeparator(true);
-    MenuDel = MakeAction(PMenuList, "MenuDel", QStringLiteral("Удалить"));
+    MenuDel = MakeAction(PMenuList, "MenuDel", tr("Удалить"));
     PMenuList->addActions({MenuIns, MenuEdit, N4, MenuDel});
     ConnectGuarded(MenuIns, &QAction::triggered, this, [this](bool) { ButInsertClick(); });
     ConnectGuarded(MenuEdit, &QAction::triggered, this, [this](bool) { ButEditClick(); });
@@ -164,7 +164,7 @@ QPlainTextEdit* TFormStart::FillHelpPanel(const QStringList& lines)
     MemoInf->setObjectName(QStringLiteral("MemoInf"));
     MemoInf->setGeometry(1, 1, 214, 509);
     MemoInf->setReadOnly(true);
-    MemoInf->setAccessibleName(QStringLiteral("Справка"));
+    MemoInf->setAccessibleName(tr("Справка"));
     MemoInf->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The help text fits the panel; unlike the introduction's, this memo has no scroll bars.
     MemoInf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -177,7 +177,7 @@ QPlainTextEdit* TFormStart::FillHelpPanel(const QStringList& lines)
 
 void TFormStart::FormCreate()
 {
-    SetCaption(TitlePrefix + Caption());
+    SetCaption(TitlePrefix() + Caption());
 }
 
 void TFormStart::FormClose(TCloseAction& Action)

@@ -33,9 +33,19 @@ void RemoveTranslators(QCoreApplication& app)
     }
 }
 
+// The Russian forms of the plural texts that vorsinta_ru does not hold yet.
+void InstallPendingPluralForms(QCoreApplication& app)
+{
+    auto pending = std::make_unique<QTranslator>();
+    if (!pending->load(QStringLiteral(":/translations/vorsinta_ru_pending.qm")))
+        throw std::logic_error("Каталог переводов не встроен в программу: vorsinta_ru_pending");
+    pending->setParent(&app);
+    QCoreApplication::installTranslator(pending.release());
+}
+
 } // namespace
 
-bool InstallTranslations(QCoreApplication& app, TLanguage language)
+void InstallProgramTranslations(QCoreApplication& app, TLanguage language)
 {
     RemoveTranslators(app);
     auto program = std::make_unique<QTranslator>();
@@ -45,7 +55,14 @@ bool InstallTranslations(QCoreApplication& app, TLanguage language)
                                ProgramCatalogue(language).toStdString());
     program->setParent(&app);
     QCoreApplication::installTranslator(program.release());
+    if (language == TLanguage::Russian)
+        InstallPendingPluralForms(app);
     SetTranslateHook(&TranslateWithCatalogues);
+}
+
+bool InstallTranslations(QCoreApplication& app, TLanguage language)
+{
+    InstallProgramTranslations(app, language);
     // Installed last, Qt's catalogue is searched first; it holds none of the program's contexts.
     return InstallQtTranslations(app, QtLanguageOf(language));
 }

@@ -26,6 +26,10 @@ namespace vorsinta {
 // first, so a second call switches the language.
 bool InstallTranslations(QCoreApplication& app, TLanguage language);
 
+// The program's catalogues and the core's hook alone, without Qt's catalogue: for a test that
+// reads the program's texts in a language while Qt's own stay as they are.
+void InstallProgramTranslations(QCoreApplication& app, TLanguage language);
+
 // The same for UserLanguage().
 bool InstallTranslations(QCoreApplication& app);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/Locale.h"
+#include "platform/Translations.h"
 #include "storage/ComUnit.h"
 #include "storage/TextEncoding.h"
 
@@ -34,6 +35,9 @@ std::string ToFileBytes(std::string_view text)
 void TPageTest::SetUp()
 {
     SetDecimalSeparator(QChar(','));
+    // The program's texts in Russian with their plural forms, as the program shows them; Qt's
+    // own stay untranslated, as the tests of the save dialog expect.
+    InstallProgramTranslations(*qApp, TLanguage::Russian);
     std::filesystem::create_directory(DataFolder);
 }
 
