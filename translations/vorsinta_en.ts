@@ -2,6 +2,220 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>AnalysisText</name>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Устойчивость: тот же выбор менее чем в %1 соседних матриц (оценки ±1)</source>
+        <translation>Robustness: the same choice in less than %1 of neighbouring matrices (ranks ±1)</translation>
+    </message>
+    <message>
+        <source>Устойчивость: тот же выбор более чем в %1 соседних матриц (оценки ±1)</source>
+        <translation>Robustness: the same choice in more than %1 of neighbouring matrices (ranks ±1)</translation>
+    </message>
+    <message>
+        <source>Устойчивость: тот же выбор примерно в %1 соседних матриц (оценки ±1)</source>
+        <translation>Robustness: the same choice in about %1 of neighbouring matrices (ranks ±1)</translation>
+    </message>
+    <message>
+        <source>Устойчивость: тот же выбор в %1 соседних матриц (оценки ±1)</source>
+        <translation>Robustness: the same choice in %1 of neighbouring matrices (ranks ±1)</translation>
+    </message>
+    <message>
+        <source>Устойчивость: считается…</source>
+        <translation>Robustness: counting…</translation>
+    </message>
+    <message>
+        <source>Первое место делят %1: баллы равны.</source>
+        <translation>%1 share first place: their scores are equal.</translation>
+    </message>
+    <message>
+        <source>Первое место делят %1.</source>
+        <translation>%1 share first place.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Первое место делят %n альтернатив: баллы равны.</source>
+        <translation>
+            <numerusform>%n alternative shares first place: the scores are equal.</numerusform>
+            <numerusform>%n alternatives share first place: their scores are equal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Другой лучший выбор — уже после %1</source>
+        <translation>Another best choice after only %1</translation>
+    </message>
+    <message>
+        <source>Другой лучший выбор — после %1</source>
+        <translation>Another best choice after %1</translation>
+    </message>
+    <message>
+        <source>важность</source>
+        <translation>importance</translation>
+    </message>
+    <message>
+        <source>%1 — %2 поровну</source>
+        <translation>%1 — %2, tied</translation>
+    </message>
+    <message>
+        <source>%1 (сейчас %2): </source>
+        <translation>%1 (now %2): </translation>
+    </message>
+    <message>
+        <source>в %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>примерно в %1</source>
+        <translation>in about %1</translation>
+    </message>
+    <message>
+        <source>остаётся единственным лучшим выбором %1</source>
+        <translation>remains the only best choice %1</translation>
+    </message>
+    <message>
+        <source>делит первое место %1</source>
+        <translation>shares first place %1</translation>
+    </message>
+    <message>
+        <source>уступает его %1</source>
+        <translation>loses it %1</translation>
+    </message>
+    <message>
+        <source>уступает первое место %1</source>
+        <translation>loses first place %1</translation>
+    </message>
+    <message>
+        <source>%1 таких соседних матриц</source>
+        <translation>%1 of such neighbouring matrices</translation>
+    </message>
+    <message>
+        <source>Альтернатива %1 ни по одному критерию не лучше альтернативы %2 и хотя бы по одному хуже: при любой важности критериев лучшим выбором она не станет.</source>
+        <translation>The alternative %1 is better than %2 under no criterion and worse under at least one: whatever the importance of the criteria, it will never be the best choice.</translation>
+    </message>
+    <message>
+        <source>Альтернатива %1 ни по одному критерию не лучше альтернатив %2 и хотя бы по одному хуже каждой из них: при любой важности критериев лучшим выбором она не станет.</source>
+        <translation>The alternative %1 is better than %2 under no criterion and worse than each of them under at least one: whatever the importance of the criteria, it will never be the best choice.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шагов</source>
+        <comment>nominative</comment>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шагов</source>
+        <comment>genitive</comment>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Анализ возможен, когда все оценки от 1 до 10.</source>
+        <translation>The analysis needs every rank from 1 to 10.</translation>
+    </message>
+    <message>
+        <source>Для анализа нужен хотя бы один критерий.</source>
+        <translation>The analysis needs at least one criterion.</translation>
+    </message>
+    <message>
+        <source>Для анализа нужны хотя бы две альтернативы.</source>
+        <translation>The analysis needs at least two alternatives.</translation>
+    </message>
+    <message>
+        <source>%1 Строка «Лучший выбор» называет %2 (%3).</source>
+        <translation>%1 The line “Best choice” names %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Лучший выбор — %1 (%2). Второе место — у альтернативы %3 (%4), отставание %5 процентного пункта.</source>
+        <translation>The best choice is %1 (%2). Second place goes to %3 (%4), %5 percentage points behind.</translation>
+    </message>
+    <message>
+        <source>Вклад критериев в разницу между ними, в процентных пунктах (плюс — в пользу альтернативы %1, минус — в пользу альтернативы %2):</source>
+        <translation>What each criterion adds to the difference between them, in percentage points (plus favours %1, minus favours %2):</translation>
+    </message>
+    <message>
+        <source>Не различает их %1: у обеих одна и та же оценка.</source>
+        <translation>%1 does not tell them apart: both have the same rank.</translation>
+    </message>
+    <message>
+        <source>Не различают их %1: у обеих одна и та же оценка.</source>
+        <translation>%1 do not tell them apart: both have the same rank.</translation>
+    </message>
+    <message>
+        <source>Решающий критерий %1: без него первое место заняла бы альтернатива %2.</source>
+        <translation>The deciding criterion is %1: without it, %2 would take first place.</translation>
+    </message>
+    <message>
+        <source>Решающего критерия нет: какой критерий ни убрать, первое место останется за альтернативой %1.</source>
+        <translation>No criterion is deciding: whichever criterion is removed, %1 keeps first place.</translation>
+    </message>
+    <message>
+        <source>Веса критериев по их важности: %1.</source>
+        <translation>Weights of the criteria by their importance: %1.</translation>
+    </message>
+    <message>
+        <source>Шаг — изменение одной оценки на 1 в пределах от 1 до 10.</source>
+        <translation>A step is a change of one rank by 1, within 1 to 10.</translation>
+    </message>
+    <message>
+        <source>Чтобы альтернативу %1 обошла другая, достаточно %2:</source>
+        <translation>For another alternative to overtake %1, it takes %2:</translation>
+    </message>
+    <message>
+        <source>После этого доли: %1; лучший выбор — %2.</source>
+        <translation>The shares are then: %1; the best choice is %2.</translation>
+    </message>
+    <message>
+        <source>Сравняться с %1 по баллам можно уже после %2.</source>
+        <translation>A tie with %1 on scores takes as few as %2.</translation>
+    </message>
+    <message>
+        <source>Сколько шагов нужно каждой альтернативе, чтобы обойти %1:</source>
+        <translation>Steps each alternative needs to overtake %1:</translation>
+    </message>
+    <message>
+        <source>Если менять только важность одного критерия, а остальное оставить как есть, первое место занимает:</source>
+        <translation>Changing only the importance of one criterion and leaving the rest as it is, first place goes to:</translation>
+    </message>
+    <message>
+        <source>Устойчивость ещё считается…</source>
+        <translation>The robustness is still being counted…</translation>
+    </message>
+    <message>
+        <source>Если каждая оценка может сдвинуться на 1 вверх или вниз, альтернатива %1 %2.</source>
+        <translation>If every rank may move by 1 up or down, %1 %2.</translation>
+    </message>
+    <message>
+        <source>Подсчитано точно, по всем соседним матрицам.</source>
+        <translation>Counted exactly, over all neighbouring matrices.</translation>
+    </message>
+    <message>
+        <source>Подсчитано по %1 случайных соседних матриц: ошибка больше %2 процентного пункта возможна с вероятностью меньше %3.</source>
+        <translation>Counted over %1 random neighbouring matrices: an error above %2 percentage points has a probability below %3.</translation>
+    </message>
+    <message>
+        <source>Альтернативы %1 оценены одинаково по всем критериям: их баллы всегда равны.</source>
+        <translation>The alternatives %1 have the same ranks under every criterion: their scores are always equal.</translation>
+    </message>
+    <message>
+        <source>По критерию %1 все альтернативы оценены одинаково: он добавляет всем поровну, порядка не меняет и только сближает доли.</source>
+        <translation>All alternatives have the same rank under %1: it adds the same to each, changes no order and only brings the shares closer.</translation>
+    </message>
+    <message>
+        <source>Замечаний нет.</source>
+        <translation>No remarks.</translation>
+    </message>
+    <message>
+        <source>Замечания (%1)</source>
+        <translation>Remarks (%1)</translation>
+    </message>
+</context>
+<context>
     <name>AnnouncementText</name>
     <message>
         <source>менее %1</source>
@@ -29,6 +243,265 @@
     <message>
         <source>Лучший выбор: «%1», %2.</source>
         <translation>Best choice: “%1”, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>Программа уже работает с этой папкой задач.</source>
+        <translation>The program is already working with this folder of problems.</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionText</name>
+    <message>
+        <source>&quot;Ворсинта Трамель 2020&quot; - персональная система 
+поддержки принятия решений.
+
+
+    Программа &quot;Ворсинта&quot; поможет Вам выбрать один из нескольких 
+альтернативных вариантов действий. Классический пример подобного 
+выбора, выбор &quot;доброго молодца&quot; на развилке трех  дорог : на лево 
+пойдешь - ..., на право пойдешь - ..., прямо пойдешь - ... . 
+    Современный пример подобного выбора, выбор одного из нескольких 
+вариантов покупки квартиры или дома, что лучше купить маленькую 
+квартиру в центре или большую далеко от центра, или лучше купить 
+&quot;домик в деревне&quot; ? Другие примеры подобного выбора : выбор машины, 
+выбор жениха или невесты, выбор банка для вложения денег и т.д. и т.п. 
+Если перед Вами стоит подобная проблема - нажимайте кнопку 
+&quot;Продолжить&quot;.  </source>
+        <translation>&quot;Vorsinta Tramel 2020&quot; is a personal decision-support
+system.
+
+
+    &quot;Vorsinta&quot; helps you choose one of several alternative courses
+of action. The classic example is the hero of the fairy tale at a fork
+in three roads: go left and ..., go right and ..., go straight
+and ... .
+    A modern example is choosing between several flats or houses to
+buy: is it better to buy a small flat in the centre, a large one
+far from it, or &quot;a cottage in the country&quot;? Other examples are
+choosing a car, a husband or a wife, a bank for your savings,
+and so on.
+If you face such a problem, press &quot;Continue&quot;.  </translation>
+    </message>
+</context>
+<context>
+    <name>ListAlt</name>
+    <message>
+        <source>В левой части окна Вы видите список 
+альтернатив, то есть вариантов Ваших 
+действий.
+У &quot;доброго молодца&quot; на развилке дорог 
+три альтернативы : 1 - пойти налево, 2 - 
+пойти направо, 3 - пойти прямо.
+Вы должны задать не менее 2-х 
+альтернатив, максимальное количество 
+альтернатив 9 для пошагового 
+интерфейса и 5 для компактного 
+интерфейса. Вам следует помнить, 
+что при 5-и и более альтернативах 
+решение задачи осложняется.
+
+Для того, чтобы добавить новую 
+альтернативу необходимо нажать 
+кнопку &quot;Добавить&quot;, внести название 
+новой альтернативы в список.
+
+Вы можете переименовать или удалить 
+альтернативу при помощи кнопок 
+&quot;Изменить&quot; и &quot;Удалить&quot;.
+
+После того, как Вы составите список 
+альтернатив нажмите кнопку 
+&quot;Продолжить&quot;.</source>
+        <translation>On the left you see the list of
+alternatives, that is, the courses of
+action open to you.
+The hero of the fairy tale at a fork in
+the road has three alternatives: 1 - go
+left, 2 - go right, 3 - go straight on.
+You must give at least 2
+alternatives; at most 9 for the
+step-by-step interface and 5 for the
+compact one. Bear in mind that
+with 5 or more alternatives the
+problem becomes harder to solve.
+
+To add a new alternative, press
+&quot;Add&quot; and type the name of the
+new alternative into the list.
+
+You can rename or delete an
+alternative with the buttons
+&quot;Edit&quot; and &quot;Delete&quot;.
+
+When the list of alternatives is
+ready, press &quot;Continue&quot;.</translation>
+    </message>
+    <message>
+        <source>cписок альтернатив</source>
+        <translation>list of alternatives</translation>
+    </message>
+    <message>
+        <source>Список альтернатив</source>
+        <translation>List of alternatives</translation>
+    </message>
+    <message>
+        <source>     Альтернативы</source>
+        <translation>     Alternatives</translation>
+    </message>
+    <message>
+        <source>Альтернатива номер %1</source>
+        <translation>Alternative %1</translation>
+    </message>
+    <message>
+        <source>Количество альтернатив должно быть в интервале от 2 до 9.</source>
+        <translation>The number of alternatives must be from 2 to 9.</translation>
+    </message>
+</context>
+<context>
+    <name>ListProblem</name>
+    <message>
+        <source>В левой части окна Вы видите список 
+задач, то есть своих проблем, которые 
+Вы пытались решить при помощи 
+программы.
+Для того, чтобы начать решение новой 
+задачи необходимо нажать кнопку 
+&quot;Добавить&quot;, внести название новой 
+задачи в список, а затем  нажать 
+кнопку  &quot;Продолжить&quot;.
+Для того, чтобы вернуться к старой 
+задаче необходимо выбрать ее из 
+списка и нажать кнопку &quot;Продолжить&quot;.
+Вы можете переименовать или удалить 
+старую задачу при помощи кнопок 
+&quot;Изменить&quot; и &quot;Удалить&quot;.
+Любую задачу можно сохранить, как
+шаблон при помощи кнопки &quot;Сохранить
+как шаблон&quot;. Можно так  же 
+использовать готовые шаблоны для 
+решения задач при помощи кнопки 
+&quot;Добавить по  шаблону&quot;</source>
+        <translation>On the left you see the list of
+problems, that is, the decisions you
+have worked on with the
+program.
+To start a new problem, press
+&quot;Add&quot;, type the name of the new
+problem into the list, and then
+press &quot;Continue&quot;.
+To return to an earlier problem,
+select it in the list and press
+&quot;Continue&quot;.
+You can rename or delete an earlier
+problem with the buttons
+&quot;Edit&quot; and &quot;Delete&quot;.
+Any problem can be saved as a
+template with the button &quot;Save as
+template&quot;. You can also
+start a problem from a ready
+template with the button
+&quot;Add from template&quot;</translation>
+    </message>
+    <message>
+        <source>Задача номер %1</source>
+        <translation>Problem %1</translation>
+    </message>
+    <message>
+        <source>Название %1 недопустимо: в нём не может быть знаков / и \ или управляющих знаков, и оно не может быть &quot;.&quot; или &quot;..&quot;.</source>
+        <translation>The name %1 cannot be used: it may not contain / or \ or control characters, and it may not be &quot;.&quot; or &quot;..&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ListQuality</name>
+    <message>
+        <source>В левой части окна Вы видите список 
+критериев, то есть качеств(свойств) по 
+которым будет проводиться сравнение 
+альтернатив.
+Типичные критерии выборе квартиры: 
+место расположения, тип дома, 
+количество комнат, стоимость и т.п.
+Вы должны задать не мение 2-х 
+критериев, максимальное количество 
+критериев 9 для пошагового 
+интерфейса и 5 для компактного 
+интерфейса.
+
+Для того, чтобы добавить новый 
+критерий необходимо нажать кнопку 
+&quot;Добавить&quot;, внести название нового 
+критерия в список.
+
+Вы можете переименовать или удалить 
+критерий при помощи кнопк 
+&quot;Изменить&quot; и &quot;Удалить&quot;.
+
+После того, как Вы составите список 
+критериев нажмите кнопку 
+&quot;Продолжить&quot;.</source>
+        <translation>On the left you see the list of
+criteria, that is, the qualities
+(properties) by which the alternatives
+will be compared.
+Typical criteria for choosing a flat:
+location, type of building,
+number of rooms, price and so on.
+You must give at least 2
+criteria; at most 9 for the
+step-by-step interface and 5 for the
+compact one.
+
+To add a new criterion, press
+&quot;Add&quot; and type the name of the
+new criterion into the list.
+
+You can rename or delete a
+criterion with the buttons
+&quot;Edit&quot; and &quot;Delete&quot;.
+
+When the list of criteria is
+ready, press &quot;Continue&quot;.</translation>
+    </message>
+    <message>
+        <source>список критериев</source>
+        <translation>list of criteria</translation>
+    </message>
+    <message>
+        <source>Список критериев</source>
+        <translation>List of criteria</translation>
+    </message>
+    <message>
+        <source>   Критерии</source>
+        <translation>   Criteria</translation>
+    </message>
+    <message>
+        <source>Критерий номер %1</source>
+        <translation>Criterion %1</translation>
+    </message>
+    <message>
+        <source>Количество критериев должно быть интервале от 2 до 9.</source>
+        <translation>The number of criteria must be from 2 to 9.</translation>
+    </message>
+</context>
+<context>
+    <name>PageNavigation</name>
+    <message>
+        <source>Закончить работу с программой &quot;Ворсинта&quot; ?</source>
+        <translation>Quit &quot;Vorsinta&quot;?</translation>
+    </message>
+    <message>
+        <source>Вопрос</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>PageWidgets</name>
+    <message>
+        <source>Ворсинта Трамель 2020   | </source>
+        <translation>Vorsinta Tramel 2020   | </translation>
     </message>
 </context>
 <context>
@@ -267,6 +740,54 @@
     </message>
 </context>
 <context>
+    <name>Scoring</name>
+    <message>
+        <source>Лучший выбор : %1</source>
+        <translation>Best choice: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShareChartView</name>
+    <message>
+        <source>Доли альтернатив</source>
+        <translation>Shares of the alternatives</translation>
+    </message>
+    <message>
+        <source>Доли альтернатив; первое место — %1</source>
+        <translation>Shares of the alternatives; first place: %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2, первое место</source>
+        <translation>%1 — %2, first place</translation>
+    </message>
+</context>
+<context>
+    <name>Sol2010</name>
+    <message>
+        <source>В верхней части окна расположена матрица сравнения.
+В зеленые ячейки матрицы Вы должны внести оценку критериев сравнения по важности.
+Самому ВАЖНОМУ критерию соответствует оценка 1, а самому МАЛОВАЖНОМУ оценка 10.
+В синии ячейки матрицы Вы должны внести оценку альтернатив по соответствующему 
+критерию. Самомой ЛУЧШЕЙ альтернативе соответствует оценка 1, а 
+самой ХУДШЕЙ оценка 10.
+Результат Вашего выбора отображается в правом нижнем углу окна.</source>
+        <translation>The evaluation matrix is at the top of the window.
+In the green cells, rank the criteria by their importance.
+The MOST important criterion gets rank 1, the LEAST important rank 10.
+In the blue cells, rank the alternatives under each
+criterion. The BEST alternative gets rank 1, and
+the WORST rank 10.
+The result of your choice is shown in the lower right corner of the window.</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Ворсинта </source>
+        <translation>Vorsinta </translation>
+    </message>
+</context>
+<context>
     <name>SweepText</name>
     <message>
         <source>первое место делят %1</source>
@@ -347,6 +868,13 @@
     <message>
         <source>%1: %2; %3</source>
         <translation>%1: %2; %3</translation>
+    </message>
+</context>
+<context>
+    <name>TextRules</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -458,6 +986,29 @@ Without arguments it opens the program’s window; problems are kept in the fold
     </message>
 </context>
 <context>
+    <name>vorsinta::TAnalysisTabs</name>
+    <message>
+        <source>Диаграмма</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Почему</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <source>Что изменит выбор</source>
+        <translation>What would change the choice</translation>
+    </message>
+    <message>
+        <source>Замечания</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Чувствительность</source>
+        <translation>Sensitivity</translation>
+    </message>
+</context>
+<context>
     <name>vorsinta::TApplication</name>
     <message>
         <source>Неизвестная ошибка</source>
@@ -466,6 +1017,245 @@ Without arguments it opens the program’s window; problems are kept in the fold
     <message>
         <source>Недостаточно памяти</source>
         <translation>Not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>vorsinta::TFormInit</name>
+    <message>
+        <source>программа для поддержки принятия решений</source>
+        <translation>a decision-support program</translation>
+    </message>
+    <message>
+        <source>Описание программы</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>vorsinta::TFormListProblem</name>
+    <message>
+        <source>список задач</source>
+        <translation>list of problems</translation>
+    </message>
+    <message>
+        <source>Добавить новую пустую задачу в список</source>
+        <translation>Add a new empty problem to the list</translation>
+    </message>
+    <message>
+        <source>Удалить задачу из списка</source>
+        <translation>Delete the problem from the list</translation>
+    </message>
+    <message>
+        <source>Изменить наименование задачи</source>
+        <translation>Rename the problem</translation>
+    </message>
+    <message>
+        <source>Список задач</source>
+        <translation>List of problems</translation>
+    </message>
+    <message>
+        <source>Шаблоны</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Изменить</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Изменить шаблон</source>
+        <translation>Edit template</translation>
+    </message>
+    <message>
+        <source>Изменить наименование шаблона</source>
+        <translation>Rename the template</translation>
+    </message>
+    <message>
+        <source>Удалить шаблон</source>
+        <translation>Delete template</translation>
+    </message>
+    <message>
+        <source>Удалить шаблон из списка</source>
+        <translation>Delete the template from the list</translation>
+    </message>
+    <message>
+        <source>Сохранить как шаблон</source>
+        <translation>Save as template</translation>
+    </message>
+    <message>
+        <source>Добавить по шаблону</source>
+        <translation>Add from template</translation>
+    </message>
+    <message>
+        <source>Список шаблонов задач</source>
+        <translation>List of problem templates</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Вопрос</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>     Задачи</source>
+        <translation>     Problems</translation>
+    </message>
+    <message>
+        <source> Шаблоны задач</source>
+        <translation> Problem templates</translation>
+    </message>
+    <message>
+        <source>Не удалось переименовать задачу %1.</source>
+        <translation>The problem %1 could not be renamed.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл задачи %1.</source>
+        <translation>The file of the problem %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Удалить задачу ?</source>
+        <translation>Delete the problem?</translation>
+    </message>
+    <message>
+        <source>Шаблон %1 уже есть. Заменить его?</source>
+        <translation>The template %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Задача %1 уже есть. Заменить её задачей из шаблона?</source>
+        <translation>The problem %1 already exists. Replace it with the problem from the template?</translation>
+    </message>
+    <message>
+        <source>Список задач не может быть пустым.</source>
+        <translation>The list of problems cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Удалить шаблон задачи ?</source>
+        <translation>Delete the problem template?</translation>
+    </message>
+    <message>
+        <source>Не удалось переименовать шаблон %1.</source>
+        <translation>The template %1 could not be renamed.</translation>
+    </message>
+</context>
+<context>
+    <name>vorsinta::TFormNameList</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>vorsinta::TFormSol2010</name>
+    <message>
+        <source>Матрица сравнения</source>
+        <translation>Evaluation matrix</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Результат выбора</source>
+        <translation>Result of the choice</translation>
+    </message>
+    <message>
+        <source>Вернуться</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вернуться к предыдущему шагу</source>
+        <translation>Go back to the previous step</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Перейти к следующему шагу</source>
+        <translation>Go on to the next step</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Сохранить или напечатать отчёт о выборе</source>
+        <translation>Save or print a report of the choice</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Анализ</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Показать диаграмму и разбор результата вместо справки</source>
+        <translation>Show the chart and the analysis of the result in place of the help</translation>
+    </message>
+    <message>
+        <source>Анализ результата</source>
+        <translation>Analysis of the result</translation>
+    </message>
+    <message>
+        <source>Ворсинта Трамель 2020   |  матрица сравнения</source>
+        <translation>Vorsinta Tramel 2020   |  evaluation matrix</translation>
+    </message>
+    <message>
+        <source>Список критериев</source>
+        <translation>List of criteria</translation>
+    </message>
+    <message>
+        <source>Важность критериев</source>
+        <translation>Importance of criteria</translation>
+    </message>
+</context>
+<context>
+    <name>vorsinta::TFormStart</name>
+    <message>
+        <source>Вернуться</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вернуться к предыдущему шагу</source>
+        <translation>Go back to the previous step</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Перейти к следующему шагу</source>
+        <translation>Go on to the next step</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Изменить</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="ru_RU">
 <context>
+    <name>AnalysisText</name>
+    <message numerus="yes">
+        <source>Первое место делят %n альтернатив: баллы равны.</source>
+        <translation>
+            <numerusform>Первое место делят %n альтернатива: баллы равны.</numerusform>
+            <numerusform>Первое место делят %n альтернативы: баллы равны.</numerusform>
+            <numerusform>Первое место делят %n альтернатив: баллы равны.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шагов</source>
+        <comment>nominative</comment>
+        <translation>
+            <numerusform>%n шаг</numerusform>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шагов</source>
+        <comment>genitive</comment>
+        <translation>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
+            <numerusform>%n шагов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AnnouncementText</name>
     <message numerus="yes">
         <source>Первое место делят %n альтернатив, у каждой %1.</source>

@@ -33,16 +33,6 @@ void RemoveTranslators(QCoreApplication& app)
     }
 }
 
-// The Russian forms of the plural texts that vorsinta_ru does not hold yet.
-void InstallPendingPluralForms(QCoreApplication& app)
-{
-    auto pending = std::make_unique<QTranslator>();
-    if (!pending->load(QStringLiteral(":/translations/vorsinta_ru_pending.qm")))
-        throw std::logic_error("Каталог переводов не встроен в программу: vorsinta_ru_pending");
-    pending->setParent(&app);
-    QCoreApplication::installTranslator(pending.release());
-}
-
 } // namespace
 
 void InstallProgramTranslations(QCoreApplication& app, TLanguage language)
@@ -55,8 +45,6 @@ void InstallProgramTranslations(QCoreApplication& app, TLanguage language)
                                ProgramCatalogue(language).toStdString());
     program->setParent(&app);
     QCoreApplication::installTranslator(program.release());
-    if (language == TLanguage::Russian)
-        InstallPendingPluralForms(app);
     SetTranslateHook(&TranslateWithCatalogues);
 }
 
