@@ -29,7 +29,7 @@ pick() {
 clang_tidy=$(pick clang-tidy clang-tidy)
 run_clang_tidy=$(pick run-clang-tidy clang-tidy)
 
-build=build-tidy
+build="build-tidy"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
     -DVORSINTA_TESTS=OFF -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF >/dev/null
 # Some sources include what moc makes of them, so moc runs first (and builds nothing else).
