@@ -3,8 +3,8 @@
 # readability-braces-around-statements over src/ and its headers, with the compile commands of
 # a build configured for the purpose (build-tidy). Fails on any finding.
 # Usage: scripts/check-braces.sh [--fix] [-jN]
-#   --fix  adds the missing braces in place instead, over the whole of src/; run `make format`
-#          after it.
+#   --fix  adds the missing braces in place instead, over the whole of src/, laid out by
+#          .clang-format.
 #   -jN    files checked at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,8 +47,9 @@ options=(-p "$build" -j "$jobs" -quiet -clang-tidy-binary "$clang_tidy"
          -extra-arg=-Wno-unknown-warning-option)
 if $fix; then
     replacements=$(pick clang-apply-replacements clang-tools)
+    # The lines it changes are laid out by .clang-format as they are mended.
     "$run_clang_tidy" "${options[@]}" -clang-apply-replacements-binary "$replacements" -fix \
-        "$sources" || true # the findings it mends are still reported as errors
+        -format -style=file "$sources" || true # what it mends is still reported, as errors
     exit 0
 fi
 # run-clang-tidy fails when any file has a finding, the findings being errors here.
