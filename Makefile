@@ -57,12 +57,10 @@ package: deps-test
 # The pages drawn offscreen at their design size, for the README.
 screenshots: deps-test
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
-	cmake --build build-test -j$(JOBS) --target PageShotsTest
+	cmake --build build-test -j$(JOBS) --target make-screenshots vorsinta
 	mkdir -p docs/screenshots
-	QT_QPA_PLATFORM=offscreen VORSINTA_SCREENSHOTS=$(CURDIR)/docs/screenshots \
-		build-test/tests/app/PageShotsTest
+	QT_QPA_PLATFORM=offscreen build-test/tests/tools/make-screenshots docs/screenshots
 	@# The first page of the report of the README's matrix, made by the command line.
-	cmake --build build-test -j$(JOBS) --target vorsinta
 	rm -rf build-test/report-shot && mkdir -p build-test/report-shot/DAT
 	cp tests/data/report-worked.vrz build-test/report-shot/DAT/Квартира.vrz
 	cd build-test/report-shot && LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen \
@@ -88,9 +86,11 @@ fuzz: deps-test
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
-# Fails when a source does not follow .clang-format; `make format` mends it.
+# Fails when a source does not follow .clang-format (`make format` mends it) or when a statement
+# of src/ goes without braces (`scripts/check-braces.sh --fix` mends it).
 format-check: deps-test
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
+	scripts/check-braces.sh -j$(JOBS)
 
 clean:
-	rm -rf build build-test build-asan build-bench build-fuzz build-package
+	rm -rf build build-test build-asan build-bench build-fuzz build-package build-tidy

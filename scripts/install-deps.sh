@@ -6,7 +6,7 @@ set -euo pipefail
 build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
                 qt6-tools-dev qt6-l10n-tools
                 fonts-dejavu-core fonts-dejavu-extra)
-test_packages=(libgtest-dev libgmock-dev clang libclang-rt-14-dev clang-format
+test_packages=(libgtest-dev libgmock-dev clang libclang-rt-14-dev clang-format clang-tidy
                qt6-base-private-dev
                dpkg-dev fakeroot file lintian desktop-file-utils appstream
                poppler-utils python3)

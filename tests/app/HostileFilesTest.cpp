@@ -12,7 +12,7 @@
 #include "pages/Sol2010.h"
 #include "platform/BitBtn.h"
 #include "storage/IniDocument.h"
-#include "storage/TextEncoding.h"
+#include "testkit/Cp1251File.h"
 
 #include <QPlainTextEdit>
 #include <cstdint>
@@ -29,17 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Cp1251(std::string_view text)
-{
-    std::string withCRLF;
-    for (char c : text) {
-        if (c == '\n')
-            withCRLF += '\r';
-        withCRLF += c;
-    }
-    return EncodeCp1251(withCRLF).value();
-}
-
 // Three alternatives and three criteria, to which a case adds its own lines.
 const std::string PlainProblem = "[Alt]\nA_0=Квартира\nA_1=Дом\nA_2=Комната\nCount=3\n"
                                  "[Qual]\nQ_0=Цена\nQ_1=Дорога\nQ_2=Тишина\nCount=3\n";
@@ -47,9 +36,9 @@ const std::string PlainProblem = "[Alt]\nA_0=Квартира\nA_1=Дом\nA_2=�
 void WriteLongLine(const fs::path& file)
 {
     // A name of 50 MB: read back cut, shown cut, and never a reason to hang.
-    std::string text = Cp1251("[Alt]\nA_0=Квартира\nA_1=Дом\nA_2=Комната\nA_3=");
+    std::string text = Cp1251FileBytes("[Alt]\nA_0=Квартира\nA_1=Дом\nA_2=Комната\nA_3=");
     text.append(50u * 1024u * 1024u, '\xC6'); // "Ж" in code page 1251
-    text += Cp1251("\nCount=4\n[Qual]\nQ_0=Цена\nQ_1=Дорога\nCount=2\n");
+    text += Cp1251FileBytes("\nCount=4\n[Qual]\nQ_0=Цена\nQ_1=Дорога\nCount=2\n");
     WriteBytes(file, text);
 }
 
@@ -66,7 +55,7 @@ void WriteThousandsOfKeys(const fs::path& file)
             text += "Ind_A_" + std::to_string(i) + "*" + std::to_string(j) + "=" +
                     std::to_string(1 + (i + j) % 10) + "\n";
     }
-    WriteBytes(file, Cp1251(text));
+    WriteBytes(file, Cp1251FileBytes(text));
 }
 
 struct THostileCase {
@@ -130,7 +119,7 @@ std::vector<THostileCase> HostileCases()
         {"huge_sparse_file", "Огромная", WriteHugeSparseFile, false},
         // "Привет" in code page 1251 bytes, as copied from an old system.
         {"name_in_code_page_1251", "Привет",
-         [](const fs::path& target) { WriteBytes(target, Cp1251(PlainProblem)); }, true,
+         [](const fs::path& target) { WriteBytes(target, Cp1251FileBytes(PlainProblem)); }, true,
          "\xCF\xF0\xE8\xE2\xE5\xF2.vrz"},
     };
     return cases;
@@ -162,8 +151,8 @@ protected:
         TWizardTest::SetUp();
         fs::create_directory(DataPath());
         // Neighbours that the walk must leave as they are.
-        WriteBytes(DataPath() / "Соседняя задача.vrz", Cp1251(PlainProblem));
-        WriteBytes(DataPath() / "Шаблон Соседняя задача.vrt", Cp1251(PlainProblem));
+        WriteBytes(DataPath() / "Соседняя задача.vrz", Cp1251FileBytes(PlainProblem));
+        WriteBytes(DataPath() / "Шаблон Соседняя задача.vrt", Cp1251FileBytes(PlainProblem));
         WriteBytes(DataPath() / "Пустая.vrz", "");
         const std::string& fileName = GetParam().FileName;
         Problem = DataPath() / (fileName.empty() ? GetParam().Problem + ".vrz" : fileName);
@@ -271,7 +260,7 @@ TEST_F(CountChangedBehindThePagesTest, MatrixStaysWithinNineAlternatives)
 {
     fs::create_directory(DataPath());
     const fs::path problem = DataPath() / "Задача.vrz";
-    WriteBytes(problem, Cp1251(PlainProblem));
+    WriteBytes(problem, Cp1251FileBytes(PlainProblem));
     Pages->FormInit->Show();
     ExpectShown(Pages->FormInit.get());
     Click(Pages->FormInit->ButNext);

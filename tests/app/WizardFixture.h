@@ -30,7 +30,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::filesystem::path DataPath() const { return Folder / "DAT"; }
+    std::filesystem::path DataPath() const { return DataFolderIn(Folder.Path()); }
 
     // Waits until page is the active window (so that keys reach it) and checks that it is
     // the only page shown.

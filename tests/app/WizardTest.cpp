@@ -13,7 +13,7 @@
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
 #include "storage/ComUnit.h"
-#include "storage/TextEncoding.h"
+#include "testkit/Cp1251File.h"
 #include "testkit/TestKit.h"
 
 #include <QApplication>
@@ -24,7 +24,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,8 +53,7 @@ std::vector<std::string> Cp1251Lines(const std::vector<std::string>& utf8Lines)
 {
     std::vector<std::string> lines;
     for (const std::string& line : utf8Lines) {
-        const std::optional<std::string> bytes = EncodeCp1251(line);
-        lines.push_back(bytes.value_or("<not in code page 1251>"));
+        lines.push_back(Cp1251FileBytes(line));
     }
     return lines;
 }
@@ -64,7 +62,7 @@ using WizardTest = TWizardTest;
 
 TEST_F(WizardTest, FromTheIntroductionToTheResultAndBack)
 {
-    const std::filesystem::path problemFile = Folder / "DAT" / "Покупка жилья.vrz";
+    const std::filesystem::path problemFile = DataPath() / "Покупка жилья.vrz";
 
     // Introduction.
     Pages->FormInit->Show();

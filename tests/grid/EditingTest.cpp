@@ -1,8 +1,8 @@
 #include "grid/ItemFixture.h"
 #include "grid/StGColl.h"
 #include "platform/Locale.h"
-#include "platform/MessageBox.h"
 #include "testkit/TestKit.h"
+#include "testkit/gui/ScriptedAnswers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,11 +72,7 @@ protected:
         ASSERT_TRUE(Grid->hasFocus());
     }
 
-    void TearDown() override
-    {
-        SetDecimalSeparator(QChar());
-        SetMessageAnswerer({});
-    }
+    void TearDown() override { SetDecimalSeparator(QChar()); }
 
     // Types one character on widget as the keyboard gives it.
     static void Type(QWidget* widget, QChar character)
@@ -98,6 +94,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    testkit::TScriptedAnswers Answers;
     TLedger Ledger; // outlives the window, whose grid frees into it
     QWidget Window;
     TStGCollect* Grid = nullptr;
@@ -355,11 +352,6 @@ TEST_F(EditingTest, ASecondBeginEditWhileOneIsOpenIsIgnored)
 
 TEST_F(EditingTest, AnErrorOfInGridOnTheBlankRowClosesTheEditorAndIsReported)
 {
-    std::vector<TMessageRequest> boxes;
-    SetMessageAnswerer([&](const TMessageRequest& request) {
-        boxes.push_back(request);
-        return TMsgAnswer::Ok;
-    });
     Grid->SetInGrid([this](QLineEdit*, int, int ARow, const QString&) { Grid->At(ARow); });
     Grid->FreeAll();
     Grid->GridRefresh();
@@ -368,9 +360,9 @@ TEST_F(EditingTest, AnErrorOfInGridOnTheBlankRowClosesTheEditorAndIsReported)
     QTest::keyClick(Grid->Editor(), Qt::Key_Return);
     EXPECT_EQ(Grid->Editor(), nullptr);
     EXPECT_TRUE(Grid->hasFocus());
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].Text, "List index out of bounds (0)"); // no stop after ")"
-    EXPECT_EQ(boxes[0].Icon, TMsgIcon::Error);
+    ASSERT_EQ(Answers.Asked().size(), 1U);
+    EXPECT_EQ(Answers.Asked()[0].Text, "List index out of bounds (0)"); // no stop after ")"
+    EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Error);
     // The grid goes on working.
     QTest::keyClick(Grid, Qt::Key_F2);
     EXPECT_NE(Grid->Editor(), nullptr);
@@ -378,7 +370,6 @@ TEST_F(EditingTest, AnErrorOfInGridOnTheBlankRowClosesTheEditorAndIsReported)
 
 TEST_F(EditingTest, AnErrorOfInGridAfterTakingTheTextStillShowsTheRowAsTheItemHoldsIt)
 {
-    SetMessageAnswerer([](const TMessageRequest&) { return TMsgAnswer::Ok; });
     // As a list page whose save fails: the name is taken, then the write raises.
     Grid->SetInGrid([this](QLineEdit*, int, int ARow, const QString& St) {
         AsItem(Grid->At(ARow))->Name = St.toStdString();

@@ -140,7 +140,7 @@ TEST_F(ListProblemTest, ShowingCreatesMissingDataFolderAndListsItAfreshEachTime)
 TEST_F(ListProblemTest, DataFolderThatCannotBeCreatedIsReportedAndPageShownAllTheSame)
 {
     WriteBytes(Folder.Path() / "преграда", "");
-    DataFolder = Folder.Path() / "преграда" / "DAT";
+    DataFolder = DataFolderIn(Folder.Path() / "преграда");
     Page->Show();
     EXPECT_TRUE(Page->isVisible());
     ASSERT_EQ(Answers.Asked().size(), 1u);

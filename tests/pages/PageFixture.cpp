@@ -5,32 +5,12 @@
 #include "platform/Translations.h"
 #include "storage/ComUnit.h"
 #include "storage/TextEncoding.h"
+#include "testkit/Cp1251File.h"
 
 #include <QApplication>
 #include <QTest>
-#include <optional>
 
 namespace vorsinta::testkit {
-
-namespace {
-
-std::string ToFileBytes(std::string_view text)
-{
-    std::string withCRLF;
-    for (char c : text) {
-        if (c == '\n') {
-            withCRLF += '\r';
-        }
-        withCRLF += c;
-    }
-    const std::optional<std::string> bytes = EncodeCp1251(withCRLF);
-    if (!bytes) {
-        throw std::invalid_argument("the text does not fit code page 1251");
-    }
-    return *bytes;
-}
-
-} // namespace
 
 void TPageTest::SetUp()
 {
@@ -50,7 +30,7 @@ void TPageTest::TearDown()
 void TPageTest::OpenProblem(std::string_view text, std::string_view name)
 {
     CurrentProblemPath = DataFolder / (std::string(name) + ".vrz");
-    WriteBytes(CurrentProblemPath, ToFileBytes(text));
+    WriteBytes(CurrentProblemPath, Cp1251FileBytes(text));
     OpenCurrentProblem();
 }
 

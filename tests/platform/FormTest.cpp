@@ -1,6 +1,6 @@
 #include "platform/Form.h"
-#include "platform/MessageBox.h"
 #include "testkit/TestKit.h"
+#include "testkit/gui/ScriptedAnswers.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -41,16 +41,11 @@ class FormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetMessageAnswerer([this](const TMessageRequest& request) {
-            Boxes.push_back(request.Text);
-            return TMsgAnswer::Ok;
-        });
         Form = TForm::CreateForm<TCountingForm>();
         Form->SetFixedClientSize(200, 100);
     }
-    void TearDown() override { SetMessageAnswerer({}); }
 
-    std::vector<QString> Boxes;
+    testkit::TScriptedAnswers Answers;
     std::unique_ptr<TCountingForm> Form;
 };
 
@@ -70,7 +65,7 @@ TEST_F(FormTest, AFailingFormShowIsReportedAndTheFormShownAllTheSame)
     Form->FailShow = true;
     Form->Show();
     EXPECT_TRUE(Form->Visible());
-    EXPECT_EQ(Boxes, std::vector<QString>{"Нет файла задачи."});
+    EXPECT_EQ(Answers.AskedTexts(), std::vector<QString>{"Нет файла задачи."});
 }
 
 TEST_F(FormTest, FormCloseDecidesWhatClosingDoes)
@@ -83,7 +78,7 @@ TEST_F(FormTest, FormCloseDecidesWhatClosingDoes)
     Form->FailClose = true;
     EXPECT_FALSE(Form->close());
     EXPECT_TRUE(Form->Visible());
-    EXPECT_EQ(Boxes, std::vector<QString>{"Не удалось сохранить."});
+    EXPECT_EQ(Answers.AskedTexts(), std::vector<QString>{"Не удалось сохранить."});
 
     Form->FailClose = false;
     Form->Answer = caHide;

@@ -1,8 +1,8 @@
 // The general error handler lives in the program's own application object, so this test
 // program runs under a TApplication instead of the plain QApplication of the other GUI tests.
 #include "platform/Application.h"
-#include "platform/MessageBox.h"
 #include "testkit/TestKit.h"
+#include "testkit/gui/ScriptedAnswers.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -17,16 +17,7 @@ namespace {
 // Records every box asked and answers OK.
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetMessageAnswerer([this](const TMessageRequest& request) {
-            Boxes.push_back(request);
-            return TMsgAnswer::Ok;
-        });
-    }
-    void TearDown() override { SetMessageAnswerer({}); }
-
-    std::vector<TMessageRequest> Boxes;
+    testkit::TScriptedAnswers Answers;
 };
 
 // A widget whose key handler fails the first time and works afterwards.
@@ -52,14 +43,14 @@ TEST_F(ApplicationTest, AnErrorLeavingAnEventHandlerIsShownAndTheProgramGoesOn)
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, testkit::WaitLimitMs));
     QTest::keyClick(&widget, Qt::Key_A);
-    ASSERT_EQ(Boxes.size(), 1U);
-    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Ошибка при чтении файла задачи."));
-    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Ворсинта "));
-    EXPECT_EQ(Boxes[0].Icon, TMsgIcon::Error);
-    EXPECT_EQ(Boxes[0].Buttons, TMsgButtons::Ok);
+    ASSERT_EQ(Answers.Asked().size(), 1U);
+    EXPECT_EQ(Answers.Asked()[0].Text, QStringLiteral("Ошибка при чтении файла задачи."));
+    EXPECT_EQ(Answers.Asked()[0].Caption, QStringLiteral("Ворсинта "));
+    EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Error);
+    EXPECT_EQ(Answers.Asked()[0].Buttons, TMsgButtons::Ok);
     QTest::keyClick(&widget, Qt::Key_A);
     EXPECT_EQ(widget.KeysHandled, 1);
-    EXPECT_EQ(Boxes.size(), 1U);
+    EXPECT_EQ(Answers.Asked().size(), 1U);
 }
 
 TEST_F(ApplicationTest, AGuardedClickHandlerReportsItsErrorAndStaysConnected)
@@ -74,9 +65,9 @@ TEST_F(ApplicationTest, AGuardedClickHandlerReportsItsErrorAndStaysConnected)
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
-    ASSERT_EQ(Boxes.size(), 1U);
-    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Не задано имя."));
-    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Ворсинта "));
+    ASSERT_EQ(Answers.Asked().size(), 1U);
+    EXPECT_EQ(Answers.Asked()[0].Text, QStringLiteral("Не задано имя."));
+    EXPECT_EQ(Answers.Asked()[0].Caption, QStringLiteral("Ворсинта "));
 }
 
 // Every path to the general error handler ends in ShowException, which makes the text; the
@@ -89,8 +80,8 @@ TEST_F(ApplicationTest, AnExhaustedMemoryIsShownInRussianWhereverItComesFrom)
     QTest::mouseClick(&button, Qt::LeftButton);
     TApplication::ShowException(std::make_exception_ptr(std::bad_array_new_length()));
     TApplication::ShowException(std::bad_alloc());
-    ASSERT_EQ(Boxes.size(), 3U);
-    for (const TMessageRequest& box : Boxes) {
+    ASSERT_EQ(Answers.Asked().size(), 3U);
+    for (const TMessageRequest& box : Answers.Asked()) {
         EXPECT_EQ(box.Text, QStringLiteral("Недостаточно памяти."));
         EXPECT_EQ(box.Caption, QStringLiteral("Ворсинта "));
         EXPECT_EQ(box.Icon, TMsgIcon::Error);
@@ -116,19 +107,16 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterAboveIt)
 
 TEST_F(ApplicationTest, TheSeamHandsOverEveryPartOfTheBoxAndReturnsTheAnswer)
 {
-    SetMessageAnswerer([this](const TMessageRequest& request) {
-        Boxes.push_back(request);
-        return TMsgAnswer::No;
-    });
+    Answers.Queue(TMsgAnswer::Yes); // not the box's default, so the answer is the answerer's
     const TMsgAnswer answer = MessageDlg(nullptr, "Удалить?", "Задачи", TMsgIcon::Question,
                                          TMsgButtons::YesNo, TMsgAnswer::No);
-    EXPECT_EQ(answer, TMsgAnswer::No);
-    ASSERT_EQ(Boxes.size(), 1U);
-    EXPECT_EQ(Boxes[0].Text, "Удалить?");
-    EXPECT_EQ(Boxes[0].Caption, "Задачи");
-    EXPECT_EQ(Boxes[0].Icon, TMsgIcon::Question);
-    EXPECT_EQ(Boxes[0].Buttons, TMsgButtons::YesNo);
-    EXPECT_EQ(Boxes[0].DefaultButton, TMsgAnswer::No);
+    EXPECT_EQ(answer, TMsgAnswer::Yes);
+    ASSERT_EQ(Answers.Asked().size(), 1U);
+    EXPECT_EQ(Answers.Asked()[0].Text, "Удалить?");
+    EXPECT_EQ(Answers.Asked()[0].Caption, "Задачи");
+    EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Question);
+    EXPECT_EQ(Answers.Asked()[0].Buttons, TMsgButtons::YesNo);
+    EXPECT_EQ(Answers.Asked()[0].DefaultButton, TMsgAnswer::No);
 }
 
 } // namespace
