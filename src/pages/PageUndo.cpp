@@ -6,31 +6,46 @@
 #include "pages/UndoTexts.h"
 
 #include <algorithm>
+#include <exception>
+#include <optional>
 
 namespace vorsinta {
+
+namespace {
+
+// The file's bytes before a write; nothing when they cannot be read (a folder in the file's
+// place, a file too large): the write that follows then fails with the error of a failed save,
+// which is the one the user is to see.
+std::optional<TFileBytes> BytesBeforeWrite(const std::filesystem::path& problem)
+{
+    try {
+        return ReadFileBytes(problem);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 void WriteAsStep(TUndoStacks* stacks, const std::filesystem::path& problem, const TUndoLabel& label,
                  const std::function<void()>& write)
 {
-    if (stacks == nullptr) {
-        write();
-        return;
-    }
-    TFileBytes before = ReadFileBytes(problem);
+    std::optional<TFileBytes> before = stacks != nullptr ? BytesBeforeWrite(problem) : std::nullopt;
     write();
-    stacks->RecordProblemChange(problem, std::move(before), label);
+    if (before) {
+        stacks->RecordProblemChange(problem, std::move(*before), label);
+    }
 }
 
 void SaveRanksAsStep(TUndoStacks* stacks, const std::filesystem::path& problem,
                      const std::function<void()>& save)
 {
-    if (stacks == nullptr) {
-        save();
-        return;
-    }
-    const TFileBytes before = ReadFileBytes(problem);
+    const std::optional<TFileBytes> before =
+        stacks != nullptr ? BytesBeforeWrite(problem) : std::nullopt;
     save();
-    stacks->RanksSaved(problem, before, ReadFileBytes(problem));
+    if (before) {
+        stacks->RanksSaved(problem, *before, ReadFileBytes(problem));
+    }
 }
 
 void TRowRanks::SetRank(const TRankCell& cell, int32_t rank)
