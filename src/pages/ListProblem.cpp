@@ -555,9 +555,9 @@ void TFormListProblem::StGPrimerInGrid(QLineEdit*, int, int ARow, const QString&
     }
     if (RenameTemplateFile(oldName, newName)) {
         if (newName != oldName) {
-            RecordRename(TemplateFilePath(oldName), TemplateFilePath(newName),
-                         RenamedDescription(EStoreFile::Template, ToQString(oldName),
-                                            ToQString(newName)));
+            RecordRename(
+                TemplateFilePath(oldName), TemplateFilePath(newName),
+                RenamedDescription(EStoreFile::Template, ToQString(oldName), ToQString(newName)));
         }
         LoadTemplates();
         SelectNamed(StGPrimer, newName);

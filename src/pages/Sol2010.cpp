@@ -291,8 +291,8 @@ void TFormSol2010::ShowRestored(const TRestoredChange& change)
     if (change.Place.Kind == TChangedPlace::EKind::Rank && cell.Row < Rows().size() &&
         (!cell.Alternative || *cell.Alternative < static_cast<std::size_t>(LocalACount))) {
         StGSol->SetRow(static_cast<int>(cell.Row) + StGSol->FixedRows());
-        StGSol->SetCol(cell.Alternative ? static_cast<int>(*cell.Alternative) + FirstAlternativeColumn
-                                        : 1);
+        StGSol->SetCol(
+            cell.Alternative ? static_cast<int>(*cell.Alternative) + FirstAlternativeColumn : 1);
     }
 }
 
