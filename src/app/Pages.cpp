@@ -5,6 +5,7 @@
 #include "pages/ListProblem.h"
 #include "pages/ListQuality.h"
 #include "pages/Sol2010.h"
+#include "pages/UndoStacks.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -64,6 +65,11 @@ void TPages::BuildOtherPages()
     FormListProblem = TForm::CreateForm<TFormListProblem>();
     FormSol2010 = TForm::CreateForm<TFormSol2010>();
     FormListQuality = TForm::CreateForm<TFormListQuality>();
+    UndoStacks = std::make_unique<TUndoStacks>();
+    FormListProblem->UseUndo(*UndoStacks);
+    FormListAlt->UseUndo(*UndoStacks);
+    FormListQuality->UseUndo(*UndoStacks);
+    FormSol2010->UseUndo(*UndoStacks);
     LinkPages();
 }
 

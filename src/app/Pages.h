@@ -10,6 +10,7 @@ class TFormListAlt;
 class TFormListProblem;
 class TFormListQuality;
 class TFormSol2010;
+class TUndoStacks;
 
 // Every page of the program, created once in the order of start-up and kept until the end,
 // and the one place that says which page follows which:
@@ -33,6 +34,8 @@ public:
     TPages(const TPages&) = delete;
     TPages& operator=(const TPages&) = delete;
 
+    // The undo history of the run, handed to the pages that edit; it outlives them.
+    std::unique_ptr<TUndoStacks> UndoStacks;
     std::unique_ptr<TFormInit> FormInit; // the main window, shown first
     std::unique_ptr<TFormListAlt> FormListAlt;
     std::unique_ptr<TFormListProblem> FormListProblem;

@@ -5,6 +5,9 @@
 #include "model/TextRules.h"
 #include "pages/EditedName.h"
 #include "pages/PageWidgets.h"
+#include "pages/UndoButtons.h"
+#include "pages/UndoStacks.h"
+#include "pages/UndoTexts.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/MessageBox.h"
@@ -283,6 +286,59 @@ bool TFormListProblem::Ask(const QString& text)
                       TMsgAnswer::No) == TMsgAnswer::Yes;
 }
 
+// ---- Undo --------------------------------------------------------------------------------
+
+// The buttons stand under ButDelete, above the templates' group box.
+void TFormListProblem::UseUndo(TUndoStacks& stacks)
+{
+    FUndoStacks = &stacks;
+    UndoButtons = new TUndoButtons(stacks, this, TUndoButtons::ELayout::Column, Panel1);
+    UndoButtons->setGeometry(12, 160, 85, 56);
+    UndoButtons->Follow(stacks.StoreHistory());
+    connect(&stacks, &TUndoStacks::Restored, this,
+            [this](const TRestoredChange& change) { ShowRestored(change); });
+}
+
+void TFormListProblem::RecordChange(const std::filesystem::path& file, const TFileBytes& before,
+                                    const QString& description)
+{
+    if (FUndoStacks != nullptr) {
+        FUndoStacks->RecordStoreChange(file, before, {description, {}});
+    }
+}
+
+void TFormListProblem::RecordRename(const std::filesystem::path& from,
+                                    const std::filesystem::path& to, const QString& description)
+{
+    if (FUndoStacks != nullptr) {
+        FUndoStacks->RecordStoreRename(from, to, {description, {}});
+    }
+}
+
+void TFormListProblem::DeleteFile(bool isTemplate, const std::string& name)
+{
+    if (FUndoStacks == nullptr) {
+        isTemplate ? DeleteTemplateFile(name) : DeleteProblemFile(name);
+        return;
+    }
+    FUndoStacks->DeleteToTrash(
+        isTemplate ? TemplateFilePath(name) : ProblemFilePath(name),
+        {DeletedDescription(isTemplate ? EStoreFile::Template : EStoreFile::Problem,
+                            ToQString(name)),
+         {}});
+}
+
+// Both lists are read again, and the file that came back is the chosen one of its list.
+void TFormListProblem::ShowRestored(const TRestoredChange& change)
+{
+    if (!isVisible() || !change.Problem.empty()) {
+        return;
+    }
+    FormShow();
+    SelectNamed(change.File.extension() == ".vrt" ? StGPrimer : StGList,
+                change.File.stem().string());
+}
+
 // ---- Showing and loading ------------------------------------------------------------------
 
 // Both lists come from one reading of the data folder.
@@ -364,6 +420,11 @@ void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& S
     }
     if (!IsWithoutFile(item) && ProblemExists(item->Name)) {
         if (RenameProblemFile(item->Name, newName)) {
+            if (newName != item->Name) {
+                RecordRename(ProblemFilePath(item->Name), ProblemFilePath(newName),
+                             RenamedDescription(EStoreFile::Problem, ToQString(item->Name),
+                                                ToQString(newName)));
+            }
             LoadProblems();
             SelectNamed(StGList, newName);
         } else if (!ProblemExists(newName)) {
@@ -378,6 +439,7 @@ void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& S
         Refuse(tr("Не удалось создать файл задачи %1.").arg(QuotedName(newName)));
         return;
     }
+    RecordChange(ProblemFilePath(newName), {}, ProblemAddedDescription(ToQString(newName)));
     item->Name = newName;
     FItemsWithoutFile.erase(item);
 }
@@ -392,7 +454,7 @@ void TFormListProblem::DeleteExecute()
     }
     TLElem* item = ListItem(StGList->SelInd());
     if (!IsWithoutFile(item)) {
-        DeleteProblemFile(item->Name);
+        DeleteFile(false, item->Name);
     }
     FItemsWithoutFile.erase(item);
     TFormStart::DeleteExecute();
@@ -409,7 +471,10 @@ void TFormListProblem::SaveAsPrimerExecute()
         !Ask(tr("Шаблон %1 уже есть. Заменить его?").arg(QuotedName(primer)))) {
         return;
     }
+    const TFileBytes before = ReadFileBytes(TemplateFilePath(primer));
     SaveProblemAsTemplate(problem);
+    RecordChange(TemplateFilePath(primer), before,
+                 SavedAsTemplateDescription(ToQString(problem), ToQString(primer)));
     LoadTemplates();
     SelectNamed(StGPrimer, primer);
 }
@@ -425,7 +490,10 @@ void TFormListProblem::LoadPrimerExecute()
         !Ask(tr("Задача %1 уже есть. Заменить её задачей из шаблона?").arg(QuotedName(problem)))) {
         return;
     }
+    const TFileBytes before = ReadFileBytes(ProblemFilePath(problem));
     CreateProblemFromTemplate(primer);
+    RecordChange(ProblemFilePath(problem), before,
+                 ProblemFromTemplateDescription(ToQString(problem), ToQString(primer)));
     LoadProblems();
     SelectNamed(StGList, problem);
 }
@@ -464,7 +532,7 @@ void TFormListProblem::DelPrimerExecute()
     if (!Ask(tr("Удалить шаблон задачи ?"))) {
         return;
     }
-    DeleteTemplateFile(TemplateItem(StGPrimer->SelInd())->Name);
+    DeleteFile(true, TemplateItem(StGPrimer->SelInd())->Name);
     LoadTemplates();
 }
 
@@ -487,6 +555,11 @@ void TFormListProblem::StGPrimerInGrid(QLineEdit*, int, int ARow, const QString&
         return;
     }
     if (RenameTemplateFile(oldName, newName)) {
+        if (newName != oldName) {
+            RecordRename(
+                TemplateFilePath(oldName), TemplateFilePath(newName),
+                RenamedDescription(EStoreFile::Template, ToQString(oldName), ToQString(newName)));
+        }
         LoadTemplates();
         SelectNamed(StGPrimer, newName);
     } else if (!TemplateExists(newName)) {

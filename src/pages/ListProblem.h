@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/Start.h"
+#include "storage/UndoStep.h"
 
 #include <set>
 #include <string>
@@ -8,6 +9,11 @@
 class QGroupBox;
 
 namespace vorsinta {
+
+class TUndoButtons;
+class TUndoStacks;
+struct TRestoredChange;
+struct TUndoLabel;
 
 // The problems and templates page: the problems (<name>.vrz) and the templates (<name>.vrt)
 // of the data folder in two lists, the commands that add, rename and delete them, save a
@@ -58,6 +64,11 @@ public:
     // The item at list position Index of StGPrimer.
     TLElem* TemplateItem(int Index) const;
 
+    // Records every change of the data folder as a step of the store, sends deleted files to
+    // the trash, and puts the buttons between ButDelete and the templates (see UndoStacks.h).
+    void UseUndo(TUndoStacks& stacks);
+    TUndoButtons* UndoButtons = nullptr;
+
     // ---- Controls ----------------------------------------------------------------------------
 
     QGroupBox* GroupBox1; // "Шаблоны": ButEditlPrimer, ButDelPimer
@@ -96,9 +107,17 @@ private:
     void Refuse(const QString& text);
     // "Вопрос", Yes and No, No the default; true for Yes.
     bool Ask(const QString& text);
+    // The store's steps; each only with stacks, DeleteFile removing the file without them.
+    void RecordChange(const std::filesystem::path& file, const TFileBytes& before,
+                      const QString& description);
+    void RecordRename(const std::filesystem::path& from, const std::filesystem::path& to,
+                      const QString& description);
+    void DeleteFile(bool isTemplate, const std::string& name);
+    void ShowRestored(const TRestoredChange& change);
 
     // Rows added on the page that have no file yet; emptied whenever the list is reloaded.
     std::set<const TLElem*> FItemsWithoutFile;
+    TUndoStacks* FUndoStacks = nullptr;
 };
 
 } // namespace vorsinta

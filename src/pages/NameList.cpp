@@ -4,9 +4,11 @@
 #include "model/TLElem.h"
 #include "pages/EditedName.h"
 #include "pages/PageNavigation.h"
+#include "pages/UndoButtons.h"
 #include "platform/MessageBox.h"
 #include "storage/ComUnit.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +16,7 @@
 namespace vorsinta {
 
 TFormNameList::TFormNameList(ENameList list, TNameListTexts texts, QWidget* parent)
-    : TFormStart(parent), FList(list), FTexts(std::move(texts))
+    : TFormStart(parent), FList(list), FTexts(std::move(texts)), FUnsaved(list)
 {
     SetCaption(FTexts.Caption);
     FillHelpPanel(FTexts.HelpLines);
@@ -31,10 +33,48 @@ void TFormNameList::FormShow()
 {
     LoadNames();
     StGList->SetCells(1, 0, FTexts.Header);
+    if (UndoButtons != nullptr) {
+        UndoButtons->Follow(FUndoStacks->HistoryOf(CurrentProblemDocument().FileName()));
+    }
+}
+
+// The buttons stand in the free part of the middle column, under ButDelete.
+void TFormNameList::UseUndo(TUndoStacks& stacks)
+{
+    FUndoStacks = &stacks;
+    UndoButtons = new TUndoButtons(stacks, this, TUndoButtons::ELayout::Column, Panel1);
+    UndoButtons->setGeometry(12, 160, 85, 56);
+    UndoButtons->SetPendingStep(
+        {[this] { return FUnsaved.Empty() ? QString() : FUnsaved.Label().Description; },
+         [this] { WriteListAsStep(FUnsaved.Label(), [this] { SaveNames(); }); }});
+    connect(&stacks, &TUndoStacks::Restored, this,
+            [this](const TRestoredChange& change) { ShowRestored(change); });
+}
+
+void TFormNameList::WriteListAsStep(const TUndoLabel& label, const std::function<void()>& write)
+{
+    WriteAsStep(FUndoStacks, CurrentProblemDocument().FileName(), label, write);
+    FUnsaved.Clear();
+    if (UndoButtons != nullptr) {
+        UndoButtons->Refresh();
+    }
+}
+
+void TFormNameList::ShowRestored(const TRestoredChange& change)
+{
+    if (!isVisible() || change.Problem != CurrentProblemDocument().FileName()) {
+        return;
+    }
+    LoadNames();
+    if (change.Place.Kind == TChangedPlace::EKind::Item && change.Place.List == FList &&
+        StGList->Count() > 0) {
+        StGList->GoToInd(std::min(change.Place.Index, StGList->Count() - 1));
+    }
 }
 
 void TFormNameList::LoadNames()
 {
+    FUnsaved.Clear();
     StGList->FreeAll();
     for (TNumberedName& name : TProblemReading(CurrentProblemDocument()).ListedNames(FList)) {
         StGList->Insert(new TLElem(name.Number, name.Name));
@@ -64,6 +104,7 @@ void TFormNameList::ButInsertClick()
     const int k = StGList->Count();
     auto* item = new TLElem(k, FTexts.DefaultName.arg(k + 1).toStdString());
     StGList->Insert(item);
+    FUnsaved.Added(item);
     StGList->GridRefresh();
     // With gaps in the numbers the new item may sort before the last row; the editor goes to
     // the new item's own row so that its name is not typed over another item.
@@ -86,19 +127,33 @@ bool TFormNameList::StGListTestEdit(TStGCollect*, int ACol, int)
 
 void TFormNameList::StGListInGrid(QLineEdit*, int, int ARow, const QString& St)
 {
+    TUndoLabel label;
     if (StGList->Count() == 0) {
         StGList->Insert(new TLElem(0, CleanedName(St)));
+        label = FUnsaved.Edited(nullptr, {}, CleanedName(St), 0);
     } else if (ARow < StGList->Count()) {
+        label = FUnsaved.Edited(ListItem(ARow), ListItem(ARow)->Name, CleanedName(St), ARow);
         ListItem(ARow)->Name = CleanedName(St);
     } else {
         return;
     }
-    SaveNames();
+    WriteListAsStep(label, [this] { SaveNames(); });
+}
+
+void TFormNameList::DeleteExecute()
+{
+    if (StGList->Count() > 0) {
+        FUnsaved.Deleted(ListItem(StGList->SelInd()), StGList->SelInd());
+    }
+    TFormStart::DeleteExecute();
+    if (UndoButtons != nullptr) {
+        UndoButtons->Refresh();
+    }
 }
 
 void TFormNameList::PrevExecute()
 {
-    SaveNames();
+    WriteListAsStep(FUnsaved.Label(), [this] { SaveNames(); });
     MovePage(*this, Links.Prev);
 }
 
@@ -109,7 +164,7 @@ void TFormNameList::NextExecute()
         MessageDlg(this, FTexts.CountRefusal, tr("Ошибка"), TMsgIcon::Warning, TMsgButtons::Ok);
         return;
     }
-    SaveForNextPage();
+    WriteListAsStep(FUnsaved.Label(), [this] { SaveForNextPage(); });
     MovePage(*this, Links.Next);
 }
 

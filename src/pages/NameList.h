@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/PageUndo.h"
 #include "pages/Start.h"
 #include "storage/ProblemFile.h"
 
@@ -7,6 +8,8 @@
 #include <QStringList>
 
 namespace vorsinta {
+
+class TUndoButtons;
 
 // What tells one list page of the current problem from another: the texts it shows.
 struct TNameListTexts {
@@ -35,6 +38,8 @@ public:
     void ButInsertClick() override;
     // Opens the editor on the selected name; nothing on an empty list.
     void ButEditClick() override;
+    // The base page's delete, kept in mind as a step for the next write.
+    void DeleteExecute() override;
     // Saves without a check and shows the previous page.
     void PrevExecute() override;
     // With 2 to 9 names runs SaveForNextPage and shows the next page; otherwise shows the
@@ -48,6 +53,10 @@ public:
     // added and named so.
     void StGListInGrid(QLineEdit* Sender, int ACol, int ARow, const QString& St);
 
+    // Records every write as a step, with the buttons under ButDelete (see UndoStacks.h).
+    void UseUndo(TUndoStacks& stacks);
+    TUndoButtons* UndoButtons = nullptr;
+
 protected:
     void FormShow() override;
     // What the forward command writes once the count is accepted: the list.
@@ -60,8 +69,14 @@ protected:
     void SaveNames();
 
 private:
+    // Runs write, a write of the list (and what goes with it), as one step.
+    void WriteListAsStep(const TUndoLabel& label, const std::function<void()>& write);
+    void ShowRestored(const TRestoredChange& change);
+
     const ENameList FList;
     const TNameListTexts FTexts;
+    TUndoStacks* FUndoStacks = nullptr;
+    TUnsavedListChanges FUnsaved;
 };
 
 } // namespace vorsinta

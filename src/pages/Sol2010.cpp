@@ -7,9 +7,12 @@
 #include "model/TSolElem.h"
 #include "pages/AnalysisTabs.h"
 #include "pages/PageNavigation.h"
+#include "pages/PageUndo.h"
 #include "pages/PageWidgets.h"
 #include "pages/RobustnessWorker.h"
 #include "platform/Announcer.h"
+#include "pages/UndoButtons.h"
+#include "pages/UndoTexts.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Locale.h"
@@ -238,6 +241,63 @@ void TFormSol2010::FormShow()
     ShowResult();
     FToldResult.clear();
     RefreshAnalysis();
+    if (FUndoStacks != nullptr) {
+        FUndoStacks->SetRanksInMemory(FRanks.get());
+        UndoButtons->Follow(FUndoStacks->HistoryOf(CurrentProblemDocument().FileName()));
+    }
+}
+
+// The only free room of the bottom panel is the gap left of ButPrev: the buttons as icons,
+// side by side.
+void TFormSol2010::UseUndo(TUndoStacks& stacks)
+{
+    FUndoStacks = &stacks;
+    FRanks = std::make_unique<TRowRanks>(*StGSol);
+    UndoButtons = new TUndoButtons(stacks, this, TUndoButtons::ELayout::Icons, PMove);
+    UndoButtons->setGeometry(2, MoveButtonTop, 44, MoveButtonHeight);
+    connect(&stacks, &TUndoStacks::Restored, this,
+            [this](const TRestoredChange& change) { ShowRestored(change); });
+}
+
+void TFormSol2010::RecordRank(int ACol, int ARow, int32_t before)
+{
+    const auto* row = static_cast<const TSolElem*>(StGSol->At(ARow));
+    TRankCell cell{.Row = static_cast<std::size_t>(ARow), .Alternative = {}};
+    int32_t after = row->IndexQ;
+    QString description = ImportanceDescription(QString::fromStdString(row->Name), before, after);
+    if (ACol != 1) {
+        const auto alternative = static_cast<std::size_t>(ACol - FirstAlternativeColumn);
+        cell.Alternative = alternative;
+        after = row->IndexA[alternative];
+        description =
+            RankDescription(QString::fromStdString(FAnalysisNames.Alternatives.at(alternative)),
+                            QString::fromStdString(row->Name), before, after);
+    }
+    FUndoStacks->RecordRank(CurrentProblemDocument().FileName(), {cell, before, after},
+                            {description, TChangedPlace::OfRank(cell)});
+}
+
+// A rank set back in the rows needs the results only; a step of the file, the whole page read
+// again. The cell that changed becomes the current one.
+void TFormSol2010::ShowRestored(const TRestoredChange& change)
+{
+    if (!isVisible() || change.Problem != CurrentProblemDocument().FileName()) {
+        return;
+    }
+    if (change.InMemory) {
+        StGSol->GridRefresh();
+        ShowResult();
+        RefreshAnalysis();
+    } else {
+        FormShow();
+    }
+    const TRankCell& cell = change.Place.Cell;
+    if (change.Place.Kind == TChangedPlace::EKind::Rank && cell.Row < Rows().size() &&
+        (!cell.Alternative || *cell.Alternative < static_cast<std::size_t>(LocalACount))) {
+        StGSol->SetRow(static_cast<int>(cell.Row) + StGSol->FixedRows());
+        StGSol->SetCol(
+            cell.Alternative ? static_cast<int>(*cell.Alternative) + FirstAlternativeColumn : 1);
+    }
 }
 
 // The default width goes to every column first, so widths the user dragged are dropped.
@@ -302,10 +362,17 @@ void TFormSol2010::StGSolInGrid(int ACol, int ARow, const QString& St)
 {
     auto* row = static_cast<TSolElem*>(StGSol->At(ARow));
     const std::string text = St.toStdString();
+    int32_t* rank = nullptr;
     if (ACol == 1)
-        ApplyRankEntry(text, row->IndexQ);
+        rank = &row->IndexQ;
     else if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
-        ApplyRankEntry(text, row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)]);
+        rank = &row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)];
+    if (rank != nullptr) {
+        const int32_t before = *rank;
+        ApplyRankEntry(text, *rank);
+        if (FUndoStacks != nullptr && *rank != before)
+            RecordRank(ACol, ARow, before);
+    }
     ShowResult();
     RefreshAnalysis();
 }
@@ -362,7 +429,9 @@ void TFormSol2010::LoadRanks(const TProblemReading& problem)
 void TFormSol2010::SaveRanks()
 {
     try {
-        vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
+        SaveRanksAsStep(FUndoStacks, CurrentProblemDocument().FileName(), [this] {
+            vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
+        });
     } catch (const EIniWriteError& error) {
         if (error.NotAllowed()) {
             const TProblemReading problem(CurrentProblemDocument());

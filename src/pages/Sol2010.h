@@ -11,6 +11,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,10 @@ class TAnnouncer;
 class TRobustnessWorker;
 class TSolElem;
 class TStGCollect;
+class TRowRanks;
+class TUndoButtons;
+class TUndoStacks;
+struct TRestoredChange;
 
 // The evaluation matrix page: the user ranks every criterion and every alternative under it,
 // and sees the weighted share of every alternative and the best choice after every edit.
@@ -80,6 +85,11 @@ public:
     const std::vector<std::string>& AlternativeNames() const { return FAnalysisNames.Alternatives; }
     int32_t CriteriaCount() const { return LocalQCount; }
 
+    // Records every committed rank as a step, with the buttons as icons left of ButPrev (see
+    // UndoStacks.h).
+    void UseUndo(TUndoStacks& stacks);
+    TUndoButtons* UndoButtons = nullptr;
+
 protected:
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
@@ -122,8 +132,13 @@ private:
     // that the charts grow with the window; the help text keeps its height.
     void FitPanelHeight();
 
+    void RecordRank(int ACol, int ARow, int32_t before);
+    void ShowRestored(const TRestoredChange& change);
+
     int32_t LocalACount = 0;
     int32_t LocalQCount = 0;
+    TUndoStacks* FUndoStacks = nullptr;
+    std::unique_ptr<TRowRanks> FRanks; // the rows, as undo sets a rank in them
 
     QHBoxLayout* FInfoLayout = nullptr;
     TAnalysis FAnalysis = Analyse({});      // of no matrix until the first show

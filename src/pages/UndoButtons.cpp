@@ -25,6 +25,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const char* themeI
         QIcon::fromTheme(QString::fromLatin1(themeIcon), parent->style()->standardIcon(fallback)),
         text, parent);
     button->setEnabled(false);
+    // A click leaves the focus where it was: in a cell's editor, the edit stays open.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -72,8 +74,28 @@ TUndoButtons::TUndoButtons(TUndoStacks& stacks, QWidget* page, ELayout layout, Q
         }
         box->addWidget(button);
     }
-    connect(FUndo, &QPushButton::clicked, this, [this] { Guarded([this] { Act(true); }); });
-    connect(FRedo, &QPushButton::clicked, this, [this] { Guarded([this] { Act(false); }); });
+    connect(FUndo, &QPushButton::clicked, this, [this, page] {
+        Guarded([this, page] {
+            if (QLineEdit* editor = FocusedEditor(page)) {
+                while (editor->isUndoAvailable()) {
+                    editor->undo();
+                }
+            } else {
+                Act(true);
+            }
+        });
+    });
+    connect(FRedo, &QPushButton::clicked, this, [this, page] {
+        Guarded([this, page] {
+            if (QLineEdit* editor = FocusedEditor(page)) {
+                while (editor->isRedoAvailable()) {
+                    editor->redo();
+                }
+            } else {
+                Act(false);
+            }
+        });
+    });
     AddShortcut(page, KeysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
                 [this, page] {
                     if (QLineEdit* editor = FocusedEditor(page)) {
@@ -104,10 +126,23 @@ void TUndoButtons::Follow(TProblemHistory& history)
     Refresh();
 }
 
+QString TUndoButtons::PendingDescription() const
+{
+    return FPending.Description ? FPending.Description() : QString();
+}
+
+// A pending change is the newest: there is nothing to redo before it is undone.
 void TUndoButtons::Act(bool undo)
 {
     if (FHistory == nullptr) {
         return;
+    }
+    const bool pending = !PendingDescription().isEmpty();
+    if (pending && !undo) {
+        return;
+    }
+    if (pending) {
+        FPending.Write();
     }
     undo ? FStacks.Undo(*FHistory, this) : FStacks.Redo(*FHistory, this);
     Refresh(); // a refused undo may have cleared the history
@@ -116,11 +151,14 @@ void TUndoButtons::Act(bool undo)
 void TUndoButtons::Refresh()
 {
     const QUndoStack* stack = FHistory != nullptr ? &FStacks.StackOf(*FHistory) : nullptr;
-    const bool canUndo = stack != nullptr && stack->canUndo();
-    const bool canRedo = stack != nullptr && stack->canRedo();
+    const QString pending = stack != nullptr ? PendingDescription() : QString();
+    const bool canUndo = stack != nullptr && (stack->canUndo() || !pending.isEmpty());
+    const bool canRedo = stack != nullptr && stack->canRedo() && pending.isEmpty();
     FUndo->setEnabled(canUndo);
     FRedo->setEnabled(canRedo);
-    FUndo->setToolTip(canUndo ? UndoHint(stack->undoText()) : NothingToUndoHint());
+    FUndo->setToolTip(!canUndo            ? NothingToUndoHint()
+                      : pending.isEmpty() ? UndoHint(stack->undoText())
+                                          : UndoHint(pending));
     FRedo->setToolTip(canRedo ? RedoHint(stack->redoText()) : NothingToRedoHint());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 class QShortcut;
@@ -16,7 +17,14 @@ class TUndoStacks;
 //
 // A button is disabled when there is nothing to undo or redo, and its hint says what it would
 // do. While a line edit of the page has the focus (a cell's editor of a grid), the keys are
-// its own and undo its typing, not the problem's.
+// its own and undo its typing, not the problem's; a click on a button then takes the typing
+// back (or brings it back) in full and leaves the editor open, so that the problem's steps,
+// and the undone ones in particular, stay as they were. The buttons take no focus from a
+// click for that reason.
+//
+// A page that holds a change in memory that no write has carried yet (a list page's delete)
+// gives it as its pending step: the undo button offers it, and an undo first writes it as a
+// step of its own and then takes that back.
 //
 // Construct with the page as parent and place it with setGeometry (its sizeHint is the size
 // it needs); Follow the history the page shows, each time it is shown.
@@ -35,18 +43,28 @@ public:
 
     void Follow(TProblemHistory& history);
 
+    // The page's change in memory: the phrase that names it (empty while there is none) and
+    // the write that makes it a step. Refresh whenever it changes.
+    struct TPendingStep {
+        std::function<QString()> Description;
+        std::function<void()> Write;
+    };
+    void SetPendingStep(TPendingStep pending) { FPending = std::move(pending); }
+    void Refresh();
+
     QPushButton* UndoButton() const { return FUndo; }
     QPushButton* RedoButton() const { return FRedo; }
 
 private:
     void Act(bool undo);
-    void Refresh();
+    QString PendingDescription() const;
 
     TUndoStacks& FStacks;
     TProblemHistory* FHistory = nullptr;
     QPushButton* FUndo;
     QPushButton* FRedo;
     QMetaObject::Connection FFollowing;
+    TPendingStep FPending;
 };
 
 } // namespace vorsinta

@@ -188,6 +188,7 @@ TRestoredChange TUndoStacks::ChangeOf(TProblemHistory& history, bool undo)
     change.Problem = &history == &StoreHistory() ? std::filesystem::path() : step.Path;
     change.File = undo && step.RenamedFrom ? *step.RenamedFrom : step.Path;
     change.Undone = undo;
+    change.InMemory = step.Rank.has_value();
     change.Place = static_cast<const TUndoMirror*>(stack.command(entry))->Label().Place;
     return change;
 }

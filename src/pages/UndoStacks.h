@@ -17,8 +17,10 @@
 //     stacks.SetRanksInMemory(&ranks);                     // in FormShow; ranks.SetRank sets
 //                                                          // a rank in the page's rows
 //     stacks.RecordRank(path, {cell, old, rank}, {RankDescription(...), OfRank(cell)});
-//     stacks.SetRanksInMemory(nullptr);                    // as the page is left, then
 //     stacks.RanksSaved(path, bytesBefore, ReadFileBytes(path)); // around its SaveRanks
+//   (After RanksSaved no rank step is in memory, so the ranks given stay unused until the
+//   page records the next one; a page that stays after its save, as after No to the exit
+//   question, keeps them set.)
 //   Problems page:
 //     stacks.RecordStoreChange(file, before, label);      // added, added by template, saved
 //                                                          // as a template (before: nothing
@@ -61,6 +63,8 @@ struct TRestoredChange {
     // one); it may be gone (an undone creation, a redone deletion).
     std::filesystem::path File;
     bool Undone = true;
+    // A rank set back in the matrix page's rows only (SetRank): the file is as it was.
+    bool InMemory = false;
     TChangedPlace Place;
 };
 

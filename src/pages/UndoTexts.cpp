@@ -58,6 +58,12 @@ QString ItemDeletedDescription(ENameList list, const QString& name)
     return QStringLiteral("удаление ") + OfItem(list, name);
 }
 
+QString ListSavedDescription(ENameList list)
+{
+    return list == ENameList::Alternatives ? QStringLiteral("запись списка альтернатив")
+                                           : QStringLiteral("запись списка критериев");
+}
+
 QString ProblemAddedDescription(const QString& problem)
 {
     return QStringLiteral("новая задача ") + Quoted(problem);

@@ -20,6 +20,9 @@ QString ImportanceDescription(const QString& criterion, int before, int after);
 QString ItemAddedDescription(ENameList list, const QString& name);
 QString NameChangedDescription(ENameList list, const QString& before, const QString& after);
 QString ItemDeletedDescription(ENameList list, const QString& name);
+// A list written as the file did not hold it though the user changed nothing (a file with
+// gaps in its numbers, written anew).
+QString ListSavedDescription(ENameList list);
 
 // The problems page, whose files are problems and templates.
 enum class EStoreFile { Problem, Template };
