@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh run|test
 set -euo pipefail
 
-build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
+build_packages=(cmake make g++ pkg-config libgmp-dev qt6-base-dev libgl-dev qt6-translations-l10n
                 fonts-dejavu-core fonts-dejavu-extra)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
                dpkg-dev fakeroot file lintian desktop-file-utils appstream
