@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST = ctest --output-on-failure -j$(JOBS) --timeout 900
 
-.PHONY: all build run test test-release test-sanitize bench fuzz format format-check package screenshots clean deps-run deps-test
+.PHONY: all build run test test-release test-sanitize bench fuzz format format-check package screenshots translations clean deps-run deps-test
 
 all: build
 
@@ -37,12 +37,13 @@ test-sanitize:
 # The core's benchmarks, then those of the pages and of start-up on Qt's offscreen platform.
 # Every program runs even when an earlier one fails; the target fails at the end, naming them.
 bench: deps-test
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DVORSINTA_BENCH=ON
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVORSINTA_TESTS=OFF -DVORSINTA_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build build-bench -j$(JOBS)
+	@# Two cores, as a modest machine has: the bounds are what a user of one would feel.
 	@failed=""; \
 	for b in build-bench/bench/bench_* build-bench/bench/gui/bench_*; do \
 		[ -f $$b ] && [ -x $$b ] || continue; \
-		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || failed="$$failed $$b"; \
+		echo "== $$b"; QT_QPA_PLATFORM=offscreen taskset -c 0,1 $$b || failed="$$failed $$b"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "Benchmarks over their bounds or failed:$$failed"; exit 1; fi
 
@@ -67,6 +68,11 @@ screenshots: deps-test
 	cd build-test/report-shot && LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen \
 		../src/app/vorsinta --export Квартира report.pdf
 	pdftoppm -r 70 -png -singlefile -f 1 -l 1 build-test/report-shot/report.pdf docs/screenshots/report
+
+# The program's texts collected from src/ into translations/*.ts; the build compiles them.
+translations: deps-run
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build-test --target update_translations
 
 FUZZ_SECONDS ?= 60
 fuzz: deps-test

@@ -1,183 +1,164 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
+// The one runner of the benchmarks. Every operation is timed once per round, all of them in
+// turn (program, plain, program, plain…), so that a change of load on the machine falls on
+// each alike; each is then told by its median. The runner prints every median and every
+// ratio, and fails only where a bound is passed.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <exception>
+#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace vorsinta::bench {
 
-// Registers a benchmark to be measured side by side with its references: in real time, as the
-// user waits for it, in five repetitions of which the ratio checks take the fastest.
-inline void Register(const char* name, void (*function)(benchmark::State&))
+using TMilliseconds = std::chrono::duration<double, std::milli>;
+
+// One operation: Run does it once, set-up included, and gives the time of the part that the
+// user waits for.
+struct TTimed {
+    std::string Name;
+    std::function<TMilliseconds()> Run;
+};
+
+// The time that operation takes.
+template <typename TOperation> TMilliseconds TimeOf(TOperation&& operation)
 {
-    benchmark::RegisterBenchmark(name, function)
-        ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime()
-        ->Repetitions(5)
-        ->MinTime(0.2);
+    const auto start = std::chrono::steady_clock::now();
+    operation();
+    return std::chrono::steady_clock::now() - start;
 }
 
-// A bound on the cost of one operation, as a multiple of the summed cost of its references.
-struct TRatioBound {
+// The time of one call among calls made in a row: for operations too short to time singly.
+template <typename TOperation> TMilliseconds TimeOfEach(int calls, TOperation&& operation)
+{
+    return TimeOf([&] {
+               for (int call = 0; call < calls; ++call)
+                   operation();
+           }) /
+           calls;
+}
+
+// Keeps the compiler from dropping a computation whose result nothing else uses.
+template <typename T> void KeepResult(const T& result)
+{
+    asm volatile("" : : "g"(&result) : "memory");
+}
+
+// A ratio printed for information, failing nothing: the operation's time over the summed
+// times of its references (as a rule plain Qt doing the same visible work).
+struct TReport {
     std::string Measured;
     std::vector<std::string> References;
+};
+
+// A wait the user would feel: fails when the operation's median takes longer.
+struct TTimeBound {
+    std::string Measured;
+    double Milliseconds;
+};
+
+// The waits a user would feel, in milliseconds, on this machine pinned to two cores and at
+// the largest problem the program allows.
+constexpr double EditBound = 16; // one frame
+constexpr double PageShowBound = 100;
+constexpr double StartBound = 300;
+constexpr double RobustnessFigureBound = 250; // after the edit
+
+// A ratio that must hold: fails when the operation's time over its reference's is greater.
+struct TRatioBound {
+    std::string Measured;
+    std::string Reference;
     double Bound;
 };
 
-// A ratio printed for information, bounding nothing: the cost of one operation over the
-// summed cost of its references.
-struct TRatioReport {
-    std::string Measured;
-    std::vector<std::string> References;
-};
-
-// A bound on the time of one operation where the user waits for it whatever the machine
-// does besides (a figure shown after an edit), in microseconds.
-struct TTimeBound {
-    std::string Measured;
-    double Microseconds;
-};
-
-// Shows every run as the console does and keeps the fastest repetition of each benchmark:
-// the fastest one is the least disturbed by other work on the machine.
-class TFastestRunReporter : public benchmark::ConsoleReporter {
+class TAlternatingRunner {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
+    // Times every operation rounds times, in turn; a first round warms up and is not counted.
+    void Run(const std::vector<TTimed>& timed, int rounds)
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
-                continue;
+        std::map<std::string, std::vector<double>> times;
+        for (int round = -1; round < rounds; ++round) {
+            for (const TTimed& operation : timed) {
+                const double time = operation.Run().count();
+                if (round >= 0)
+                    times[operation.Name].push_back(time);
             }
-            const std::string& name = run.run_name.function_name;
-            const double time = run.GetAdjustedRealTime();
-            const auto found = FFastest.find(name);
-            FFastest[name] = found == FFastest.end() ? time : std::min(found->second, time);
+        }
+        for (const TTimed& operation : timed) {
+            std::vector<double>& all = times[operation.Name];
+            std::sort(all.begin(), all.end());
+            FMedian[operation.Name] = all[all.size() / 2];
+            std::printf("%-40s median %9.3f ms  fastest %9.3f ms  slowest %9.3f ms\n",
+                        operation.Name.c_str(), FMedian[operation.Name], all.front(), all.back());
         }
     }
 
-    // Prints each ratio against its bound; false when one is missing or over its bound.
-    bool CheckRatios(const std::vector<TRatioBound>& bounds) const
+    // Prints the reports and the bounds; false when a bound is passed or a name not measured.
+    bool Check(const std::vector<TReport>& reports, const std::vector<TTimeBound>& times,
+               const std::vector<TRatioBound>& ratios) const
     {
         bool allWithin = true;
         std::printf("\n");
-        for (const TRatioBound& bound : bounds) {
-            const std::optional<double> ratio = Ratio(bound.Measured, bound.References);
-            const bool within = ratio && *ratio <= bound.Bound;
-            if (ratio)
-                std::printf("%s = %.2f (at most %.2f) %s\n",
-                            Quotient(bound.Measured, bound.References).c_str(), *ratio, bound.Bound,
-                            within ? "ok" : "OVER");
+        for (const TReport& report : reports) {
+            double sum = 0;
+            std::string quotient;
+            for (const std::string& reference : report.References) {
+                sum += Median(reference, allWithin);
+                quotient += (quotient.empty() ? "" : " + ") + reference;
+            }
+            std::printf("%s / (%s) = %.2f (a report)\n", report.Measured.c_str(), quotient.c_str(),
+                        Median(report.Measured, allWithin) / sum);
+        }
+        for (const TTimeBound& bound : times) {
+            const double time = Median(bound.Measured, allWithin);
+            const bool within = time <= bound.Milliseconds;
+            std::printf("%s = %.1f ms (at most %.0f ms) %s\n", bound.Measured.c_str(), time,
+                        bound.Milliseconds, within ? "ok" : "OVER");
             allWithin = allWithin && within;
         }
-        return allWithin;
-    }
-
-    // Prints ratios that bound nothing: what plain Qt needs for the same visible work, so that
-    // a reader tells the program's own cost from the toolkit's.
-    void ReportRatios(const std::vector<TRatioReport>& reports) const
-    {
-        for (const TRatioReport& report : reports) {
-            if (const std::optional<double> ratio = Ratio(report.Measured, report.References))
-                std::printf("%s = %.2f (a report, not a bound)\n",
-                            Quotient(report.Measured, report.References).c_str(), *ratio);
-        }
-    }
-
-    // Prints each time against its bound; false when one is missing or over its bound.
-    bool CheckTimes(const std::vector<TTimeBound>& bounds) const
-    {
-        bool allWithin = true;
-        for (const TTimeBound& bound : bounds) {
-            const auto found = FFastest.find(bound.Measured);
-            if (found == FFastest.end()) {
-                std::printf("%s: not measured\n", bound.Measured.c_str());
-                allWithin = false;
-                continue;
-            }
-            const bool within = found->second <= bound.Microseconds;
-            std::printf("%s = %.1f us (at most %.1f us) %s\n", bound.Measured.c_str(),
-                        found->second, bound.Microseconds, within ? "ok" : "OVER");
+        for (const TRatioBound& bound : ratios) {
+            const double ratio =
+                Median(bound.Measured, allWithin) / Median(bound.Reference, allWithin);
+            const bool within = ratio <= bound.Bound;
+            std::printf("%s / %s = %.2f (at most %.2f) %s\n", bound.Measured.c_str(),
+                        bound.Reference.c_str(), ratio, bound.Bound, within ? "ok" : "OVER");
             allWithin = allWithin && within;
         }
         return allWithin;
     }
 
 private:
-    static std::string Quotient(const std::string& measured,
-                                const std::vector<std::string>& references)
+    double Median(const std::string& name, bool& allWithin) const
     {
-        std::string sum;
-        for (const std::string& reference : references)
-            sum += (sum.empty() ? "" : " + ") + reference;
-        return measured + " / (" + sum + ")";
+        const auto found = FMedian.find(name);
+        if (found != FMedian.end())
+            return found->second;
+        std::printf("%s: not measured\n", name.c_str());
+        allWithin = false;
+        return 0;
     }
 
-    // The measured time over the sum of its references; none, said so, where one is missing.
-    std::optional<double> Ratio(const std::string& measured,
-                                const std::vector<std::string>& references) const
-    {
-        double sum = 0;
-        bool complete = FFastest.count(measured) != 0;
-        for (const std::string& reference : references) {
-            complete = complete && FFastest.count(reference) != 0;
-            sum += complete ? FFastest.at(reference) : 0;
-        }
-        if (!complete || sum <= 0) {
-            std::printf("%s: not measured\n", Quotient(measured, references).c_str());
-            return std::nullopt;
-        }
-        return FFastest.at(measured) / sum;
-    }
-
-    std::map<std::string, double> FFastest; // microseconds per iteration
+    std::map<std::string, double> FMedian; // milliseconds
 };
 
-// Runs the registered benchmarks and checks the ratios and the times; the exit code.
-inline int RunAndCheckTimes(int argc, char** argv, const std::vector<TRatioBound>& ratios,
-                            const std::vector<TTimeBound>& times)
+// Runs the operations in alternating rounds and checks them; the program's exit code.
+inline int RunAndCheck(const std::vector<TTimed>& timed, const std::vector<TReport>& reports,
+                       const std::vector<TTimeBound>& times = {},
+                       const std::vector<TRatioBound>& ratios = {}, int rounds = 15)
 {
-    benchmark::Initialize(&argc, argv);
-    TFastestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const bool ratiosWithin = reporter.CheckRatios(ratios);
-    const bool timesWithin = reporter.CheckTimes(times);
-    return ratiosWithin && timesWithin ? 0 : 1;
-}
-
-// Runs the registered benchmarks, checks the bounds and prints the reports after them; the
-// program's exit code, which the reports never change.
-inline int RunAndCheck(int argc, char** argv, const std::vector<TRatioBound>& bounds,
-                       const std::vector<TRatioReport>& reports = {})
-{
-    benchmark::Initialize(&argc, argv);
-    TFastestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const bool within = reporter.CheckRatios(bounds);
-    reporter.ReportRatios(reports);
-    return within ? 0 : 1;
-}
-
-// Runs the registered benchmarks and prints the ratios against their bounds without failing:
-// for the core's file operations, whose microseconds no user can feel, the bounds only say
-// where they stood before.
-inline int RunAndReport(int argc, char** argv, const std::vector<TRatioBound>& bounds)
-{
-    benchmark::Initialize(&argc, argv);
-    TFastestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (!reporter.CheckRatios(bounds)) {
-        std::printf("(a report only: these bounds do not fail the benchmark)\n");
+    try {
+        TAlternatingRunner runner;
+        runner.Run(timed, rounds);
+        return runner.Check(reports, times, ratios) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::printf("the benchmark failed: %s\n", error.what());
+        return 2;
     }
-    return 0;
 }
 
 } // namespace vorsinta::bench

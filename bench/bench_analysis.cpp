@@ -1,5 +1,6 @@
 // The cost of the result analysis of a 9 x 9 matrix: the smallest flip, which runs on the
-// user-interface thread after every edit, and the robustness, which runs beside it.
+// user-interface thread after every edit, and the robustness, which runs beside it. Reported
+// only: what the user waits for is bounded where the page shows it (bench_matrix_page).
 #include "BenchRatios.h"
 
 #include "model/Analysis.h"
@@ -26,61 +27,45 @@ TRankMatrix RandomMatrix(std::size_t criteria, std::size_t alternatives)
     return matrix;
 }
 
-void SmallestFlipOfNineByNine(benchmark::State& state)
+TMilliseconds SmallestFlipOfNineByNine()
 {
     const TRankMatrix matrix = RandomMatrix(Count, Count);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SmallestFlip(matrix));
+    return TimeOfEach(100, [&] { KeepResult(SmallestFlip(matrix)); });
 }
 
-void AnalyseNineByNine(benchmark::State& state)
+TMilliseconds AnalyseNineByNine()
 {
     const TRankMatrix matrix = RandomMatrix(Count, Count);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Analyse(matrix));
+    return TimeOfEach(100, [&] { KeepResult(Analyse(matrix)); });
 }
 
 // Every rank away from 1 and 10 has three neighbours: the most samples' worth of draws.
-void SampledRobustnessOfNineByNine(benchmark::State& state)
+TMilliseconds SampledRobustnessOfNineByNine()
 {
-    TRankMatrix matrix = RandomMatrix(Count, Count);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SampledRobustness(matrix, {}));
+    const TRankMatrix matrix = RandomMatrix(Count, Count);
+    return TimeOf([&] { KeepResult(SampledRobustness(matrix, {})); });
 }
 
 // The largest exact count: six criteria of nine alternatives, no rank at an end.
-void ExactRobustnessOfSixByNine(benchmark::State& state)
+TMilliseconds ExactRobustnessOfSixByNine()
 {
     TRankMatrix matrix = RandomMatrix(6, Count);
     matrix.Importance.assign(6, 5);
     for (std::vector<int32_t>& ranks : matrix.Rank)
         for (int32_t& rank : ranks)
             rank = std::clamp(rank, 2, 9);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ExactRobustness(matrix, {}));
-}
-
-void RegisterSlow(const char* name, void (*function)(benchmark::State&))
-{
-    benchmark::RegisterBenchmark(name, function)
-        ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime()
-        ->Repetitions(5)
-        ->Iterations(3);
+    return TimeOf([&] { KeepResult(ExactRobustness(matrix, {})); });
 }
 
 } // namespace
 } // namespace vorsinta::bench
 
-int main(int argc, char** argv)
+int main()
 {
     using namespace vorsinta::bench;
-    Register("SmallestFlipOfNineByNine", SmallestFlipOfNineByNine);
-    Register("AnalyseNineByNine", AnalyseNineByNine);
-    RegisterSlow("SampledRobustnessOfNineByNine", SampledRobustnessOfNineByNine);
-    RegisterSlow("ExactRobustnessOfSixByNine", ExactRobustnessOfSixByNine);
-    return RunAndCheckTimes(argc, argv, {},
-                            {{"SmallestFlipOfNineByNine", 1000},
-                             {"SampledRobustnessOfNineByNine", 150000},
-                             {"ExactRobustnessOfSixByNine", 100000}});
+    return RunAndCheck({{"SmallestFlipOfNineByNine", SmallestFlipOfNineByNine},
+                        {"AnalyseNineByNine", AnalyseNineByNine},
+                        {"SampledRobustnessOfNineByNine", SampledRobustnessOfNineByNine},
+                        {"ExactRobustnessOfSixByNine", ExactRobustnessOfSixByNine}},
+                       {});
 }

@@ -1,5 +1,6 @@
 // The cost of saving the ranks and of showing the result of a 9 x 9 matrix, side by side
-// with the bare file operations they stand on; the ratios are reported, not checked.
+// with the bare file operations they stand on; the ratios are reported: a user cannot feel
+// their microseconds.
 #include "BenchFiles.h"
 #include "BenchRatios.h"
 
@@ -35,60 +36,55 @@ struct TRows {
     std::vector<TSolElem*> Rows;
 };
 
-void DurableRewriteOfTheFile(benchmark::State& state)
+TMilliseconds DurableRewriteOfTheFile()
 {
     const std::filesystem::path path = ProblemFile();
     const std::string bytes = NineByNineProblem();
-    for (auto _ : state) {
-        DurableRewrite(path, bytes);
-    }
+    return TimeOfEach(5, [&] { DurableRewrite(path, bytes); });
 }
 
-void ReadOfTheFile(benchmark::State& state)
+TMilliseconds ReadOfTheFile()
 {
     const std::filesystem::path path = ProblemFile();
     std::string buffer;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadOnce(path, buffer));
-    }
+    return TimeOfEach(200, [&] { KeepResult(ReadOnce(path, buffer)); });
 }
 
-void SaveRanksOfNineByNine(benchmark::State& state)
+TMilliseconds SaveRanksOfNineByNine()
 {
     TIniDocument doc(ProblemFile());
     // Two sets of ranks by turns, so that every save changes all 90 values.
     const TRows low(2);
     const TRows high(7);
     bool useHigh = false;
-    for (auto _ : state) {
+    return TimeOfEach(5, [&] {
         SaveRanks(useHigh ? high.Rows : low.Rows, MatrixSize, doc);
         useHigh = !useHigh;
-    }
+    });
 }
 
-void ShowResultOfNineByNine(benchmark::State& state)
+TMilliseconds ShowResultOfNineByNine()
 {
     const TIniDocument doc(ProblemFile());
     TRows rows(1);
     LoadRanks(rows.Rows, MatrixSize, doc);
     std::vector<std::string> lines;
-    for (auto _ : state) {
+    return TimeOfEach(100, [&] {
         ShowResult(rows.Rows, MatrixSize, doc, lines, ",");
-        benchmark::DoNotOptimize(lines.data());
-    }
+        KeepResult(lines);
+    });
 }
 
 } // namespace
 } // namespace vorsinta::bench
 
-int main(int argc, char** argv)
+int main()
 {
     using namespace vorsinta::bench;
-    Register("DurableRewriteOfTheFile", DurableRewriteOfTheFile);
-    Register("ReadOfTheFile", ReadOfTheFile);
-    Register("SaveRanksOfNineByNine", SaveRanksOfNineByNine);
-    Register("ShowResultOfNineByNine", ShowResultOfNineByNine);
-    return RunAndReport(argc, argv,
-                        {{"SaveRanksOfNineByNine", {"DurableRewriteOfTheFile"}, 2.0},
-                         {"ShowResultOfNineByNine", {"ReadOfTheFile"}, 3.0}});
+    return RunAndCheck({{"DurableRewriteOfTheFile", DurableRewriteOfTheFile},
+                        {"ReadOfTheFile", ReadOfTheFile},
+                        {"SaveRanksOfNineByNine", SaveRanksOfNineByNine},
+                        {"ShowResultOfNineByNine", ShowResultOfNineByNine}},
+                       {{"SaveRanksOfNineByNine", {"DurableRewriteOfTheFile"}},
+                        {"ShowResultOfNineByNine", {"ReadOfTheFile"}}});
 }

@@ -1,6 +1,6 @@
 // The cost of rebuilding the judgements of a 9 x 9 problem and of listing a data folder of
 // 10,000 problems, side by side with the bare file operations they stand on; the ratios are
-// reported, not checked.
+// reported: a user cannot feel their microseconds.
 #include "BenchFiles.h"
 #include "BenchRatios.h"
 
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <stdexcept>
 #include <vector>
 
 namespace vorsinta::bench {
@@ -38,37 +39,28 @@ std::string ProblemWithJudgementsReversed()
     return reversed + text.substr(end);
 }
 
-void DurableRewriteOfTheFile(benchmark::State& state)
+TMilliseconds DurableRewriteOfTheFile()
 {
     const std::filesystem::path path = BenchFolder().Path() / "Задача.vrz";
     const std::string bytes = ProblemWithJudgementsReversed();
     PlainWrite(path, bytes);
-    for (auto _ : state) {
-        DurableRewrite(path, bytes);
-    }
+    return TimeOfEach(5, [&] { DurableRewrite(path, bytes); });
 }
 
-void ReadOfTheFile(benchmark::State& state)
+TMilliseconds ReadOfTheFile()
 {
     const std::filesystem::path path = BenchFolder().Path() / "Задача.vrz";
     PlainWrite(path, ProblemWithJudgementsReversed());
     std::string buffer;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadOnce(path, buffer));
-    }
+    return TimeOfEach(200, [&] { KeepResult(ReadOnce(path, buffer)); });
 }
 
-void NormaliseJudgementsOfNineByNine(benchmark::State& state)
+TMilliseconds NormaliseJudgementsOfNineByNine()
 {
     const std::filesystem::path path = BenchFolder().Path() / "Задача.vrz";
-    const std::string bytes = ProblemWithJudgementsReversed();
+    PlainWrite(path, ProblemWithJudgementsReversed());
     TIniDocument doc(path);
-    for (auto _ : state) {
-        state.PauseTiming();
-        PlainWrite(path, bytes);
-        state.ResumeTiming();
-        NormaliseJudgements(doc);
-    }
+    return TimeOf([&] { NormaliseJudgements(doc); });
 }
 
 void FillDataFolder()
@@ -84,10 +76,10 @@ void FillDataFolder()
     PlainWrite(DataFolder / "Шаблон Дом.vrt", "");
 }
 
-void BareListingOfTheFolder(benchmark::State& state)
+TMilliseconds BareListingOfTheFolder()
 {
     FillDataFolder();
-    for (auto _ : state) {
+    return TimeOf([] {
         std::vector<std::string> names;
         DIR* folder = ::opendir(DataFolder.c_str());
         while (const dirent* entry = ::readdir(folder)) {
@@ -95,34 +87,32 @@ void BareListingOfTheFolder(benchmark::State& state)
         }
         ::closedir(folder);
         std::sort(names.begin(), names.end());
-        benchmark::DoNotOptimize(names.data());
-    }
+        KeepResult(names);
+    });
 }
 
-void ListProblemNamesOf10000(benchmark::State& state)
+TMilliseconds ListProblemNamesOf10000()
 {
     FillDataFolder();
-    for (auto _ : state) {
-        const std::vector<std::string> names = ListProblemNames();
-        if (names.size() != ListedProblems) {
-            state.SkipWithError("the listing lost names");
-        }
-    }
+    std::vector<std::string> names;
+    const TMilliseconds time = TimeOf([&names] { names = ListProblemNames(); });
+    if (names.size() != ListedProblems)
+        throw std::runtime_error("the listing lost names");
+    return time;
 }
 
 } // namespace
 } // namespace vorsinta::bench
 
-int main(int argc, char** argv)
+int main()
 {
     using namespace vorsinta::bench;
-    Register("DurableRewriteOfTheFile", DurableRewriteOfTheFile);
-    Register("ReadOfTheFile", ReadOfTheFile);
-    Register("NormaliseJudgementsOfNineByNine", NormaliseJudgementsOfNineByNine);
-    Register("BareListingOfTheFolder", BareListingOfTheFolder);
-    Register("ListProblemNamesOf10000", ListProblemNamesOf10000);
-    return RunAndReport(
-        argc, argv,
-        {{"NormaliseJudgementsOfNineByNine", {"DurableRewriteOfTheFile", "ReadOfTheFile"}, 2.0},
-         {"ListProblemNamesOf10000", {"BareListingOfTheFolder"}, 3.0}});
+    return RunAndCheck(
+        {{"DurableRewriteOfTheFile", DurableRewriteOfTheFile},
+         {"ReadOfTheFile", ReadOfTheFile},
+         {"NormaliseJudgementsOfNineByNine", NormaliseJudgementsOfNineByNine},
+         {"BareListingOfTheFolder", BareListingOfTheFolder},
+         {"ListProblemNamesOf10000", ListProblemNamesOf10000}},
+        {{"NormaliseJudgementsOfNineByNine", {"DurableRewriteOfTheFile", "ReadOfTheFile"}},
+         {"ListProblemNamesOf10000", {"BareListingOfTheFolder"}}});
 }

@@ -10,7 +10,6 @@
 #include "model/IntegerText.h"
 #include "model/TextRules.h"
 #include "storage/IniDocument.h"
-#include "storage/IniEdit.h"
 #include "storage/IniText.h"
 #include "storage/TextEncoding.h"
 

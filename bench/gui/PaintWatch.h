@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <stdexcept>
 
 namespace vorsinta::bench {
 
@@ -18,18 +22,28 @@ public:
     TPaintWatch(const TPaintWatch&) = delete;
     TPaintWatch& operator=(const TPaintWatch&) = delete;
 
-    // Forgets the paints seen so far.
-    void Arm() { FPainted = false; }
-    // Handles events until the widget has painted since Arm. Every widget of the window that
-    // waits for painting is painted in the same pass as the watched one. The paints already
-    // asked for go first and alone, so that work the program has put off until after them is
-    // not counted as their time.
+    // Forgets the paints seen so far. With shown given, only a paint made while it holds
+    // counts: Qt paints every changed widget of a window in one pass, so such a paint puts on
+    // the screen whatever the state shown tells of.
+    void Arm(std::function<bool()> shown = {})
+    {
+        FShown = std::move(shown);
+        FPainted = false;
+    }
+
+    // Handles events until the widget has painted since Arm; a wait of more than ten seconds
+    // is a fault of the benchmark or of the page.
     void Wait()
     {
+        const QDeadlineTimer deadline(10'000);
+        // Wakes the wait for events now and then to look at the deadline; the wait itself
+        // leaves the processor to the program's other threads.
+        QTimer wake;
+        wake.start(100);
         while (!FPainted) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            if (!FPainted)
-                QApplication::processEvents(QEventLoop::AllEvents);
+            if (deadline.hasExpired())
+                throw std::runtime_error("nothing was painted within ten seconds");
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
 
@@ -37,13 +51,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            (watched == FWidget || FWidget->isAncestorOf(static_cast<QWidget*>(watched))))
+            (watched == FWidget || FWidget->isAncestorOf(static_cast<QWidget*>(watched))) &&
+            (!FShown || FShown()))
             FPainted = true;
         return false;
     }
 
 private:
     QWidget* FWidget;
+    std::function<bool()> FShown;
     bool FPainted = false;
 };
 

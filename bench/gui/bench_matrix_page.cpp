@@ -1,187 +1,55 @@
-// The evaluation matrix of nine criteria and nine alternatives: its first show, and a rank
-// committed with Enter until the new result and verdict are painted, each side by side with
-// plain Qt doing the same visible work with the same widgets.
-#include "BenchFiles.h"
-#include "GuiBench.h"
+// The evaluation matrix of nine criteria and nine alternatives: its first show, a rank
+// committed with Enter with the help shown and with each tab of the analysis in front, and the
+// robustness figure after an edit; each beside plain Qt in the page's places showing the same
+// texts.
 #include "MatrixBench.h"
 
-#include "grid/StGColl.h"
-#include "pages/Sol2010.h"
-#include "storage/ComUnit.h"
-
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QStringList>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 namespace vorsinta::bench {
 namespace {
 
-// Lines as long and as many as the page's result.
-QString ResultLikeText(int variant)
+TMilliseconds MatrixPageFirstShow()
 {
-    QStringList lines;
-    for (int j = 0; j < MatrixSize; ++j)
-        lines << QStringLiteral("Альтернатива номер %1  -  %2,%3 %")
-                     .arg(j + 1)
-                     .arg(10 + variant)
-                     .arg(j);
-    lines << QString() << QStringLiteral("Лучший выбор: Альтернатива номер %1").arg(variant + 1);
-    return lines.join('\n');
-}
-
-// Two lines as long as the page's verdict of the analysis.
-QString VerdictLikeText(int variant)
-{
-    return QStringLiteral("Устойчивость: тот же выбор в %1 % соседних матриц\nПервое место: "
-                          "«Альтернатива номер %2»")
-        .arg(40 + variant)
-        .arg(variant + 1);
-}
-
-// The page's widgets in plain Qt: the table, the two memos, the buttons and the verdict in
-// their panels.
-struct TPlainMatrix {
-    TPlainMatrix()
-    {
-        window.resize(784, 562);
-        table = new QTableWidget(MatrixSize, MatrixSize + 2, &window);
-        table->verticalHeader()->hide();
-        auto* info = new QFrame(&window);
-        info->setFixedHeight(218);
-        help = new QPlainTextEdit(info);
-        help->setFixedWidth(487);
-        help->setPlainText(ResultLikeText(0));
-        memo = new QPlainTextEdit(info);
-        auto* infoLayout = new QHBoxLayout(info);
-        infoLayout->addWidget(help);
-        infoLayout->addWidget(memo, 1);
-        auto* move = new QFrame(&window);
-        move->setFixedHeight(50);
-        (new QPushButton(QStringLiteral("Вернуться"), move))->setGeometry(48, 8, 100, 25);
-        (new QPushButton(QStringLiteral("Анализ"), move))->setGeometry(160, 8, 90, 25);
-        (new QPushButton(QStringLiteral("Отчёт…"), move))->setGeometry(258, 8, 100, 25);
-        verdict = new QLabel(move);
-        verdict->setGeometry(262, 0, 514, 50);
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(table, 1);
-        layout->addWidget(info);
-        layout->addWidget(move);
-    }
-
-    // Reads the file once and fills the table, its header and the result.
-    void Fill()
-    {
-        std::ifstream file(CurrentProblemPath, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(file)), {});
-        benchmark::DoNotOptimize(bytes.data());
-        QStringList header{QStringLiteral("Список критериев"),
-                           QStringLiteral("Важность критериев")};
-        for (int j = 0; j < MatrixSize; ++j)
-            header << QStringLiteral("Альтернатива номер %1").arg(j + 1);
-        table->setHorizontalHeaderLabels(header);
-        for (int row = 0; row < MatrixSize; ++row) {
-            table->setItem(row, 0,
-                           new QTableWidgetItem(QStringLiteral("Критерий номер %1").arg(row + 1)));
-            for (int col = 1; col < MatrixSize + 2; ++col)
-                table->setItem(row, col, new QTableWidgetItem(QStringLiteral("    5")));
-        }
-        memo->setPlainText(ResultLikeText(0));
-        verdict->setText(VerdictLikeText(0));
-    }
-
-    QWidget window;
-    QTableWidget* table;
-    QPlainTextEdit* help;
-    QPlainTextEdit* memo;
-    QLabel* verdict;
-};
-
-void MatrixPageFirstShow(benchmark::State& state)
-{
-    OpenNineByNine();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto page = TForm::CreateForm<TFormSol2010>();
-        auto watch = std::make_unique<TPaintWatch>(page.get());
-        watch->Arm();
-        state.ResumeTiming();
+    auto page = TForm::CreateForm<TFormSol2010>();
+    TPaintWatch watch(page.get());
+    watch.Arm();
+    const TMilliseconds time = TimeOf([&] {
         page->Show();
-        watch->Wait();
-        // Taking the page apart (its analysis thread stopped and joined) is not its show.
-        state.PauseTiming();
-        page->Hide();
-        QApplication::processEvents();
-        watch.reset();
-        page.reset();
-        state.ResumeTiming();
-    }
-}
-
-void PlainMatrixFirstShow(benchmark::State& state)
-{
-    OpenNineByNine();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto plain = std::make_unique<TPlainMatrix>();
-        auto watch = std::make_unique<TPaintWatch>(&plain->window);
-        watch->Arm();
-        state.ResumeTiming();
-        plain->Fill();
-        plain->window.show();
-        watch->Wait();
-        state.PauseTiming();
-        plain->window.hide();
-        QApplication::processEvents();
-        watch.reset();
-        plain.reset();
-        state.ResumeTiming();
-    }
-}
-
-// The rank is typed in an editor opened beforehand; the time runs from Enter until the cell
-// and the new result are on the screen.
-void MatrixRankCommitted(benchmark::State& state)
-{
-    OpenNineByNine();
-    const auto page = TForm::CreateForm<TFormSol2010>();
-    page->Show();
-    QApplication::setActiveWindow(page.get());
-    QApplication::processEvents();
-    TimeRankCommits(state, *page, [] {});
-    page->Hide();
-}
-
-void PlainCellAndMemoSet(benchmark::State& state)
-{
-    TPlainMatrix plain;
-    plain.Fill();
-    plain.window.show();
-    QApplication::processEvents();
-    TPaintWatch watch(&plain.window);
-    int step = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ++step;
-        watch.Arm();
-        state.ResumeTiming();
-        plain.table->item(step / MatrixSize % MatrixSize, 2 + step % MatrixSize)
-            ->setText(QString::number(1 + step % 10));
-        plain.memo->setPlainText(ResultLikeText(step % 3));
-        plain.verdict->setText(VerdictLikeText(step % 3));
         watch.Wait();
-    }
+    });
+    // Taking the page apart (its analysis stopped) is not its show.
+    page->Hide();
+    QApplication::processEvents();
+    return time;
 }
+
+// Plain Qt reads the file once and shows in the page's places what the page showed at its
+// first show.
+class TPlainFirstShow {
+public:
+    explicit TPlainFirstShow(QWidget* page) : FPage(page), FShown(TPlainCopy(page).Take()) {}
+
+    TMilliseconds Show() const
+    {
+        TPlainCopy plain(FPage);
+        TPaintWatch watch(&plain.Window);
+        watch.Arm();
+        return TimeOf([&] {
+            std::ifstream file(CurrentProblemPath, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+            KeepResult(bytes);
+            plain.Show(FShown);
+            plain.Window.show();
+            watch.Wait();
+        });
+    }
+
+private:
+    QWidget* FPage;
+    TShownTexts FShown;
+};
 
 } // namespace
 } // namespace vorsinta::bench
@@ -189,11 +57,42 @@ void PlainCellAndMemoSet(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using namespace vorsinta::bench;
-    Register("MatrixPageFirstShow", MatrixPageFirstShow);
-    Register("PlainMatrixFirstShow", PlainMatrixFirstShow);
-    Register("MatrixRankCommitted", MatrixRankCommitted);
-    Register("PlainCellAndMemoSet", PlainCellAndMemoSet);
-    return RunGuiAndCheck(argc, argv,
-                          {{"MatrixPageFirstShow", {"PlainMatrixFirstShow"}, 1.1},
-                           {"MatrixRankCommitted", {"PlainCellAndMemoSet"}, 1.3}});
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+
+    const auto firstShown = ShownNineByNine(false);
+    const TPlainFirstShow plainFirstShow(firstShown.get());
+    firstShown->Hide();
+
+    const char* const tabs[] = {"TheChart", "Why", "WhatChanges", "TheRemarks"};
+    TEditedPage withTheHelp{ShownNineByNine(false)};
+    TPlainEdits plainWithTheHelp(withTheHelp);
+    std::vector<TTimed> timed{
+        {"MatrixPageFirstShow", MatrixPageFirstShow},
+        {"PlainMatrixFirstShow", [&] { return plainFirstShow.Show(); }},
+        {"RankCommittedWithTheHelp", [&] { return CommitRank(withTheHelp).Shown; }},
+        {"PlainEditWithTheHelp", [&] { return plainWithTheHelp.ShowNext(); }},
+        {"RobustnessFigureShown", [&] { return CommitRank(withTheHelp).FigureShown; }}};
+    std::vector<TReport> reports{{"MatrixPageFirstShow", {"PlainMatrixFirstShow"}},
+                                 {"RankCommittedWithTheHelp", {"PlainEditWithTheHelp"}}};
+    std::vector<TTimeBound> bounds{{"MatrixPageFirstShow", PageShowBound},
+                                   {"RankCommittedWithTheHelp", EditBound},
+                                   {"RobustnessFigureShown", RobustnessFigureBound}};
+
+    std::vector<std::unique_ptr<TEditedPage>> withTab;
+    std::vector<std::unique_ptr<TPlainEdits>> plainWithTab;
+    for (int tab = 0; tab < 4; ++tab) {
+        const std::string edit = std::string("RankCommittedWith") + tabs[tab];
+        const std::string plain = std::string("PlainEditWith") + tabs[tab];
+        TEditedPage& page = *withTab.emplace_back(new TEditedPage{ShownNineByNine(true, tab)});
+        TPlainEdits& plainEdits = *plainWithTab.emplace_back(new TPlainEdits(page));
+        timed.push_back({edit, [&page] { return CommitRank(page).Shown; }});
+        timed.push_back({plain, [&plainEdits] { return plainEdits.ShowNext(); }});
+        bounds.push_back({edit, EditBound});
+        reports.push_back({edit, {plain}});
+        // Also against the edit with the help: plain Qt has no widget for the chart, which
+        // the program draws itself.
+        reports.push_back({edit, {"RankCommittedWithTheHelp"}});
+    }
+    return RunAndCheck(timed, reports, bounds);
 }

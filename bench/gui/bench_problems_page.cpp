@@ -1,12 +1,14 @@
-// The problems page shown on a data folder of many problems, side by side with plain Qt
-// listing the folder, sorting the names and filling a table widget with them.
+// The problems page shown on a data folder of 1,000 and of 10,000 problems, side by side with
+// plain Qt listing the folder, sorting the names and showing the same texts in the page's
+// places.
 #include "BenchFiles.h"
-#include "GuiBench.h"
+#include "BenchRatios.h"
+#include "PaintWatch.h"
+#include "PlainCopy.h"
 
 #include "pages/ListProblem.h"
 #include "storage/ComUnit.h"
 
-#include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -34,67 +36,57 @@ const fs::path& FolderOf(int count)
     return folders.emplace(count, folder).first->second;
 }
 
-void ProblemsPageShown(benchmark::State& state, int count)
-{
-    DataFolder = FolderOf(count);
-    const auto page = TForm::CreateForm<TFormListProblem>();
-    TPaintWatch watch(page.get());
-    for (auto _ : state) {
-        watch.Arm();
-        page->Show();
-        watch.Wait();
-        state.PauseTiming();
-        page->Hide();
-        QApplication::processEvents();
-        state.ResumeTiming();
+// The page shown on the data folder of count problems, made beforehand.
+class TProblemsPage {
+public:
+    explicit TProblemsPage(int count) : FFolder(FolderOf(count))
+    {
+        DataFolder = FFolder;
+        FPage->Show();
+        FShown = TPlainCopy(FPage.get()).Take();
+        FPage->Hide();
     }
-}
 
-// What any program must do to show the same list: read the folder, sort the names, put the
-// numbers and names into a table of the page's size and paint it.
-void PlainTableShown(benchmark::State& state, int count)
-{
-    const fs::path& folder = FolderOf(count);
-    QWidget window;
-    window.resize(784, 561);
-    auto* table = new QTableWidget(&window);
-    table->setGeometry(0, 0, 463, 240);
-    table->setColumnCount(2);
-    table->setColumnWidth(1, 400);
-    TPaintWatch watch(&window);
-    for (auto _ : state) {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            if (entry.path().extension() == ".vrz")
-                names.push_back(entry.path().stem().string());
-        }
-        std::sort(names.begin(), names.end());
-        table->setRowCount(0);
-        table->setRowCount(static_cast<int>(names.size()));
-        for (int row = 0; row < static_cast<int>(names.size()); ++row) {
-            table->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
-            table->setItem(
-                row, 1,
-                new QTableWidgetItem(QString::fromStdString(names[static_cast<size_t>(row)])));
-        }
+    TMilliseconds Show()
+    {
+        DataFolder = FFolder;
+        TPaintWatch watch(FPage.get());
         watch.Arm();
-        window.show();
-        watch.Wait();
-        state.PauseTiming();
-        window.hide();
+        const TMilliseconds time = TimeOf([&] {
+            FPage->Show();
+            watch.Wait();
+        });
+        FPage->Hide();
         QApplication::processEvents();
-        state.ResumeTiming();
+        return time;
     }
-}
 
-void Register(const std::string& name, void (*function)(benchmark::State&, int), int count)
-{
-    benchmark::RegisterBenchmark((name + std::to_string(count)).c_str(), function, count)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(5)
-        ->MinTime(0.3);
-}
+    // What any program must do to show the same list: read the folder and sort the names,
+    // then show in the page's places, with plain Qt, what the page showed.
+    TMilliseconds ShowPlain() const
+    {
+        TPlainCopy plain(FPage.get());
+        TPaintWatch watch(&plain.Window);
+        watch.Arm();
+        return TimeOf([&] {
+            std::vector<std::string> names;
+            for (const fs::directory_entry& entry : fs::directory_iterator(FFolder)) {
+                if (entry.path().extension() == ".vrz")
+                    names.push_back(entry.path().stem().string());
+            }
+            std::sort(names.begin(), names.end());
+            KeepResult(names);
+            plain.Show(FShown);
+            plain.Window.show();
+            watch.Wait();
+        });
+    }
+
+private:
+    fs::path FFolder;
+    std::unique_ptr<TFormListProblem> FPage = TForm::CreateForm<TFormListProblem>();
+    TShownTexts FShown;
+};
 
 } // namespace
 } // namespace vorsinta::bench
@@ -102,11 +94,18 @@ void Register(const std::string& name, void (*function)(benchmark::State&, int),
 int main(int argc, char** argv)
 {
     using namespace vorsinta::bench;
-    for (int count : {1000, 10000}) {
-        Register("ProblemsPageShown", ProblemsPageShown, count);
-        Register("PlainTableShown", PlainTableShown, count);
-    }
-    return RunGuiAndCheck(argc, argv,
-                          {{"ProblemsPageShown1000", {"PlainTableShown1000"}, 1.2},
-                           {"ProblemsPageShown10000", {"PlainTableShown10000"}, 1.2}});
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    TProblemsPage thousand(1000);
+    TProblemsPage tenThousand(10000);
+    return RunAndCheck({{"ProblemsPageShown1000", [&] { return thousand.Show(); }},
+                        {"PlainProblemsShown1000", [&] { return thousand.ShowPlain(); }},
+                        {"ProblemsPageShown10000", [&] { return tenThousand.Show(); }},
+                        {"PlainProblemsShown10000", [&] { return tenThousand.ShowPlain(); }}},
+                       {{"ProblemsPageShown1000", {"PlainProblemsShown1000"}},
+                        {"ProblemsPageShown10000", {"PlainProblemsShown10000"}},
+                        {"PlainProblemsShown10000", {"PlainProblemsShown1000"}}},
+                       {{"ProblemsPageShown1000", PageShowBound}},
+                       // Ten times the problems may take at most ten times as long: linear growth.
+                       {{"ProblemsPageShown10000", "ProblemsPageShown1000", 10.0}});
 }

@@ -1,15 +1,18 @@
 #include "app/CommandLine.h"
 
 #include "app/ExportCommand.h"
-#include "platform/QtTranslations.h"
+#include "platform/Translations.h"
 #include "storage/ComUnit.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <strings.h>
 
 namespace vorsinta {
 
@@ -29,10 +32,42 @@ std::filesystem::path PathOf(const QString& argument)
     return std::filesystem::path(QFile::encodeName(argument).toStdString());
 }
 
+// Qt's messages (warnings of its own about the environment) go nowhere while a command runs:
+// the command's outcome is its status and its own line.
+void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::abort();
+    }
+}
+
+bool EndsWithCsv(const char* argument)
+{
+    const std::size_t length = std::strlen(argument);
+    return length >= 4 && strncasecmp(argument + length - 4, ".csv", 4) == 0;
+}
+
 } // namespace
 
-void DrawOffscreenWithoutDisplay(int argc)
+bool IsExport(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool IsTextExport(int argc, char** argv)
+{
+    return IsExport(argc, argv) && EndsWithCsv(argv[argc - 1]);
+}
+
+void PrepareCommand(int argc, char** argv)
+{
+    if (IsExport(argc, argv))
+        qInstallMessageHandler(DropQtMessages);
     if (argc > 1 && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -46,23 +81,31 @@ bool IsCommand(const QCoreApplication& app)
 
 int RunCommand(QCoreApplication& app)
 {
+    qInstallMessageHandler(DropQtMessages);
+    // A report larger than the system lets a file grow fails with its reason, rather than
+    // the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     app.setApplicationVersion(QStringLiteral(VORSINTA_VERSION));
-    InstallQtTranslations(app);
+    InstallTranslations(app);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "vorsinta::CommandLine",
         "Ворсинта: выбор одной из нескольких альтернатив по нескольким критериям.\n"
         "Без аргументов открывает окно программы; задачи хранятся в папке DAT текущей папки."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Записать отчёт о задаче <задача> из папки DAT в <файл> и завершиться. "
-                       "Формат — по расширению файла: .pdf, .html или .csv."),
-        QStringLiteral("задача"));
+        QCoreApplication::translate(
+            "vorsinta::CommandLine",
+            "Записать отчёт о задаче <задача> из папки DAT в <файл> и завершиться. "
+            "Формат — по расширению файла: .pdf, .html или .csv."),
+        QCoreApplication::translate("vorsinta::CommandLine", "задача"));
     parser.addOption(exportOption);
-    parser.addPositionalArgument(QStringLiteral("файл"),
-                                 QStringLiteral("Файл отчёта (вместе с --export)."),
-                                 QStringLiteral("[файл]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("vorsinta::CommandLine", "файл"),
+        QCoreApplication::translate("vorsinta::CommandLine", "Файл отчёта (вместе с --export)."),
+        QCoreApplication::translate("vorsinta::CommandLine", "[файл]"));
     if (!parser.parse(app.arguments())) {
         PrintError(parser.errorText());
         return Failure;
@@ -73,7 +116,8 @@ int RunCommand(QCoreApplication& app)
         parser.showVersion();
     const QStringList files = parser.positionalArguments();
     if (!parser.isSet(exportOption) || files.size() != 1) {
-        PrintError(QStringLiteral("нужно: --export <задача> <файл>; подробнее: --help"));
+        PrintError(QCoreApplication::translate(
+            "vorsinta::CommandLine", "нужно: --export <задача> <файл>; подробнее: --help"));
         return Failure;
     }
     try {

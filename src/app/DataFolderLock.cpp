@@ -2,89 +2,108 @@
 
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "storage/AtomicFile.h"
 #include "storage/ComUnit.h"
+#include "storage/SystemCalls.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
+#include <QString>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vorsinta {
 
-// The full path, with links resolved, makes one name for every way of reaching the folder.
-QString DataFolderLockFileName(const std::filesystem::path& dataFolder)
-{
-    const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtimeFolder.isEmpty()) {
-        return {};
-    }
-    std::error_code error;
-    std::filesystem::path fullPath = std::filesystem::weakly_canonical(dataFolder, error);
-    if (error) {
-        fullPath = std::filesystem::absolute(dataFolder);
-    }
-    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(fullPath.string()),
-                                                     QCryptographicHash::Sha256);
-    return QDir(runtimeFolder)
-        .filePath(QStringLiteral("vorsinta-") + QString::fromLatin1(hash.toHex().left(32)) +
-                  QStringLiteral(".lock"));
-}
-
 namespace {
 
-// True when descriptor is still the file that name leads to: a program that ends removes its
-// lock file, and one that opened the file just before would otherwise hold a lock on a file
-// nobody else can find.
-bool IsStillNamed(int descriptor, const QByteArray& name)
+// Why a folder could not be opened or locked, as the box tells the user.
+std::string LockFailureReason(int error)
 {
-    struct stat opened {};
-    struct stat named {};
-    return fstat(descriptor, &opened) == 0 && stat(name.constData(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "нет права открыть папку";
+    case ENOLCK:
+    case EOPNOTSUPP:
+    case EBADF:
+    case EINVAL:
+        return "файловая система этой папки не поддерживает блокировки";
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+        return "системе не хватает ресурсов";
+    case ELOOP:
+        return "ссылки на пути к папке ведут по кругу";
+    case ENAMETOOLONG:
+        return "путь к папке слишком длинный";
+    default:
+        return "системная ошибка " + std::to_string(error);
+    }
+}
+
+// Opens the folder and locks it without waiting (operation LOCK_EX or LOCK_SH); the
+// descriptor, or -1 with errno set (EWOULDBLOCK when another program holds the folder).
+// flock, because the system lets go of it when the process ends in any way, a crash or a kill
+// included: nothing is left behind that could keep the user out, and nothing needs cleaning.
+int OpenLocked(const std::filesystem::path& folder, int operation)
+{
+    const TSystemCalls& calls = SystemCalls();
+    const int fd = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY, 0);
+    if (fd < 0) {
+        return -1;
+    }
+    if (calls.Flock(fd, operation | LOCK_NB) != 0) {
+        const int error = errno;
+        calls.Close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+void CloseIfOpen(int& fd)
+{
+    if (fd >= 0) {
+        SystemCalls().Close(fd);
+        fd = -1;
+    }
 }
 
 } // namespace
 
 TDataFolderLock::TDataFolderLock(const std::filesystem::path& dataFolder)
-    : FFileName(DataFolderLockFileName(dataFolder))
 {
-    if (FFileName.isEmpty()) {
+    FDataFolder = OpenLocked(dataFolder, LOCK_EX);
+    if (FDataFolder >= 0) {
+        // ".." of the data folder is the folder that really holds it, whatever link led there.
+        FHoldingFolder = OpenLocked(dataFolder / "..", LOCK_SH);
+    } else if (errno == ENOENT || errno == ENOTDIR) {
+        // No data folder yet (or a plain file in its place): the folder it is to be made in.
+        FHoldingFolder = OpenLocked(FolderOf(dataFolder), LOCK_EX);
+    } else {
+        NoteRefusal(errno);
         return;
     }
-    const QByteArray name = QFile::encodeName(FFileName);
-    for (;;) {
-        const int descriptor = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (descriptor < 0) {
-            return;
-        }
-        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-            FHeldByAnother = errno == EWOULDBLOCK;
-            close(descriptor);
-            return;
-        }
-        if (IsStillNamed(descriptor, name)) {
-            FDescriptor = descriptor;
-            return;
-        }
-        // The file was removed by the program that held it: its lock is gone, try afresh.
-        close(descriptor);
+    if (FHoldingFolder < 0) {
+        NoteRefusal(errno);
+    }
+}
+
+void TDataFolderLock::NoteRefusal(int error)
+{
+    if (error == EWOULDBLOCK) {
+        FHeldByAnother = true;
+        CloseIfOpen(FDataFolder);
+        CloseIfOpen(FHoldingFolder);
+    } else {
+        FFailure = LockFailureReason(error);
     }
 }
 
 TDataFolderLock::~TDataFolderLock()
 {
-    if (FDescriptor < 0) {
-        return;
-    }
-    // Removed while still held, so that no other program takes a lock on the removed file.
-    unlink(QFile::encodeName(FFileName).constData());
-    close(FDescriptor);
+    CloseIfOpen(FHoldingFolder);
+    CloseIfOpen(FDataFolder);
 }
 
 std::unique_ptr<TDataFolderLock> LockDataFolderOrTell()
@@ -95,6 +114,13 @@ std::unique_ptr<TDataFolderLock> LockDataFolderOrTell()
                    QStringLiteral("Программа уже работает с этой папкой задач."),
                    TApplication::Title(), TMsgIcon::Warning, TMsgButtons::Ok);
         return nullptr;
+    }
+    if (!lock->Failure().empty()) {
+        MessageDlg(QApplication::activeWindow(),
+                   QStringLiteral("Не удалось проверить, работает ли с этой папкой другая "
+                                  "программа: ") +
+                       QString::fromStdString(lock->Failure()) + QStringLiteral("."),
+                   TApplication::Title(), TMsgIcon::Warning, TMsgButtons::Ok);
     }
     return lock;
 }

@@ -1,16 +1,19 @@
 #include "app/ExportCommand.h"
 
 #include "model/TSolElem.h"
-#include "pages/ProblemReport.h"
-#include "pages/ReportFile.h"
 #include "pages/Sol2010.h"
+#include "reportview/ProblemReport.h"
+#include "reportview/ReportFile.h"
+#include "storage/AtomicFile.h"
 #include "storage/ComUnit.h"
 #include "storage/ProblemFile.h"
 #include "storage/ProblemStore.h"
 #include "storage/RanksFile.h"
 
+#include <QCoreApplication>
+#include <cerrno>
 #include <memory>
-#include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace vorsinta {
@@ -40,13 +43,58 @@ private:
     std::vector<TSolElem*> FRows;
 };
 
+QString Local(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
 std::filesystem::path ExistingProblemFile(const std::string& problemName)
 {
     const std::filesystem::path file = ProblemFilePath(problemName);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        throw EReportError("Задачи «" + problemName + "» нет в папке " + DataFolder.string() + ".");
+        throw EReportError(
+            QCoreApplication::translate("vorsinta::ExportCommand", "Задачи «%1» нет в папке %2.")
+                .arg(Local(problemName), Local(DataFolder.string()))
+                .toStdString());
     return file;
+}
+
+// Why the problem file could not be read, in the user's words.
+QString ReadReasonOf(const std::system_error& error)
+{
+    switch (error.code().value()) {
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("vorsinta::ExportCommand",
+                                           "нет права на чтение этого файла");
+    case EFBIG:
+        return QCoreApplication::translate("vorsinta::ExportCommand",
+                                           "файл больше 64 МиБ, это не файл задачи");
+    case EISDIR:
+        return QCoreApplication::translate("vorsinta::ExportCommand", "это не обычный файл");
+    case EIO:
+        return QCoreApplication::translate("vorsinta::ExportCommand", "ошибка чтения с диска");
+    default:
+        return Local(error.code().message());
+    }
+}
+
+// The program's reading of a problem gives defaults for whatever it cannot read: a report of
+// them would look like one of an empty problem. So the file is first read whole here, and a
+// read that fails ends the command with the reason.
+void RequireReadable(const std::string& problemName, const std::filesystem::path& file)
+{
+    try {
+        if (ReadFileState(file).Exists)
+            return;
+        throw std::system_error(ENOENT, std::generic_category(), "open");
+    } catch (const std::system_error& error) {
+        throw EReportError(QCoreApplication::translate("vorsinta::ExportCommand",
+                                                       "Не удалось прочитать задачу «%1» (%2): %3.")
+                               .arg(Local(problemName), Local(file.string()), ReadReasonOf(error))
+                               .toStdString());
+    }
 }
 
 } // namespace
@@ -55,6 +103,7 @@ void ExportProblemReport(const std::string& problemName, const std::filesystem::
 {
     RequiredReportFormat(file);
     CurrentProblemPath = ExistingProblemFile(problemName);
+    RequireReadable(problemName, CurrentProblemPath);
     OpenCurrentProblem();
     const TStoredMatrix matrix{TProblemReading(CurrentProblemDocument())};
     WriteReport(BuildReport(CurrentProblemReport(matrix.Rows(), matrix.Alternatives())), file);

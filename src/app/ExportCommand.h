@@ -8,8 +8,8 @@ namespace vorsinta {
 // Writes the report of the problem of that name in the data folder (DataFolder) to file, in
 // the format of the file's extension, with the ranks the problem file holds. The problem is
 // only read: the command takes no lock on the data folder and changes nothing in it.
-// Throws a Russian message of one line when the extension is not a report's, the name is
-// refused, the problem is missing or the file cannot be written; nothing is written then.
+// Throws a message of one line in the user's language when the extension is not a report's, the
+// name is refused, the problem is missing or the file cannot be written; nothing is written then.
 void ExportProblemReport(const std::string& problemName, const std::filesystem::path& file);
 
 } // namespace vorsinta

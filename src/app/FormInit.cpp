@@ -39,7 +39,7 @@ TFormInit::TFormInit(QWidget* parent) : TForm(parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap::fromImage(BuiltIntroPicture()));
+    Image1->setPixmap(QPixmap::fromImage(DrawIntroPicture()));
     Image1->setGeometry(0, 0, IntroPictureWidth, IntroPictureHeight);
 
     MemoInf = new QPlainTextEdit(this);

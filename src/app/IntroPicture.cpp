@@ -159,7 +159,7 @@ QImage DrawIntroPicture()
     DrawGrass(painter);
     DrawStone(painter);
     painter.end();
-    return image.convertToFormat(IntroPictureFormat);
+    return image.convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace vorsinta

@@ -3,7 +3,7 @@
 #include "app/Pages.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
-#include "platform/QtTranslations.h"
+#include "platform/Translations.h"
 #include "storage/FileCopy.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ namespace vorsinta {
 std::unique_ptr<TPages> StartUpIntroductionFirst(QApplication& app)
 {
     TApplication::SetTitle(QStringLiteral("Ворсинта "));
-    InstallQtTranslations(app);
+    InstallTranslations(app);
     // Only Yes to the exit question ends the program; a page hidden or closed does not.
     QApplication::setQuitOnLastWindowClosed(false);
     SetStoreMessageHook([](const std::string& text, const std::string& caption) {

@@ -7,11 +7,16 @@
 #include "app/StartUp.h"
 #include "platform/Application.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 int main(int argc, char** argv)
 {
-    vorsinta::DrawOffscreenWithoutDisplay(argc);
+    if (vorsinta::IsTextExport(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return vorsinta::RunCommand(app);
+    }
+    vorsinta::PrepareCommand(argc, argv);
     vorsinta::TApplication app(argc, argv);
     // A command only reads the data folder, so it takes no lock and may run beside the window.
     if (vorsinta::IsCommand(app))

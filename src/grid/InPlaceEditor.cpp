@@ -13,11 +13,13 @@ namespace {
 // or the carriage return for both Enter keys; null for the keys that give none.
 QChar CharacterOf(const QKeyEvent& event)
 {
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
         return u'\r';
+    }
     const QString text = event.text();
-    if (text.isEmpty() || !text.at(0).isPrint())
+    if (text.isEmpty() || !text.at(0).isPrint()) {
         return {};
+    }
     return text.at(0);
 }
 
@@ -67,8 +69,9 @@ void TInPlaceEditor::focusOutEvent(QFocusEvent* event)
     // Switching to another window, or a pop-up menu taking the focus for a moment, leaves the
     // edit open; only the focus moving to another control of the window ends it.
     const Qt::FocusReason reason = event->reason();
-    if (!FOnExit || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!FOnExit || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
         return;
+    }
     // The handler detaches the editor, which empties FOnExit while it runs.
     const TExitHandler onExit = FOnExit;
     Guarded([&] { onExit(this); });

@@ -9,8 +9,9 @@ namespace vorsinta {
 
 TItemCollection::~TItemCollection()
 {
-    if (!FNotFree)
+    if (!FNotFree) {
         FreeAll();
+    }
 }
 
 int TItemCollection::Count() const
@@ -70,15 +71,17 @@ void TItemCollection::DeleteAll()
 
 void TItemCollection::FreeAll()
 {
-    for (TObject* item : List)
+    for (TObject* item : List) {
         FreeItem(item);
+    }
     List.clear();
 }
 
 void TItemCollection::FreeNil()
 {
-    if (!FRemovalTest)
+    if (!FRemovalTest) {
         return;
+    }
     for (int index = Count() - 1; index >= 0; --index) {
         TObject* item = List[static_cast<size_t>(index)];
         if (FRemovalTest(item)) {
@@ -106,8 +109,9 @@ void TItemCollection::Insert(TObject* Item)
         return;
     }
     int index = 0;
-    if (!Search(Item, index))
+    if (!Search(Item, index)) {
         AtInsert(index, Item);
+    }
 }
 
 bool TItemCollection::InsertPlus(TObject* Item)
@@ -117,8 +121,9 @@ bool TItemCollection::InsertPlus(TObject* Item)
         return true;
     }
     int index = 0;
-    if (Search(Item, index))
+    if (Search(Item, index)) {
         return false;
+    }
     AtInsert(index, Item);
     ReInsert();
     return true;
@@ -134,16 +139,18 @@ void TItemCollection::ReInsert()
         Insert(item);
         // An item that Insert keeps out, being equal to one already put back, still belongs
         // to the collection: it goes to the end rather than being lost.
-        if (Count() == before)
+        if (Count() == before) {
             AtInsert(Count(), item);
+        }
     }
 }
 
 TObject* TItemCollection::FirstThat(const TItemTest& Test) const
 {
     for (TObject* item : List) {
-        if (Test(item))
+        if (Test(item)) {
             return item;
+        }
     }
     return nullptr;
 }
@@ -151,8 +158,9 @@ TObject* TItemCollection::FirstThat(const TItemTest& Test) const
 TObject* TItemCollection::LastThat(const TItemTest& Test) const
 {
     for (auto item = List.rbegin(); item != List.rend(); ++item) {
-        if (Test(*item))
+        if (Test(*item)) {
             return *item;
+        }
     }
     return nullptr;
 }
@@ -160,8 +168,9 @@ TObject* TItemCollection::LastThat(const TItemTest& Test) const
 void TItemCollection::ForEach(const TItemAction& Action) const
 {
     const int count = Count();
-    for (int index = 0; index < count; ++index)
+    for (int index = 0; index < count; ++index) {
         Action(List[static_cast<size_t>(index)]);
+    }
 }
 
 void TItemCollection::Pack()
@@ -171,8 +180,9 @@ void TItemCollection::Pack()
 
 void TItemCollection::SetCapacity(int NewCapacity)
 {
-    if (NewCapacity < Count())
+    if (NewCapacity < Count()) {
         throw EListError("List capacity out of bounds (" + std::to_string(NewCapacity) + ")");
+    }
     List.reserve(static_cast<size_t>(NewCapacity));
 }
 
@@ -220,8 +230,9 @@ bool TItemCollection::Search(TObject* Key, int& Index)
 
 void TItemCollection::CheckIndex(int Index, int Limit) const
 {
-    if (Index < 0 || Index > Limit)
+    if (Index < 0 || Index > Limit) {
         throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    }
 }
 
 } // namespace vorsinta

@@ -42,18 +42,20 @@ void TStGCollect::SetCompXE(TCompareEventXE Event)
 void TStGCollect::SetIsDel(TIsDelEvent Event)
 {
     FIsDel = std::move(Event);
-    if (FIsDel)
+    if (FIsDel) {
         SetRemovalTest([this](TObject* Item) { return FIsDel(this, Item); });
-    else
+    } else {
         SetRemovalTest({});
+    }
 }
 
 void TStGCollect::OrderByCompareEvents()
 {
-    if (FCompare || FCompareXE)
+    if (FCompare || FCompareXE) {
         SetOrder([this](TObject* Key1, TObject* Key2) { return Compare(Key1, Key2); });
-    else
+    } else {
         SetOrder({});
+    }
 }
 
 // Where both forms are set, the procedure form is asked.
@@ -76,8 +78,9 @@ void TStGCollect::GridRefresh()
         Blank();
     } else {
         SetRowCount(Count() + FixedRows());
-        for (int row = FixedRows(); row < FixedRows() + Count(); ++row)
+        for (int row = FixedRows(); row < FixedRows() + Count(); ++row) {
             FetchRow(row);
+        }
     }
     FlagDelAdd = false;
 }
@@ -92,28 +95,31 @@ void TStGCollect::SelRefresh()
     SetRowCount(Count() + FixedRows());
     const int top = TopRow();
     const int last = std::min(top + RowsFetchedInView - 1, RowCount() - 1);
-    for (int row = top; row <= last; ++row)
+    for (int row = top; row <= last; ++row) {
         FetchRow(row);
+    }
 }
 
 void TStGCollect::SelRowRefresh()
 {
-    if (FlagDelAdd)
+    if (FlagDelAdd) {
         SelRefresh();
-    else if (Count() == 0)
+    } else if (Count() == 0) {
         Blank();
-    else
+    } else {
         FetchRow(Row());
+    }
 }
 
 void TStGCollect::LastRowRefresh()
 {
-    if (FlagDelAdd)
+    if (FlagDelAdd) {
         SelRefresh();
-    else if (Count() == 0)
+    } else if (Count() == 0) {
         Blank();
-    else
+    } else {
         FetchRow(RowCount() - 1);
+    }
 }
 
 void TStGCollect::SelStRefresh()
@@ -169,8 +175,9 @@ void TStGCollect::FetchRow(int ARow)
 void TStGCollect::Blank()
 {
     SetRowCount(FixedRows() + 1);
-    for (int col = 0; col < ColCount(); ++col)
+    for (int col = 0; col < ColCount(); ++col) {
         SetCells(col, FixedRows(), QString());
+    }
 }
 
 void TStGCollect::DrawCell(int ACol, int ARow, const QRect& Rect, TGridDrawState AState)
@@ -190,11 +197,13 @@ void TStGCollect::DrawCell(int ACol, int ARow, const QRect& Rect, TGridDrawState
     const int index = ARow - FixedRows();
     QPainter& canvas = *Canvas();
     if (colouredNormal) {
-        if (FAsColorBk || FAsColorBkXE)
+        if (FAsColorBk || FAsColorBkXE) {
             canvas.fillRect(
                 Rect, ColorToQColor(AskColor(FAsColorBk, FAsColorBkXE, ACol, index), palette()));
-        if (FAsColor || FAsColorXE)
+        }
+        if (FAsColor || FAsColorXE) {
             canvas.setPen(ColorToQColor(AskColor(FAsColor, FAsColorXE, ACol, index), palette()));
+        }
     } else {
         canvas.fillRect(
             Rect, ColorToQColor(AskColor(FAsColorSel, FAsColorSelXE, ACol, index), palette()));
@@ -246,13 +255,16 @@ bool TStGCollect::StartsEdit(QChar Key)
 {
     const char16_t code = Key.unicode();
     if ((code >= u'0' && code <= u'9') || (code >= u'A' && code <= u'Z') ||
-        (code >= u'a' && code <= u'z'))
+        (code >= u'a' && code <= u'z')) {
         return true;
-    if (QStringView(u" \"(),-./").contains(Key))
+    }
+    if (QStringView(u" \"(),-./").contains(Key)) {
         return true;
+    }
     // The letters of the old eight-bit code page, and the Cyrillic alphabet users type names in.
-    if (code >= 192 && code <= 255)
+    if (code >= 192 && code <= 255) {
         return true;
+    }
     return (code >= u'А' && code <= u'я') || code == u'Ё' || code == u'ё';
 }
 
@@ -260,8 +272,9 @@ void TStGCollect::BeginEdit(const QString& St)
 {
     // One editor at a time: a second call while an edit is open (the rename shortcut also
     // works inside the editor) leaves the open edit alone.
-    if (GE)
+    if (GE) {
         return;
+    }
     GE = new TInPlaceEditor(
         viewport(), [this](QLineEdit* Sender, QChar& Key) { GEKeyPress(Sender, Key); },
         [this](QLineEdit* Sender) { GEExit(Sender); });
@@ -284,6 +297,12 @@ QLineEdit* TStGCollect::Editor() const
     return GE;
 }
 
+void TStGCollect::EndEdit()
+{
+    if (GE)
+        GEExit(GE);
+}
+
 void TStGCollect::PlaceEditor()
 {
     const QRect cell = CellRect(Col(), Row());
@@ -298,10 +317,12 @@ void TStGCollect::PlaceEditor()
 QString TStGCollect::EditedCellName() const
 {
     QStringList parts;
-    if (FixedRows() > 0)
+    if (FixedRows() > 0) {
         parts << Cells(Col(), 0).trimmed();
-    if (FixedCols() > 0)
+    }
+    if (FixedCols() > 0) {
         parts << Cells(0, Row()).trimmed();
+    }
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
 }
@@ -318,8 +339,9 @@ void TStGCollect::GEKeyPress(QLineEdit*, QChar& Key)
 
 void TStGCollect::GEExit(QLineEdit* Sender)
 {
-    if (!GE || Sender != GE)
+    if (!GE || Sender != GE) {
         return;
+    }
     // From here on the editor reports nothing more, whatever InGrid does with the focus.
     GE->Detach();
     const QString text = ToShortString(GE->text());
@@ -354,8 +376,9 @@ void TStGCollect::CloseEditor()
 {
     TInPlaceEditor* editor = GE;
     GE = nullptr;
-    if (!editor)
+    if (!editor) {
         return;
+    }
     editor->Detach();
     editor->hide();
     // Released once the focus change that ended the edit has finished with it.

@@ -87,6 +87,9 @@ public:
     void BeginEdit(const QString& St);
     // The open in-place editor, or null. A screen reader knows it by the headers of its cell.
     QLineEdit* Editor() const;
+    // Hands the open editor's text to InGrid and closes the editor, as the focus leaving it
+    // does; for a page about to be left, whatever has the focus. Nothing without an editor.
+    void EndEdit();
     // When on (the default), "," and "." typed into the editor become the locale's decimal
     // separator, as the ranks want; the grids of names turn it off, so that a name keeps the
     // full stop or the comma that was typed.

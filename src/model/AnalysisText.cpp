@@ -1,6 +1,7 @@
 #include "model/AnalysisText.h"
 
 #include "model/FixedFormat.h"
+#include "model/TextRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ constexpr int FewSteps = 2;
 
 std::string Quoted(const std::string& name)
 {
-    return "«" + name + "»";
+    return InGuillemets(name);
 }
 
 const std::string& AlternativeName(const TAnalysisNames& names, std::size_t j)
@@ -55,15 +56,6 @@ std::string Enumeration(const std::vector<std::string>& items)
         text += items[k];
     }
     return text;
-}
-
-std::string AlternativesText(const TAnalysisNames& names, const std::vector<std::size_t>& list)
-{
-    std::vector<std::string> items;
-    for (std::size_t j : list) {
-        items.push_back(Alternative(names, j));
-    }
-    return Enumeration(items);
 }
 
 std::string CriteriaText(const TAnalysisNames& names, const std::vector<std::size_t>& list)
@@ -123,7 +115,7 @@ std::string RobustnessVerdict(const std::optional<TRobustness>& robustness,
     const std::string share = WholePercentIn(robustness->Keep, names);
     const bool approximate = !robustness->Exact && share.rfind("в ", 0) == 0;
     return "Устойчивость: тот же выбор " + std::string(approximate ? "примерно " : "") + share +
-           " соседних матриц (каждая оценка ±1)";
+           " соседних матриц (оценки ±1)";
 }
 
 std::string TieText(const TAnalysis& analysis, const TAnalysisNames& names)
@@ -134,7 +126,8 @@ std::string TieText(const TAnalysis& analysis, const TAnalysisNames& names)
 std::string ChoiceVerdict(const TAnalysis& analysis, const TAnalysisNames& names)
 {
     if (analysis.Top.size() == 2) {
-        return TieText(analysis, names);
+        // Two names of a new problem ("Альтернатива номер 1") fill the line already.
+        return "Первое место делят " + AlternativesText(names, analysis.Top) + ".";
     }
     if (analysis.Top.size() > 2) {
         // The names of three and more would not fit the line; the tabs give them.
@@ -196,6 +189,31 @@ std::string ShareIn(double share, const TRobustness& robustness, const TAnalysis
     return std::string(robustness.Exact ? "" : "примерно ") + "в " + figure + NoBreakSpace + "%";
 }
 
+// "остаётся единственным лучшим выбором в 45,21 % таких соседних матриц, делит первое место
+// в 3,09 % и уступает его в 51,70 %", leaving out the shares that are zero.
+std::string RobustnessShares(const TRobustness& robustness, const TAnalysisNames& names)
+{
+    std::vector<std::string> parts;
+    if (robustness.Keep > 0) {
+        parts.push_back("остаётся единственным лучшим выбором " +
+                        ShareIn(robustness.Keep, robustness, names));
+    }
+    if (robustness.Tie > 0) {
+        parts.push_back("делит первое место " + ShareIn(robustness.Tie, robustness, names));
+    }
+    if (robustness.Lost > 0) {
+        parts.push_back(
+            std::string(robustness.Tie > 0 ? "уступает его " : "уступает первое место ") +
+            ShareIn(robustness.Lost, robustness, names));
+    }
+    if (parts.empty()) { // only where nothing was counted
+        parts.push_back("остаётся единственным лучшим выбором " +
+                        ShareIn(robustness.Keep, robustness, names));
+    }
+    parts.front() += " таких соседних матриц";
+    return Enumeration(parts);
+}
+
 std::string DominatedText(const TDominated& dominated, const TAnalysisNames& names)
 {
     const std::string by = AlternativesText(names, dominated.By);
@@ -208,6 +226,15 @@ std::string DominatedText(const TDominated& dominated, const TAnalysisNames& nam
 }
 
 } // namespace
+
+std::string AlternativesText(const TAnalysisNames& names, const std::vector<std::size_t>& list)
+{
+    std::vector<std::string> items;
+    for (std::size_t j : list) {
+        items.push_back(Alternative(names, j));
+    }
+    return Enumeration(items);
+}
 
 const std::string& PluralForm(long long count, const std::string& one, const std::string& few,
                               const std::string& many)
@@ -279,9 +306,10 @@ std::vector<std::string> WhyLines(const TAnalysis& analysis, const TAnalysisName
                         " (" + PercentText(analysis.Percent[why.Winner], names) + ").");
     } else {
         lines.push_back("Лучший выбор — " + winner + " (" +
-                        PercentText(analysis.Percent[why.Winner], names) + "). Второе место — у " +
-                        runnerUp + " (" + PercentText(analysis.Percent[why.RunnerUp], names) +
-                        "), отставание " + Fixed(why.GapPoints, 2, names) + " процентного пункта.");
+                        PercentText(analysis.Percent[why.Winner], names) +
+                        "). Второе место — у альтернативы " + runnerUp + " (" +
+                        PercentText(analysis.Percent[why.RunnerUp], names) + "), отставание " +
+                        Fixed(why.GapPoints, 2, names) + " процентного пункта.");
     }
     lines.emplace_back();
     std::vector<TContribution> ordered;
@@ -298,8 +326,8 @@ std::vector<std::string> WhyLines(const TAnalysis& analysis, const TAnalysisName
         [](const TContribution& a, const TContribution& b) { return a.Delta > b.Delta; });
     if (!ordered.empty()) {
         lines.push_back("Вклад критериев в разницу между ними, в процентных пунктах (плюс — в "
-                        "пользу " +
-                        winner + ", минус — в пользу " + runnerUp + "):");
+                        "пользу альтернативы " +
+                        winner + ", минус — в пользу альтернативы " + runnerUp + "):");
     }
     for (const TContribution& contribution : ordered) {
         lines.push_back("  " + Criterion(names, contribution.Criterion) + ": " +
@@ -316,10 +344,11 @@ std::vector<std::string> WhyLines(const TAnalysis& analysis, const TAnalysisName
                         Alternative(names, decisive.LeaderWithout) + ".");
     }
     if (why.Decisive.empty()) {
-        lines.push_back("Решающего критерия нет: без любого одного критерия альтернатива " +
-                        winner + " не уступает первого места.");
+        lines.push_back("Решающего критерия нет: какой критерий ни убрать, первое место "
+                        "останется за альтернативой " +
+                        winner + ".");
     }
-    std::string weights = "Вес критериев по их важности: ";
+    std::string weights = "Веса критериев по их важности: ";
     for (std::size_t i = 0; i < why.Weights.size(); ++i) {
         weights +=
             (i > 0 ? ", " : "") + Criterion(names, i) + " — " + PercentText(why.Weights[i], names);
@@ -367,13 +396,10 @@ std::vector<std::string> RobustnessLines(const TAnalysis& analysis,
     if (!robustness) {
         return {"Устойчивость ещё считается…"};
     }
-    std::vector<std::string> lines{
-        "Если каждая оценка может сдвинуться на 1 вверх или вниз, альтернатива " +
-        Alternative(names, analysis.Winner) + " остаётся единственным лучшим выбором " +
-        ShareIn(robustness->Keep, *robustness, names) +
-        " таких соседних матриц, делит первое место " +
-        ShareIn(robustness->Tie, *robustness, names) + " и уступает его " +
-        ShareIn(robustness->Lost, *robustness, names) + "."};
+    std::vector<std::string> lines{"Если каждая оценка может сдвинуться на 1 вверх или вниз, "
+                                   "альтернатива " +
+                                   Alternative(names, analysis.Winner) + " " +
+                                   RobustnessShares(*robustness, names) + "."};
     if (robustness->Exact) {
         lines.push_back("Подсчитано точно, по всем соседним матрицам.");
     } else {

@@ -25,14 +25,18 @@ struct TAnalysisNames {
 const std::string& PluralForm(long long count, const std::string& one, const std::string& few,
                               const std::string& many);
 
+// The alternatives' names in «», in the list's order: "«A»", "«A» и «B»", "«A», «B» и «C»".
+std::string AlternativesText(const TAnalysisNames& names, const std::vector<std::size_t>& list);
+
 // "1 шаг", "3 шага", "5 шагов".
 std::string StepsText(int steps);
 // "1 шага", "3 шагов": after "после", "достаточно".
 std::string StepsGenitiveText(int steps);
 
-// The two lines below the matrix: the robustness, then the steps to another best choice or the
-// tie at the top. A matrix that cannot be analysed gives its reason and an empty line; a
-// robustness not yet computed is told as being counted.
+// The two lines below the matrix, short enough to fit beside the page's buttons: the
+// robustness, then the steps to another best choice or the tie at the top. A matrix that cannot be
+// analysed gives its reason and an empty line; a robustness not yet computed is told as being
+// counted.
 std::array<std::string, 2> VerdictLines(const TAnalysis& analysis,
                                         const std::optional<TRobustness>& robustness,
                                         const TAnalysisNames& names);

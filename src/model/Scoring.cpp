@@ -25,42 +25,10 @@ double AddExtended(double sum, long double term)
     return static_cast<double>(extendedSum);
 }
 
-struct TScores {
-    std::vector<double> Score;
-    double Total = 0;
-    std::size_t BestIndex = 0;
-};
-
 // 1/rank in extended precision.
 long double Reciprocal(int32_t rank)
 {
     return 1.0L / ScorableRank(rank);
-}
-
-// The scores of all alternatives, row by row: each sum gets the same terms in the same order
-// as AltScore gives it, but each row's weight is divided out once instead of once per
-// alternative.
-TScores ScoreAlternatives(const std::vector<TSolElem*>& rows, std::size_t alternatives)
-{
-    TScores scores;
-    scores.Score.assign(alternatives, 0.0);
-    for (const TSolElem* row : rows) {
-        const long double importance = Reciprocal(row->IndexQ);
-        for (std::size_t j = 0; j < alternatives; ++j) {
-            const long double term = importance * Reciprocal(row->IndexA.at(j));
-            scores.Score[j] = AddExtended(scores.Score[j], term);
-        }
-    }
-    double best = alternatives > 0 ? scores.Score[0] : 0;
-    for (std::size_t j = 0; j < alternatives; ++j) {
-        const double score = scores.Score[j];
-        scores.Total = AddExtended(scores.Total, score);
-        if (score > best) { // strictly: of equal best scores the first one wins
-            best = score;
-            scores.BestIndex = j;
-        }
-    }
-    return scores;
 }
 
 // The share in percent. With nothing scored (no rows) the total is 0 and every share is 0
@@ -93,11 +61,18 @@ double AltScore(const std::vector<TSolElem*>& rows, int IndA)
 
 TResultShares ResultShares(const std::vector<TSolElem*>& rows, std::size_t alternatives)
 {
-    const TScores scores = ScoreAlternatives(rows, alternatives);
+    std::vector<double> scores;
+    double total = 0;
     TResultShares shares;
-    shares.BestIndex = scores.BestIndex;
     for (std::size_t j = 0; j < alternatives; ++j) {
-        shares.Percent.push_back(Percentage(scores.Score[j], scores.Total));
+        scores.push_back(AltScore(rows, static_cast<int>(j)));
+        total = AddExtended(total, scores[j]);
+        if (scores[j] > scores[shares.BestIndex]) { // strictly: of equal best the first wins
+            shares.BestIndex = j;
+        }
+    }
+    for (const double score : scores) {
+        shares.Percent.push_back(Percentage(score, total));
     }
     return shares;
 }

@@ -151,4 +151,9 @@ std::string Quoted(std::string_view text)
     return quoted;
 }
 
+std::string InGuillemets(std::string_view name)
+{
+    return "«" + std::string(name) + "»";
+}
+
 } // namespace vorsinta

@@ -33,4 +33,7 @@ std::string TrimControls(std::string_view text);
 // The text between double quotation marks, as a message names a file or a folder.
 std::string Quoted(std::string_view text);
 
+// A name in «», as the analysis and its texts name alternatives and criteria.
+std::string InGuillemets(std::string_view name);
+
 } // namespace vorsinta

@@ -2,6 +2,7 @@
 
 #include "model/Analysis.h"
 #include "model/AnalysisText.h"
+#include "model/Sweep.h"
 
 #include <QTabWidget>
 #include <optional>
@@ -11,9 +12,10 @@ class QPlainTextEdit;
 namespace vorsinta {
 
 class TShareChartView;
+class TSweepPanel;
 
-// The analysis of the matrix page in four tabs: the chart of shares, why the winner won, what
-// would change the choice, and what in the matrix cannot matter.
+// The analysis of the matrix page in five tabs: the chart of shares, why the winner won, what
+// would change the choice, what in the matrix cannot matter, and the sweep of the current cell.
 class TAnalysisTabs : public QTabWidget {
     Q_OBJECT
 
@@ -24,11 +26,16 @@ public:
     // front is filled at once, each other one when it comes to the front.
     void Show(const TAnalysis& analysis, const std::optional<TRobustness>& robustness,
               const TAnalysisNames& names);
+    // The sweep of the grid's current cell, nothing when the matrix cannot be analysed. Set
+    // keeps it for the next fill; Show fills the tab at once when it is in front.
+    void SetSweep(std::optional<TSweep> sweep) { FSweep = std::move(sweep); }
+    void ShowSweep(std::optional<TSweep> sweep);
 
     TShareChartView* Chart = nullptr;
     QPlainTextEdit* Why = nullptr;
     QPlainTextEdit* Change = nullptr;
     QPlainTextEdit* Remarks = nullptr;
+    TSweepPanel* Sweep = nullptr;
 
 private:
     void FillCurrentTab();
@@ -36,6 +43,7 @@ private:
     TAnalysis FAnalysis = Analyse({});
     std::optional<TRobustness> FRobustness;
     TAnalysisNames FNames;
+    std::optional<TSweep> FSweep;
 };
 
 } // namespace vorsinta

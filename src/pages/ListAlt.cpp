@@ -1,11 +1,5 @@
 #include "pages/ListAlt.h"
 
-#include "grid/StGColl.h"
-#include "pages/NameList.h"
-#include "storage/ComUnit.h"
-
-#include <QStringList>
-
 namespace vorsinta {
 
 namespace {
@@ -39,73 +33,23 @@ const QStringList HelpLines = {
     "\"Продолжить\".",
 };
 
-// What the forward command says when the list holds fewer than 2 or more than 9 names.
-const QString CountRefusal = "Количество альтернатив должно быть в интервале от 2 до 9.";
+TNameListTexts AlternativesTexts()
+{
+    return {
+        .Caption = QStringLiteral("cписок альтернатив"),
+        .HelpLines = HelpLines,
+        .GridName = QStringLiteral("Список альтернатив"),
+        .Header = QStringLiteral("     Альтернативы"),
+        .DefaultName = QStringLiteral("Альтернатива номер "),
+        .CountRefusal = QStringLiteral("Количество альтернатив должно быть в интервале от 2 до 9."),
+    };
+}
 
 } // namespace
 
-TFormListAlt::TFormListAlt(QWidget* parent) : TFormStart(parent)
+TFormListAlt::TFormListAlt(QWidget* parent)
+    : TFormNameList(ENameList::Alternatives, AlternativesTexts(), parent)
 {
-    SetCaption(QStringLiteral("cписок альтернатив"));
-    FillHelpPanel(HelpLines);
-    StGList->setAccessibleName(QStringLiteral("Список альтернатив"));
-    StGList->SetInGrid([this](QLineEdit* Sender, int ACol, int ARow, const QString& St) {
-        StGListInGrid(Sender, ACol, ARow, St);
-    });
-    StGList->SetTestEdit([this](TStGCollect* Sender, int ACol, int ARow) {
-        return StGListTestEdit(Sender, ACol, ARow);
-    });
-}
-
-void TFormListAlt::FormShow()
-{
-    LoadAlternatives();
-    StGList->SetCells(1, 0, QStringLiteral("     Альтернативы"));
-}
-
-void TFormListAlt::LoadAlternatives()
-{
-    LoadNameList(*StGList, CurrentProblemDocument(), ENameList::Alternatives);
-}
-
-void TFormListAlt::SaveAlternatives()
-{
-    SaveNameList(*StGList, CurrentProblemDocument(), ENameList::Alternatives);
-}
-
-void TFormListAlt::ButInsertClick()
-{
-    AddNamedItem(*StGList, QStringLiteral("Альтернатива номер "));
-}
-
-void TFormListAlt::ButEditClick()
-{
-    EditSelectedName(*StGList);
-}
-
-bool TFormListAlt::StGListTestEdit(TStGCollect*, int ACol, int)
-{
-    return ACol == 1;
-}
-
-void TFormListAlt::StGListInGrid(QLineEdit*, int, int ARow, const QString& St)
-{
-    if (StoreEditedName(*StGList, ARow, St))
-        SaveAlternatives();
-}
-
-void TFormListAlt::PrevExecute()
-{
-    SaveAlternatives();
-    MovePage(*this, Links.Prev);
-}
-
-void TFormListAlt::NextExecute()
-{
-    if (!NameCountAccepted(this, *StGList, CountRefusal))
-        return;
-    SaveAlternatives();
-    MovePage(*this, Links.Next);
 }
 
 } // namespace vorsinta

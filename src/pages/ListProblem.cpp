@@ -2,12 +2,12 @@
 
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
-#include "pages/NameList.h"
+#include "model/TextRules.h"
+#include "pages/EditedName.h"
 #include "pages/PageWidgets.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/MessageBox.h"
-#include "platform/ShortString.h"
 #include "storage/ComUnit.h"
 #include "storage/ProblemStore.h"
 
@@ -62,14 +62,21 @@ QString ToQString(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A problem's or template's name as a message names it: in double quotation marks.
+QString QuotedName(const std::string& name)
+{
+    return ToQString(Quoted(name));
+}
+
 // Inserts a new list item into grid, which owns it from then on.
 TLElem* InsertListItem(TStGCollect* grid, int N, const std::string& name)
 {
     auto item = std::make_unique<TLElem>(N, name);
     const int before = grid->Count();
     grid->Insert(item.get());
-    if (grid->Count() == before)
+    if (grid->Count() == before) {
         return nullptr; // refused by the order (the list pages' order never refuses)
+    }
     return item.release();
 }
 
@@ -78,8 +85,9 @@ TLElem* InsertListItem(TStGCollect* grid, int N, const std::string& name)
 void FillList(TStGCollect* grid, const std::vector<std::string>& names)
 {
     grid->FreeAll();
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
         InsertListItem(grid, grid->Count(), name);
+    }
     grid->GridRefresh();
 }
 
@@ -115,16 +123,17 @@ std::string NewProblemName(int count)
 {
     for (int number = count + 1;; ++number) {
         const std::string name = "Задача номер " + std::to_string(number);
-        if (!ProblemExists(name))
+        if (!ProblemExists(name)) {
             return name;
+        }
     }
 }
 
 QString UnsafeNameText(const std::string& name)
 {
-    return QStringLiteral("Название \"%1\" недопустимо: в нём не может быть знаков / и \\ или "
+    return QStringLiteral("Название %1 недопустимо: в нём не может быть знаков / и \\ или "
                           "управляющих знаков, и оно не может быть \".\" или \"..\".")
-        .arg(ToQString(name));
+        .arg(QuotedName(name));
 }
 
 QAction* MakeSeparator(QObject* parent, const char* name)
@@ -303,27 +312,30 @@ void TFormListProblem::LoadTemplates()
 void TFormListProblem::ButInsertClick()
 {
     TLElem* item = AddProblemRow();
-    if (item == nullptr)
+    if (item == nullptr) {
         return;
+    }
     StGList->GridRefresh();
     StGList->GoToEnd();
-    StGList->BeginEdit(ToShortString(ToQString(item->Name)));
+    StGList->BeginEdit(ToQString(item->Name));
 }
 
 TLElem* TFormListProblem::AddProblemRow()
 {
     const int count = StGList->Count();
     TLElem* item = InsertListItem(StGList, count, NewProblemName(count));
-    if (item != nullptr)
+    if (item != nullptr) {
         FItemsWithoutFile.insert(item);
+    }
     return item;
 }
 
 void TFormListProblem::ButEditClick()
 {
-    if (StGList->Count() == 0)
+    if (StGList->Count() == 0) {
         return;
-    StGList->BeginEdit(ToShortString(ToQString(ListItem(StGList->SelInd())->Name)));
+    }
+    StGList->BeginEdit(ToQString(ListItem(StGList->SelInd())->Name));
 }
 
 bool TFormListProblem::StGListTestEdit(TStGCollect*, int ACol, int)
@@ -335,10 +347,12 @@ void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& S
 {
     // A name typed on the blank row of an empty list is taken as if the user had added a row
     // and named it so.
-    if (StGList->Count() == 0 && AddProblemRow() == nullptr)
+    if (StGList->Count() == 0 && AddProblemRow() == nullptr) {
         return;
-    if (ARow >= StGList->Count())
+    }
+    if (ARow >= StGList->Count()) {
         return;
+    }
     TLElem* item = ListItem(ARow);
     const std::string newName = TrimmedName(St);
     if (!IsSafeName(newName)) {
@@ -350,15 +364,16 @@ void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& S
             LoadProblems();
             SelectNamed(StGList, newName);
         } else if (!ProblemExists(newName)) {
-            Refuse(QStringLiteral("Не удалось переименовать задачу \"%1\".")
-                       .arg(ToQString(item->Name)));
+            Refuse(
+                QStringLiteral("Не удалось переименовать задачу %1.").arg(QuotedName(item->Name)));
         }
         return; // a name that another problem has changes nothing
     }
-    if (ProblemExists(newName))
+    if (ProblemExists(newName)) {
         return;
+    }
     if (!CreateProblemFile(newName)) {
-        Refuse(QStringLiteral("Не удалось создать файл задачи \"%1\".").arg(ToQString(newName)));
+        Refuse(QStringLiteral("Не удалось создать файл задачи %1.").arg(QuotedName(newName)));
         return;
     }
     item->Name = newName;
@@ -367,44 +382,48 @@ void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& S
 
 void TFormListProblem::DeleteExecute()
 {
-    if (StGList->Count() == 0)
+    if (StGList->Count() == 0) {
         return;
-    if (!Ask(QStringLiteral("Удалить задачу ?")))
+    }
+    if (!Ask(QStringLiteral("Удалить задачу ?"))) {
         return;
+    }
     TLElem* item = ListItem(StGList->SelInd());
-    if (!IsWithoutFile(item))
+    if (!IsWithoutFile(item)) {
         DeleteProblemFile(item->Name);
+    }
     FItemsWithoutFile.erase(item);
     TFormStart::DeleteExecute();
 }
 
 void TFormListProblem::SaveAsPrimerExecute()
 {
-    if (StGList->Count() == 0)
+    if (StGList->Count() == 0) {
         return;
+    }
     const std::string problem = ListItem(StGList->SelInd())->Name;
     const std::string primer = TemplateNameForProblem(problem);
     if (TemplateExists(primer) &&
-        !Ask(QStringLiteral("Шаблон \"%1\" уже есть. Заменить его?").arg(ToQString(primer))))
+        !Ask(QStringLiteral("Шаблон %1 уже есть. Заменить его?").arg(QuotedName(primer)))) {
         return;
-    if (!SaveProblemAsTemplate(problem))
-        Refuse(QStringLiteral("Шаблон \"%1\" сохранён не полностью: в него не удалось записать "
-                              "варианты.")
-                   .arg(ToQString(primer)));
+    }
+    SaveProblemAsTemplate(problem);
     LoadTemplates();
     SelectNamed(StGPrimer, primer);
 }
 
 void TFormListProblem::LoadPrimerExecute()
 {
-    if (StGPrimer->Count() == 0)
+    if (StGPrimer->Count() == 0) {
         return;
+    }
     const std::string primer = TemplateItem(StGPrimer->SelInd())->Name;
     const std::string problem = ProblemNameForTemplate(primer);
     if (ProblemExists(problem) &&
-        !Ask(QStringLiteral("Задача \"%1\" уже есть. Заменить её задачей из шаблона?")
-                 .arg(ToQString(problem))))
+        !Ask(QStringLiteral("Задача %1 уже есть. Заменить её задачей из шаблона?")
+                 .arg(QuotedName(problem)))) {
         return;
+    }
     CreateProblemFromTemplate(primer);
     LoadProblems();
     SelectNamed(StGList, problem);
@@ -430,17 +449,20 @@ void TFormListProblem::NextExecute()
 
 void TFormListProblem::ButEditlPrimerClick()
 {
-    if (StGPrimer->Count() == 0)
+    if (StGPrimer->Count() == 0) {
         return;
-    StGPrimer->BeginEdit(ToShortString(ToQString(TemplateItem(StGPrimer->SelInd())->Name)));
+    }
+    StGPrimer->BeginEdit(ToQString(TemplateItem(StGPrimer->SelInd())->Name));
 }
 
 void TFormListProblem::DelPrimerExecute()
 {
-    if (StGPrimer->Count() == 0)
+    if (StGPrimer->Count() == 0) {
         return;
-    if (!Ask(QStringLiteral("Удалить шаблон задачи ?")))
+    }
+    if (!Ask(QStringLiteral("Удалить шаблон задачи ?"))) {
         return;
+    }
     DeleteTemplateFile(TemplateItem(StGPrimer->SelInd())->Name);
     LoadTemplates();
 }
@@ -454,8 +476,9 @@ bool TFormListProblem::StGPrimerTestEdit(TStGCollect*, int ACol, int)
 
 void TFormListProblem::StGPrimerInGrid(QLineEdit*, int, int ARow, const QString& St)
 {
-    if (ARow >= StGPrimer->Count())
+    if (ARow >= StGPrimer->Count()) {
         return;
+    }
     const std::string oldName = TemplateItem(ARow)->Name;
     const std::string newName = TrimmedName(St);
     if (!IsSafeName(newName)) {
@@ -466,7 +489,7 @@ void TFormListProblem::StGPrimerInGrid(QLineEdit*, int, int ARow, const QString&
         LoadTemplates();
         SelectNamed(StGPrimer, newName);
     } else if (!TemplateExists(newName)) {
-        Refuse(QStringLiteral("Не удалось переименовать шаблон \"%1\".").arg(ToQString(oldName)));
+        Refuse(QStringLiteral("Не удалось переименовать шаблон %1.").arg(QuotedName(oldName)));
     }
 }
 

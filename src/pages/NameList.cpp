@@ -2,94 +2,121 @@
 
 #include "grid/StGColl.h"
 #include "model/TLElem.h"
-#include "model/TextRules.h"
+#include "pages/EditedName.h"
+#include "pages/PageNavigation.h"
 #include "platform/MessageBox.h"
-#include "platform/ShortString.h"
-#include "storage/IniDocument.h"
-#include "storage/ProblemFile.h"
+#include "storage/ComUnit.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vorsinta {
 
-namespace {
-
-TLElem* ItemAt(const TStGCollect& grid, int Index)
+TFormNameList::TFormNameList(ENameList list, TNameListTexts texts, QWidget* parent)
+    : TFormStart(parent), FList(list), FTexts(std::move(texts))
 {
-    return static_cast<TLElem*>(grid.At(Index));
+    SetCaption(FTexts.Caption);
+    FillHelpPanel(FTexts.HelpLines);
+    StGList->setAccessibleName(FTexts.GridName);
+    StGList->SetInGrid([this](QLineEdit* Sender, int ACol, int ARow, const QString& St) {
+        StGListInGrid(Sender, ACol, ARow, St);
+    });
+    StGList->SetTestEdit([this](TStGCollect* Sender, int ACol, int ARow) {
+        return StGListTestEdit(Sender, ACol, ARow);
+    });
 }
 
-} // namespace
-
-void LoadNameList(TStGCollect& grid, const TIniDocument& doc, ENameList list)
+void TFormNameList::FormShow()
 {
-    grid.FreeAll();
-    for (TNumberedName& name : TProblemReading(doc).ListedNames(list))
-        grid.Insert(new TLElem(name.Number, name.Name));
-    grid.GridRefresh();
+    LoadNames();
+    StGList->SetCells(1, 0, FTexts.Header);
 }
 
-void SaveNameList(const TStGCollect& grid, TIniDocument& doc, ENameList list)
+void TFormNameList::LoadNames()
+{
+    StGList->FreeAll();
+    for (TNumberedName& name : TProblemReading(CurrentProblemDocument()).ListedNames(FList)) {
+        StGList->Insert(new TLElem(name.Number, name.Name));
+    }
+    StGList->GridRefresh();
+}
+
+void TFormNameList::SaveNames()
 {
     std::vector<std::string> names;
-    for (int p = 0; p < grid.Count(); ++p)
-        names.push_back(ItemAt(grid, p)->Name);
-    WriteNameList(doc, list, names);
-}
-
-QString TrimmedText(const QString& St)
-{
-    return QString::fromStdString(TrimControls(St.toStdString()));
-}
-
-std::string CleanedName(const QString& St)
-{
-    QString name = TrimmedText(St);
-    for (QChar& c : name) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
+    for (int p = 0; p < StGList->Count(); ++p) {
+        names.push_back(ListItem(p)->Name);
     }
-    return name.toStdString();
+    try {
+        WriteNameList(CurrentProblemDocument(), FList, names);
+    } catch (const EIniWriteError& error) {
+        // Not allowed: the list shows what the file holds again, and the page can be left.
+        if (error.NotAllowed()) {
+            LoadNames();
+        }
+        throw;
+    }
 }
 
-void AddNamedItem(TStGCollect& grid, const QString& defaultPrefix)
+void TFormNameList::ButInsertClick()
 {
-    const int k = grid.Count();
-    auto* item = new TLElem(k, (defaultPrefix + QString::number(k + 1)).toStdString());
-    grid.Insert(item);
-    grid.GridRefresh();
+    const int k = StGList->Count();
+    auto* item = new TLElem(k, (FTexts.DefaultName + QString::number(k + 1)).toStdString());
+    StGList->Insert(item);
+    StGList->GridRefresh();
     // With gaps in the numbers the new item may sort before the last row; the editor goes to
     // the new item's own row so that its name is not typed over another item.
-    grid.GoToInd(grid.IndLastIns());
-    grid.BeginEdit(ToShortString(QString::fromStdString(item->Name)));
+    StGList->GoToInd(StGList->IndLastIns());
+    StGList->BeginEdit(QString::fromStdString(item->Name));
 }
 
-void EditSelectedName(TStGCollect& grid)
+void TFormNameList::ButEditClick()
 {
-    if (grid.Count() == 0)
+    if (StGList->Count() == 0) {
         return;
-    const auto* item = static_cast<const TLElem*>(grid.SelItem());
-    grid.BeginEdit(ToShortString(QString::fromStdString(item->Name)));
-}
-
-bool StoreEditedName(TStGCollect& grid, int ARow, const QString& St)
-{
-    if (grid.Count() == 0) {
-        grid.Insert(new TLElem(0, CleanedName(St)));
-        return true;
     }
-    if (ARow >= grid.Count())
-        return false;
-    ItemAt(grid, ARow)->Name = CleanedName(St);
-    return true;
+    StGList->BeginEdit(QString::fromStdString(ListItem(StGList->SelInd())->Name));
 }
 
-bool NameCountAccepted(QWidget* page, const TStGCollect& grid, const QString& refusal)
+bool TFormNameList::StGListTestEdit(TStGCollect*, int ACol, int)
 {
-    if (grid.Count() >= FewestListedNames && grid.Count() <= MostListedNames)
-        return true;
-    MessageDlg(page, refusal, QStringLiteral("Ошибка"), TMsgIcon::Warning, TMsgButtons::Ok);
-    return false;
+    return ACol == 1;
+}
+
+void TFormNameList::StGListInGrid(QLineEdit*, int, int ARow, const QString& St)
+{
+    if (StGList->Count() == 0) {
+        StGList->Insert(new TLElem(0, CleanedName(St)));
+    } else if (ARow < StGList->Count()) {
+        ListItem(ARow)->Name = CleanedName(St);
+    } else {
+        return;
+    }
+    SaveNames();
+}
+
+void TFormNameList::PrevExecute()
+{
+    SaveNames();
+    MovePage(*this, Links.Prev);
+}
+
+void TFormNameList::NextExecute()
+{
+    const int count = StGList->Count();
+    if (count < FewestListedNames || count > MostListedNames) {
+        MessageDlg(this, FTexts.CountRefusal, QStringLiteral("Ошибка"), TMsgIcon::Warning,
+                   TMsgButtons::Ok);
+        return;
+    }
+    SaveForNextPage();
+    MovePage(*this, Links.Next);
+}
+
+void TFormNameList::SaveForNextPage()
+{
+    SaveNames();
 }
 
 } // namespace vorsinta

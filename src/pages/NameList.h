@@ -1,48 +1,66 @@
 #pragma once
 
+#include "pages/Start.h"
 #include "storage/ProblemFile.h"
 
 #include <QString>
-#include <string>
-#include <string_view>
-
-class QWidget;
+#include <QStringList>
 
 namespace vorsinta {
 
-class TStGCollect;
+// What tells one list page of the current problem from another: the texts it shows.
+struct TNameListTexts {
+    QString Caption;       // the window's caption, after the program's title prefix
+    QStringList HelpLines; // the help text beside the list
+    QString GridName;      // the list grid's name for a screen reader
+    QString Header;        // the header cell of the name column, set at every show
+    QString DefaultName;   // an added name: this text and the item's number
+    QString CountRefusal;  // why the forward command refuses a list of too few or many names
+};
 
-// The steps that the alternatives page and the criteria page share: each keeps its names in
-// one list of the current problem and edits them in the same way.
+// A list page that edits one list of names of the current problem (the alternatives or the
+// criteria): the names are read afresh at every show, the whole list is written back after
+// every finished name edit and when the page is left, and going forward needs 2 to 9 names.
+//
+// A page of the program gives its texts and its list; one whose forward step does more than
+// save the list overrides SaveForNextPage.
+class TFormNameList : public TFormStart {
+    Q_OBJECT
 
-// Rebuilds the grid's list from the list's names in the file (TProblemReading::ListedNames):
-// the names keep the number of their key, so gaps stay.
-void LoadNameList(TStGCollect& grid, const TIniDocument& doc, ENameList list);
+public:
+    TFormNameList(ENameList list, TNameListTexts texts, QWidget* parent = nullptr);
 
-// Rewrites the list in the file (WriteNameList): the names in list order.
-void SaveNameList(const TStGCollect& grid, TIniDocument& doc, ENameList list);
+    // Adds "<DefaultName><k+1>" and opens the editor at the end of that name. Nothing is saved.
+    void ButInsertClick() override;
+    // Opens the editor on the selected name; nothing on an empty list.
+    void ButEditClick() override;
+    // Saves without a check and shows the previous page.
+    void PrevExecute() override;
+    // With 2 to 9 names runs SaveForNextPage and shows the next page; otherwise shows the
+    // refusal as a warning with the caption "Ошибка" and an OK button, and writes nothing.
+    void NextExecute() override;
 
-// The edited text without the characters of code 32 or less at both ends (TrimControls).
-QString TrimmedText(const QString& St);
+    // Only the name column is edited.
+    bool StGListTestEdit(TStGCollect* Sender, int ACol, int ARow);
+    // Stores the edited text (CleanedName) as the name of the item at ARow and saves the list.
+    // A text typed on the blank row of an empty list becomes the first item, numbered 0, as if
+    // added and named so.
+    void StGListInGrid(QLineEdit* Sender, int ACol, int ARow, const QString& St);
 
-// The name an edited text stands for: TrimmedText, and any control character left inside (a
-// pasted line break) turned into a blank, so that a name is always one line of the file.
-std::string CleanedName(const QString& St);
+protected:
+    void FormShow() override;
+    // What the forward command writes once the count is accepted: the list.
+    virtual void SaveForNextPage();
 
-// Adds an item numbered as the count of items, named defaultPrefix and that count + 1, makes
-// its row current and opens the editor on it with the caret after the name. Nothing is saved.
-void AddNamedItem(TStGCollect& grid, const QString& defaultPrefix);
+    // Rebuilds the grid's list from the names in the file (TProblemReading::ListedNames): the
+    // names keep the number of their key, so gaps stay.
+    void LoadNames();
+    // Rewrites the list in the file (WriteNameList): the names in list order.
+    void SaveNames();
 
-// Opens the editor on the current row's name; nothing on an empty list.
-void EditSelectedName(TStGCollect& grid);
-
-// Takes an edited text (see CleanedName) as the name of the item at ARow. A text typed on the
-// blank row of an empty list becomes the first item, numbered 0, as an added item named so
-// would. True when an item took the name (and the list is to be saved).
-bool StoreEditedName(TStGCollect& grid, int ARow, const QString& St);
-
-// Whether the forward command may go on: 2 to 9 names. Otherwise the page shows refusal as a
-// warning with the caption "Ошибка" and an OK button, and answers false.
-bool NameCountAccepted(QWidget* page, const TStGCollect& grid, const QString& refusal);
+private:
+    const ENameList FList;
+    const TNameListTexts FTexts;
+};
 
 } // namespace vorsinta

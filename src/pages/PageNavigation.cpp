@@ -1,9 +1,16 @@
 #include "pages/PageNavigation.h"
 
+#include "grid/StGColl.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
 namespace vorsinta {
+
+void EndOpenEdits(QWidget& page)
+{
+    for (TStGCollect* grid : page.findChildren<TStGCollect*>())
+        grid->EndEdit();
+}
 
 void MovePage(TForm& from, TForm* to)
 {
@@ -15,6 +22,7 @@ void MovePage(TForm& from, TForm* to)
 
 void AskExitQuestion(QWidget* page, TCloseAction& Action)
 {
+    EndOpenEdits(*page);
     const TMsgAnswer answer = MessageDlg(
         page, QStringLiteral("Закончить работу с программой \"Ворсинта\" ?"),
         QStringLiteral("Вопрос"), TMsgIcon::Question, TMsgButtons::YesNo, TMsgAnswer::No);

@@ -11,12 +11,19 @@ struct TPageLinks {
     TForm* Next = nullptr;
 };
 
+// Hands the text of every grid editor open on page to its grid, so that what was typed without
+// Enter is taken before the page is left, saved or reported on. A command that leaves the page
+// calls it before its own work (a mouse click on its button has moved the focus, and so ended
+// the edit, already; a key or a close box has not).
+void EndOpenEdits(QWidget& page);
+
 // Hides from and then shows to, so that one page is visible at a time. With no page to go
 // to, from stays as it is.
 void MovePage(TForm& from, TForm* to);
 
-// Asks whether to end the program when the user closes a page's window. Yes tells the
-// application to end; No sets Action to caNone, so that the page stays as it was.
+// Ends the open edits of page and asks whether to end the program when the user closes its
+// window. Yes tells the application to end; No sets Action to caNone, so that the page stays
+// as it was.
 void AskExitQuestion(QWidget* page, TCloseAction& Action);
 
 } // namespace vorsinta

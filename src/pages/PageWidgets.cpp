@@ -3,51 +3,23 @@
 #include "platform/BitBtn.h"
 
 #include <QAction>
-
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStringList>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
 namespace vorsinta {
 
-namespace {
-
-// The pages' typefaces in the order of preference, as far as they are installed, looked up
-// once: Qt matches every family of a font's list for each font it makes, and a family that
-// is missing costs as much as one that is there, at every start.
-const QStringList& PageFamilies()
-{
-    static const QStringList installed = [] {
-        // The list of what is installed, not hasFamily, which asks the system what a missing
-        // name stands for at the same cost again.
-        const QStringList all = QFontDatabase::families();
-        QStringList families;
-        for (const QString& family :
-             {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-              QStringLiteral("DejaVu Sans")}) {
-            if (all.contains(family, Qt::CaseInsensitive))
-                families << family;
-        }
-        // The system's own sans serif, whatever it is called, is always there.
-        families << QStringLiteral("Sans Serif");
-        return families;
-    }();
-    return installed;
-}
-
-} // namespace
-
 QFont PageFont(int pixelHeight)
 {
+    // Qt takes the first of these that is installed; the system's own sans serif, whatever it
+    // is called, is always there.
     QFont font;
-    font.setFamilies(PageFamilies());
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setPixelSize(pixelHeight);
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -68,16 +40,6 @@ int MemoTextWidth(const QPlainTextEdit* memo)
     return width - 2 * static_cast<int>(memo->document()->documentMargin()) - 1;
 }
 
-int WidestLine(const QFont& font, const QStringList& lines)
-{
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
-
-// Stops at the first line too wide, so that a size that does not fit costs a line or two.
 bool LinesFit(const QFont& font, const QStringList& lines, int width)
 {
     const QFontMetrics metrics(font);
@@ -86,34 +48,19 @@ bool LinesFit(const QFont& font, const QStringList& lines, int width)
     });
 }
 
-// Widths grow in step with the pixel size: measured in a font the memo has already, they
-// tell the size that should just fit, and no font need be made for the sizes far from it.
-int EstimatedFittingSize(const QFont& font, const QStringList& lines, int width)
-{
-    const int widest = WidestLine(font, lines);
-    if (font.pixelSize() <= 0 || widest <= 0)
-        return SmallestReadablePixelSize;
-    return font.pixelSize() * width / widest;
-}
-
 } // namespace
 
 void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines, int largestPixelSize)
 {
     const int textWidth = MemoTextWidth(memo);
-    QFont font = memo->font();
-    const auto fits = [&](int pixelSize) {
-        font.setPixelSize(pixelSize);
-        return LinesFit(font, lines, textWidth);
-    };
-    // The largest size that fits, found from the estimate: as a rule the size above it is
-    // tried and fails, and the estimate itself fits.
     const int smallest = std::min(SmallestReadablePixelSize, largestPixelSize);
-    int size = std::clamp(EstimatedFittingSize(font, lines, textWidth), smallest, largestPixelSize);
-    while (size < largestPixelSize && fits(size + 1))
-        ++size;
-    while (size > smallest && !fits(size))
-        --size;
+    QFont font = memo->font();
+    int size = largestPixelSize;
+    for (; size > smallest; --size) {
+        font.setPixelSize(size);
+        if (LinesFit(font, lines, textWidth))
+            break;
+    }
     font.setPixelSize(size);
     memo->setFont(font);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
@@ -126,22 +73,10 @@ void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines)
 
 void ReplaceMemoLines(QPlainTextEdit* memo, const QStringList& lines)
 {
-    QTextDocument* document = memo->document();
-    if (document->blockCount() != lines.size()) {
-        memo->setPlainText(lines.join(QLatin1Char('\n')));
-        return;
-    }
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    for (int number = 0; number < lines.size(); ++number) {
-        const QTextBlock block = document->findBlockByNumber(number);
-        if (block.text() == lines[number])
-            continue;
-        cursor.setPosition(block.position());
-        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-        cursor.insertText(lines[number]);
-    }
-    cursor.endEditBlock();
+    // The user keeps the place he scrolled to.
+    const int scrolled = memo->verticalScrollBar()->value();
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->verticalScrollBar()->setValue(scrolled);
 }
 
 QFrame* MakePanel(QWidget* parent, bool raised)

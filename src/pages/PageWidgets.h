@@ -33,9 +33,8 @@ QFont PageFont(int pixelHeight);
 void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines, int largestPixelSize);
 void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines);
 
-// Shows lines in memo, rewriting only the lines that differ from those it shows, so that a
-// result that changes in one figure repaints that figure's line, not the whole memo and its
-// scroll bar. The memo keeps its font and where it is scrolled to.
+// Shows lines in memo in place of its text; the memo keeps its font and where it is scrolled
+// to.
 void ReplaceMemoLines(QPlainTextEdit* memo, const QStringList& lines);
 
 // A panel: a raised frame in the button-face colour, the container of the pages' controls.

@@ -3,21 +3,21 @@
 #include "model/Analysis.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <stop_token>
-#include <thread>
-#include <vector>
 
 namespace vorsinta {
 
 // Computes the robustness of a matrix off the user-interface thread and reports it there.
 //
-// Each start stops the computation before it, which ends within milliseconds; a figure of a
-// matrix that is no longer the newest is dropped even when it arrives, so a stale result never
-// overwrites a newer one.
+// The computations run on threads of the worker's own that live as long as it does, at a low
+// priority, so that an edit neither starts a thread nor has the user-interface thread wait
+// behind one. Each start stops the computation before it, which ends within milliseconds; a
+// second thread lets the new one begin meanwhile. A figure of a matrix that is no longer the
+// newest is dropped even when it arrives, so a stale result never overwrites a newer one.
 class TRobustnessWorker : public QObject {
     Q_OBJECT
 
@@ -44,18 +44,13 @@ signals:
     void Ready(const vorsinta::TRobustness& robustness);
 
 private:
-    struct TRun {
-        std::jthread Thread;
-        std::shared_ptr<std::atomic<bool>> Done;
-    };
-
     void Deliver(uint64_t generation, const TRobustness& robustness);
-    void StopAll();
-    void ForgetEnded();
 
     TCompute FCompute;
     uint64_t FGeneration = 0;
-    std::vector<TRun> FRuns;
+    std::stop_source FStop;           // of the newest computation
+    std::atomic<int> FUnfinished = 0; // computations started and not ended
+    QThreadPool FThreads;
 };
 
 } // namespace vorsinta

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "pages/ShareChart.h"
+#include "chart/ShareChart.h"
 
 #include <QWidget>
 #include <vector>
 
 namespace vorsinta {
 
-// The chart of shares as a widget: the bars drawn by the chart routine into its own area.
+// The chart of shares as a widget: the bars drawn by the chart routine into its own area. A
+// screen reader gets the bars as text: the first place in the accessible name, every bar's
+// share in the description.
 class TShareChartView : public QWidget {
 public:
     explicit TShareChartView(QWidget* parent = nullptr);
@@ -20,7 +22,6 @@ protected:
 
 private:
     std::vector<TShareBar> FBars;
-    TChartTextWidths FWidths;
 };
 
 } // namespace vorsinta

@@ -2,18 +2,18 @@
 
 #include "grid/StGColl.h"
 #include "model/RankEntry.h"
+#include "model/Scoring.h"
 #include "model/TSolElem.h"
 #include "pages/AnalysisTabs.h"
 #include "pages/PageNavigation.h"
 #include "pages/PageWidgets.h"
-#include "pages/ProblemReport.h"
-#include "pages/ReportCommands.h"
 #include "pages/RobustnessWorker.h"
-#include "platform/AfterPaint.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Locale.h"
 #include "platform/ShortString.h"
+#include "reportview/ProblemReport.h"
+#include "reportview/ReportCommands.h"
 #include "storage/ComUnit.h"
 #include "storage/ProblemFile.h"
 #include "storage/RanksFile.h"
@@ -21,12 +21,14 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -182,6 +184,7 @@ void TFormSol2010::CreateAnalysisControls()
     TabsAnalysis->setAccessibleName(QStringLiteral("Анализ результата"));
     TabsAnalysis->setVisible(false);
     FInfoLayout->insertWidget(1, TabsAnalysis, 1);
+    connect(TabsAnalysis->tabBar(), &QTabBar::tabBarClicked, this, [this] { GiveFocusToGrid(); });
 
     RobustnessWorker = new TRobustnessWorker(this);
     connect(RobustnessWorker, &TRobustnessWorker::Ready, this,
@@ -205,6 +208,9 @@ void TFormSol2010::SetUpGrid()
     StGSol->SetInGrid([this](QLineEdit*, int ACol, int ARow, const QString& St) {
         StGSolInGrid(ACol, ARow, St);
     });
+    // The sweep follows the current cell, whether keys or the mouse move it.
+    connect(StGSol->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { ShowCurrentCellSweep(); });
 }
 
 void TFormSol2010::FormShow()
@@ -225,8 +231,8 @@ void TFormSol2010::FormShow()
     LoadRanks(problem);
     StGSol->GridRefresh();
     FillHeader(problem);
-    ShowResult(problem);
-    ReadAnalysisNames(problem);
+    ReadNames(problem);
+    ShowResult();
     RefreshAnalysis();
 }
 
@@ -297,13 +303,13 @@ void TFormSol2010::StGSolInGrid(int ACol, int ARow, const QString& St)
     else if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
         ApplyRankEntry(text, row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)]);
     ShowResult();
-    // The edited cell and the result are painted first; the analysis follows at once after.
-    RefreshAnalysisAfterPaint();
+    RefreshAnalysis();
 }
 
 // A failed write stops here: the page stays, with the ranks still in its rows.
 void TFormSol2010::ButPrevClick()
 {
+    EndOpenEdits(*this);
     SaveRanks();
     RobustnessWorker->Cancel();
     MovePage(*this, Links.Prev);
@@ -314,16 +320,20 @@ void TFormSol2010::ButPrevClick()
 // problem file is not touched.
 void TFormSol2010::SaveReportExecute()
 {
-    SaveReportAsked(this, CurrentProblemReport(Rows(), LocalACount, FRobustness));
+    EndOpenEdits(*this);
+    SaveReportAsked(this, CurrentProblemReport(Rows(), AlternativeNames(), FRobustness));
 }
 
 void TFormSol2010::PrintReportExecute()
 {
-    PrintReportAsked(this, CurrentProblemReport(Rows(), LocalACount, FRobustness));
+    EndOpenEdits(*this);
+    PrintReportAsked(this, CurrentProblemReport(Rows(), AlternativeNames(), FRobustness));
 }
 
+// A rank typed without Enter is taken before the save and the question.
 void TFormSol2010::FormClose(TCloseAction& Action)
 {
+    EndOpenEdits(*this);
     SaveRanks();
     AskExitQuestion(this, Action);
 }
@@ -342,23 +352,30 @@ void TFormSol2010::LoadRanks(const TProblemReading& problem)
     vorsinta::LoadRanks(Rows(), LocalACount, problem);
 }
 
+// A save that is not allowed shows the ranks the file holds again, so that the page can be left
+// after the message: a problem the user may not write is looked at, not changed. A failure of
+// the disk keeps the ranks typed, for the next try.
 void TFormSol2010::SaveRanks()
 {
-    vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
+    try {
+        vorsinta::SaveRanks(Rows(), LocalACount, CurrentProblemDocument());
+    } catch (const EIniWriteError& error) {
+        if (error.NotAllowed()) {
+            const TProblemReading problem(CurrentProblemDocument());
+            LoadRanks(problem);
+            StGSol->GridRefresh();
+            ShowResult();
+        }
+        throw;
+    }
 }
 
+// The names are those read at the show: an edit reads nothing.
 void TFormSol2010::ShowResult()
 {
-    ShowResult(TProblemReading(CurrentProblemDocument()));
-}
-
-void TFormSol2010::ShowResult(const TProblemReading& problem)
-{
-    std::vector<std::string> lines;
-    vorsinta::ShowResult(Rows(), LocalACount, problem, lines,
-                         QString(DecimalSeparator()).toStdString());
     QStringList text;
-    for (const std::string& line : lines)
+    for (const std::string& line :
+         ResultLines(Rows(), FAnalysisNames.Alternatives, FAnalysisNames.DecimalSeparator))
         text << QString::fromStdString(line);
     ReplaceMemoLines(MemoInfo, text);
 }
@@ -377,10 +394,30 @@ void TFormSol2010::ButAnalysisToggled(bool shown)
     }
     Memo1->setVisible(!shown);
     TabsAnalysis->setVisible(shown);
+    FitPanelHeight();
+    GiveFocusToGrid();
+}
+
+void TFormSol2010::FitPanelHeight()
+{
+    const int gained = std::max(0, height() - ClientHeight);
+    Panel1->setFixedHeight(InfoPanelHeight + (ButAnalysis->isChecked() ? gained / 2 : 0));
+}
+
+void TFormSol2010::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    FitPanelHeight();
+}
+
+// Ranks are typed into the grid: a click on "Анализ" or on a tab leaves the keyboard there.
+void TFormSol2010::GiveFocusToGrid()
+{
+    StGSol->setFocus(Qt::OtherFocusReason);
 }
 
 // The names do not change while the page shows; the criteria's are those of the rows.
-void TFormSol2010::ReadAnalysisNames(const TProblemReading& problem)
+void TFormSol2010::ReadNames(const TProblemReading& problem)
 {
     FAnalysisNames = {};
     for (int32_t j = 0; j < LocalACount; ++j)
@@ -402,19 +439,6 @@ void TFormSol2010::RefreshAnalysis()
     ShowAnalysis();
 }
 
-void TFormSol2010::RefreshAnalysisAfterPaint()
-{
-    if (FAnalysisPending)
-        return;
-    FAnalysisPending = true;
-    RunAfterPendingPaints(this, [this] {
-        FAnalysisPending = false;
-        // A page left meanwhile has stopped its analysis; its next show makes it afresh.
-        if (isVisible())
-            RefreshAnalysis();
-    });
-}
-
 void TFormSol2010::RobustnessReady(const TRobustness& robustness)
 {
     FRobustness = robustness;
@@ -424,7 +448,8 @@ void TFormSol2010::RobustnessReady(const TRobustness& robustness)
 // The tabs are filled only while they show; the button fills them when it shows them.
 void TFormSol2010::ShowAnalysis()
 {
-    // A line too long for the panel (long names) ends in an ellipsis and shows whole as a tip.
+    // The texts of the verdict fit its place at the window's normal width; a line too long for
+    // it (long names) ends in an ellipsis and shows whole as a tip.
     const QFontMetrics metrics(LabelVerdict->font());
     QStringList shown;
     QStringList whole;
@@ -436,8 +461,32 @@ void TFormSol2010::ShowAnalysis()
     }
     LabelVerdict->setText(shown.join('\n'));
     LabelVerdict->setToolTip(shown == whole ? QString() : whole.join('\n'));
-    if (ButAnalysis->isChecked())
+    LabelVerdict->setAccessibleName(whole.join('\n')); // a screen reader reads it whole
+    if (ButAnalysis->isChecked()) {
+        TabsAnalysis->SetSweep(CurrentCellSweep());
         TabsAnalysis->Show(FAnalysis, FRobustness, FAnalysisNames);
+    }
+}
+
+std::optional<TSweep> TFormSol2010::CurrentCellSweep() const
+{
+    const TRankMatrix matrix = RankMatrixOf(Rows(), LocalACount);
+    const int row = StGSol->Row() - StGSol->FixedRows();
+    const int alternative = StGSol->Col() - FirstAlternativeColumn;
+    if (AnalysisBar(matrix) != TAnalysisBar::None || row < 0 ||
+        static_cast<std::size_t>(row) >= matrix.Criteria() ||
+        alternative >= static_cast<int>(matrix.Alternatives()))
+        return std::nullopt;
+    TSweepCell cell{static_cast<std::size_t>(row), TRankEdit::ImportanceColumn};
+    if (alternative >= 0)
+        cell.Alternative = alternative;
+    return SweepOf(matrix, cell);
+}
+
+void TFormSol2010::ShowCurrentCellSweep()
+{
+    if (ButAnalysis->isChecked())
+        TabsAnalysis->ShowSweep(CurrentCellSweep());
 }
 
 } // namespace vorsinta

@@ -2,6 +2,7 @@
 
 #include "model/Analysis.h"
 #include "model/AnalysisText.h"
+#include "model/Sweep.h"
 #include "pages/PageNavigation.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -72,11 +73,14 @@ public:
     TRobustnessWorker* RobustnessWorker = nullptr;
 
     int32_t AlternativesCount() const { return LocalACount; }
+    // The names of the alternatives as the page read them at its show (one per column).
+    const std::vector<std::string>& AlternativeNames() const { return FAnalysisNames.Alternatives; }
     int32_t CriteriaCount() const { return LocalQCount; }
 
 protected:
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateControls();
@@ -97,18 +101,22 @@ private:
     std::vector<TSolElem*> Rows() const;
     void LoadRanks(const TProblemReading& problem);
     void SaveRanks();
-    // The result from the file as it is now, or from the reading of the show.
     void ShowResult();
-    void ShowResult(const TProblemReading& problem);
 
     void CreateAnalysisControls();
     void ButAnalysisToggled(bool shown);
-    void ReadAnalysisNames(const TProblemReading& problem);
+    void GiveFocusToGrid();
+    void ReadNames(const TProblemReading& problem);
     void RefreshAnalysis();
-    // RefreshAnalysis on the event loop's next turn, once for any number of edits before it.
-    void RefreshAnalysisAfterPaint();
     void RobustnessReady(const TRobustness& robustness);
     void ShowAnalysis();
+    // The sweep of the grid's current cell (of its row's importance on a name), from the ranks
+    // as they are now: ten scorings, quick enough for every move of the cell.
+    std::optional<TSweep> CurrentCellSweep() const;
+    void ShowCurrentCellSweep();
+    // With the analysis shown, the panel takes half of what the window gains in height, so
+    // that the charts grow with the window; the help text keeps its height.
+    void FitPanelHeight();
 
     int32_t LocalACount = 0;
     int32_t LocalQCount = 0;
@@ -116,8 +124,7 @@ private:
     QHBoxLayout* FInfoLayout = nullptr;
     TAnalysis FAnalysis = Analyse({});      // of no matrix until the first show
     std::optional<TRobustness> FRobustness; // nothing while it is being computed
-    TAnalysisNames FAnalysisNames;
-    bool FAnalysisPending = false;
+    TAnalysisNames FAnalysisNames; // read at the show, for the result lines and the analysis
 };
 
 } // namespace vorsinta

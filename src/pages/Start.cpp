@@ -6,7 +6,6 @@
 #include "pages/PageWidgets.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
-#include "platform/ShortString.h"
 
 #include <QAction>
 #include <QFrame>
@@ -42,7 +41,7 @@ QString ListCellText(const TLElem& item, int ACol)
     case 0:
         return QStringLiteral("  ") + QString::number(item.N + 1);
     case 1:
-        return ToShortString(QString::fromStdString(item.Name));
+        return QString::fromStdString(item.Name);
     default:
         return QString();
     }
@@ -193,11 +192,13 @@ TLElem* TFormStart::ListItem(int Index) const
 
 void TFormStart::DeleteExecute()
 {
-    if (StGList->Count() == 0)
+    if (StGList->Count() == 0) {
         return;
+    }
     StGList->AtFree(StGList->SelInd());
-    for (int i = 0; i < StGList->Count(); ++i)
+    for (int i = 0; i < StGList->Count(); ++i) {
         ListItem(i)->N = i;
+    }
     StGList->GridRefresh();
 }
 

@@ -52,7 +52,7 @@ public:
 
     // ---- Events of StGList -------------------------------------------------------------------
 
-    // Column 0: two blanks and N + 1; column 1: the name, cut to 255 characters.
+    // Column 0: two blanks and N + 1; column 1: the name (which the grid cuts to 255 characters).
     QString StGListAsStringXE(TStGCollect* Sender, int ACol, int ARow);
     // 1 when Key1's N is greater than Key2's, else -1, never 0: a new item goes after every
     // item of an equal or smaller number.

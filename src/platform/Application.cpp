@@ -62,8 +62,8 @@ void TApplication::ShowException(std::exception_ptr error)
     } catch (const std::exception& known) {
         ShowException(known);
     } catch (...) {
-        MessageDlg(QApplication::activeWindow(), ErrorBoxText(QStringLiteral("Неизвестная ошибка")),
-                   Title(), TMsgIcon::Error, TMsgButtons::Ok);
+        MessageDlg(QApplication::activeWindow(), ErrorBoxText(tr("Неизвестная ошибка")), Title(),
+                   TMsgIcon::Error, TMsgButtons::Ok);
     }
 }
 
@@ -71,7 +71,7 @@ void TApplication::ShowException(const std::exception& error)
 {
     // The library's own text of an exhausted memory is English and says nothing to the user.
     const QString text = dynamic_cast<const std::bad_alloc*>(&error) != nullptr
-                             ? QStringLiteral("Недостаточно памяти")
+                             ? tr("Недостаточно памяти")
                              : QString::fromUtf8(error.what());
     MessageDlg(QApplication::activeWindow(), ErrorBoxText(text), Title(), TMsgIcon::Error,
                TMsgButtons::Ok);

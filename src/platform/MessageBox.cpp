@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -40,6 +41,11 @@ TMsgAnswer ShowRealBox(QWidget* parent, const TMessageRequest& request)
 
 } // namespace
 
+QString ErrorCaption()
+{
+    return QCoreApplication::translate("vorsinta::MessageBox", "Ошибка");
+}
+
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const TMessageRequest& request)
 {
     auto box = std::make_unique<QMessageBox>(ToQtIcon(request.Icon), request.Caption, request.Text,
@@ -52,8 +58,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const TMessageReque
         box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
         return box;
     }
-    QPushButton* yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton* yes = box->addButton(QCoreApplication::translate("vorsinta::MessageBox", "Да"),
+                                      QMessageBox::YesRole);
+    QPushButton* no = box->addButton(QCoreApplication::translate("vorsinta::MessageBox", "Нет"),
+                                     QMessageBox::NoRole);
     box->setDefaultButton(request.DefaultButton == TMsgAnswer::Yes ? yes : no);
     box->setEscapeButton(no);
     return box;

@@ -22,10 +22,13 @@ struct TMessageRequest {
     TMsgAnswer DefaultButton = TMsgAnswer::Ok;
 };
 
-// Shows a modal message box over parent (Russian button texts "Да", "Нет", "OK") and
-// returns the button the user chose. Every box of the program goes through here.
+// Shows a modal message box over parent (button texts "Да", "Нет", "OK" in the user's
+// language) and returns the button the user chose. Every box of the program goes through here.
 TMsgAnswer MessageDlg(QWidget* parent, const QString& text, const QString& caption, TMsgIcon icon,
                       TMsgButtons buttons, TMsgAnswer defaultButton = TMsgAnswer::Ok);
+
+// The caption of a box that tells of an error: "Ошибка".
+QString ErrorCaption();
 
 // The real box of request, set up and not yet shown: MessageDlg runs it when no answerer is
 // in place.

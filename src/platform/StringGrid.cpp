@@ -1,327 +1,27 @@
 #include "platform/StringGrid.h"
 
 #include "platform/Errors.h"
+#include "platform/GridCellDelegate.h"
+#include "platform/GridCorner.h"
+#include "platform/GridHeader.h"
+#include "platform/GridModel.h"
 
-#include <QAbstractItemDelegate>
-#include <QAbstractTableModel>
 #include <QAction>
-#include <QFocusEvent>
-#include <QHeaderView>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
-#include <QToolTip>
 #include <algorithm>
-#include <functional>
 
 namespace vorsinta {
 
-// The text store of the grid, seen by the view as a table of the non-fixed cells; the fixed
-// row and column are the header sections.
-class TGridModel : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    int Cols() const { return FCols; }
-    int Rows() const { return static_cast<int>(FCells.size()); }
-    int FixedCols() const { return FFixedCols; }
-    int FixedRows() const { return FFixedRows; }
-
-    const QString& Text(int ACol, int ARow) const
-    {
-        return FCells[static_cast<size_t>(ARow)][static_cast<size_t>(ACol)];
-    }
-
-    void SetText(int ACol, int ARow, const QString& text)
-    {
-        QString& cell = FCells[static_cast<size_t>(ARow)][static_cast<size_t>(ACol)];
-        if (cell == text)
-            return;
-        cell = text;
-        if (ARow < FFixedRows && ACol >= FFixedCols)
-            FColumnHeaderChange.Add(ACol - FFixedCols);
-        else if (ACol < FFixedCols && ARow >= FFixedRows)
-            FRowHeaderChange.Add(ARow - FFixedRows);
-        else if (ARow >= FFixedRows && ACol >= FFixedCols) {
-            FCellRowChange.Add(ARow - FFixedRows);
-            FCellColChange.Add(ACol - FFixedCols);
-        }
-        if (FBatchDepth == 0)
-            ReportChanges();
-    }
-
-    // Texts set until the matching EndBatch are reported to the view together: one signal for
-    // each header and one for the cells, so that the view lays itself out once.
-    void BeginBatch() { ++FBatchDepth; }
-    void EndBatch()
-    {
-        if (--FBatchDepth == 0)
-            ReportChanges();
-    }
-
-    void SetRows(int count)
-    {
-        const int old = Rows();
-        if (count > old) {
-            beginInsertRows({}, std::max(old - FFixedRows, 0), count - FFixedRows - 1);
-            FCells.resize(static_cast<size_t>(count), Row());
-            endInsertRows();
-        } else if (count < old) {
-            if (count >= FFixedRows)
-                beginRemoveRows({}, count - FFixedRows, old - FFixedRows - 1);
-            else
-                beginResetModel();
-            FCells.resize(static_cast<size_t>(count));
-            if (count >= FFixedRows)
-                endRemoveRows();
-            else
-                endResetModel();
-        }
-    }
-
-    void SetCols(int count)
-    {
-        const int old = FCols;
-        if (count == old)
-            return;
-        const bool grows = count > old;
-        if (grows)
-            beginInsertColumns({}, std::max(old - FFixedCols, 0), count - FFixedCols - 1);
-        else if (count >= FFixedCols)
-            beginRemoveColumns({}, count - FFixedCols, old - FFixedCols - 1);
-        else
-            beginResetModel();
-        FCols = count;
-        for (auto& row : FCells)
-            row.resize(static_cast<size_t>(count));
-        if (grows)
-            endInsertColumns();
-        else if (count >= FFixedCols)
-            endRemoveColumns();
-        else
-            endResetModel();
-    }
-
-    void SetFixed(int fixedCols, int fixedRows)
-    {
-        beginResetModel();
-        FFixedCols = fixedCols;
-        FFixedRows = fixedRows;
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex& parent) const override
-    {
-        return parent.isValid() ? 0 : std::max(Rows() - FFixedRows, 0);
-    }
-
-    int columnCount(const QModelIndex& parent) const override
-    {
-        return parent.isValid() ? 0 : std::max(FCols - FFixedCols, 0);
-    }
-
-    // The full text of a cell drawn cut short, asked when a tooltip is due.
-    std::function<QString(int ACol, int ARow)> HintOf;
-
-    QVariant data(const QModelIndex& cellIndex, int role) const override
-    {
-        if (!cellIndex.isValid())
-            return {};
-        return CellData(cellIndex.column() + FFixedCols, cellIndex.row() + FFixedRows, role);
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && FFixedRows > 0 && Rows() > 0 &&
-            section + FFixedCols < FCols)
-            return CellData(section + FFixedCols, 0, role);
-        if (orientation == Qt::Vertical && FFixedCols > 0 && FCols > 0 &&
-            section + FFixedRows < Rows())
-            return CellData(0, section + FFixedRows, role);
-        return {};
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& cellIndex) const override
-    {
-        return cellIndex.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-    }
-
-private:
-    // The sections or indexes changed since the last report, as one range.
-    struct TChangedRange {
-        int First = -1;
-        int Last = -1;
-        void Add(int index)
-        {
-            First = First < 0 ? index : std::min(First, index);
-            Last = std::max(Last, index);
-        }
-        bool Empty() const { return First < 0; }
-    };
-
-    void ReportChanges()
-    {
-        // A range that the rows or columns no longer reach was changed and then cut off.
-        const int rows = std::max(Rows() - FFixedRows, 0);
-        const int cols = std::max(FCols - FFixedCols, 0);
-        if (!FColumnHeaderChange.Empty() && FColumnHeaderChange.First < cols)
-            emit headerDataChanged(Qt::Horizontal, FColumnHeaderChange.First,
-                                   std::min(FColumnHeaderChange.Last, cols - 1));
-        if (!FRowHeaderChange.Empty() && FRowHeaderChange.First < rows)
-            emit headerDataChanged(Qt::Vertical, FRowHeaderChange.First,
-                                   std::min(FRowHeaderChange.Last, rows - 1));
-        if (!FCellRowChange.Empty() && FCellRowChange.First < rows && FCellColChange.First < cols)
-            emit dataChanged(index(FCellRowChange.First, FCellColChange.First),
-                             index(std::min(FCellRowChange.Last, rows - 1),
-                                   std::min(FCellColChange.Last, cols - 1)),
-                             {Qt::DisplayRole});
-        FColumnHeaderChange = {};
-        FRowHeaderChange = {};
-        FCellRowChange = {};
-        FCellColChange = {};
-    }
-
-    std::vector<QString> Row() const { return std::vector<QString>(static_cast<size_t>(FCols)); }
-
-    // The stored text is what the cell is, for the screen as for a screen reader; the tooltip
-    // is there only while the text does not fit. The corner's text heads the fixed column, so
-    // a screen reader hears it as the description of every row's header.
-    QVariant CellData(int ACol, int ARow, int role) const
-    {
-        if (role == Qt::DisplayRole)
-            return Text(ACol, ARow);
-        if (role == Qt::AccessibleDescriptionRole && ACol < FFixedCols && ARow >= FFixedRows &&
-            FFixedRows > 0) {
-            const QString corner = Text(0, 0).trimmed();
-            return corner.isEmpty() ? QVariant() : QVariant(corner);
-        }
-        if (role == Qt::ToolTipRole && HintOf) {
-            const QString hint = HintOf(ACol, ARow);
-            return hint.isEmpty() ? QVariant() : QVariant(hint);
-        }
-        return {};
-    }
-
-    std::vector<std::vector<QString>> FCells;
-    int FCols = 0;
-    int FFixedCols = 0;
-    int FFixedRows = 0;
-    int FBatchDepth = 0;
-    TChangedRange FColumnHeaderChange;
-    TChangedRange FRowHeaderChange;
-    TChangedRange FCellRowChange;
-    TChangedRange FCellColChange;
-};
-
-// A fixed row or column: its sections are the fixed cells, drawn by the grid.
-class TGridHeader : public QHeaderView {
-public:
-    TGridHeader(Qt::Orientation orientation, TStringGrid* grid)
-        : QHeaderView(orientation, grid), FGrid(grid)
-    {
-        setSectionsClickable(false);
-        setHighlightSections(false);
-        setMinimumSectionSize(1);
-        setSectionResizeMode(QHeaderView::Fixed);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    // The style would draw the room past the last fixed cell as an empty header; it belongs to
-    // the grid's background instead, as the room past the last data cell does.
-    void paintEvent(QPaintEvent* event) override
-    {
-        QHeaderView::paintEvent(event);
-        const int end = length() - offset();
-        QRect room = viewport()->rect();
-        if (orientation() == Qt::Horizontal)
-            room.setLeft(std::max(end, 0));
-        else
-            room.setTop(std::max(end, 0));
-        if (room.isEmpty())
-            return;
-        QPainter painter(viewport());
-        painter.fillRect(room, FGrid->BackgroundColor());
-    }
-
-    void paintSection(QPainter* painter, const QRect&, int logicalIndex) const override
-    {
-        painter->save();
-        painter->translate(-viewport()->mapTo(FGrid, QPoint()));
-        if (orientation() == Qt::Horizontal)
-            FGrid->PaintCell(*painter, logicalIndex + FGrid->FixedCols(), 0);
-        else
-            FGrid->PaintCell(*painter, 0, logicalIndex + FGrid->FixedRows());
-        painter->restore();
-    }
-
-private:
-    TStringGrid* FGrid;
-};
-
-// The cell where the fixed row and the fixed column meet.
-class TGridCorner : public QWidget {
-public:
-    explicit TGridCorner(TStringGrid* grid) : QWidget(grid), FGrid(grid) {}
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::ToolTip)
-            return QWidget::event(event);
-        const QString hint = FGrid->CellHint(0, 0);
-        if (hint.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hint, this);
-        return true;
-    }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.translate(-pos());
-        FGrid->PaintCell(painter, 0, 0);
-    }
-
-private:
-    TStringGrid* FGrid;
-};
-
-// Hands the drawing of every data cell to the grid; the grid edits nothing itself.
-class TGridCellDelegate : public QAbstractItemDelegate {
-public:
-    explicit TGridCellDelegate(TStringGrid* grid) : QAbstractItemDelegate(grid), FGrid(grid) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem&,
-               const QModelIndex& cellIndex) const override
-    {
-        painter->save();
-        painter->translate(-FGrid->ViewportOrigin());
-        FGrid->PaintCell(*painter, cellIndex.column() + FGrid->FixedCols(),
-                         cellIndex.row() + FGrid->FixedRows());
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& cellIndex) const override
-    {
-        const int ACol = cellIndex.column() + FGrid->FixedCols();
-        return {FGrid->ColWidths(ACol), FGrid->DefaultRowHeight()};
-    }
-
-private:
-    TStringGrid* FGrid;
-};
-
 TStringGrid::TStringGrid(QWidget* parent)
     : QTableView(parent), FModel(new TGridModel(this)),
-      FColumnHeader(new TGridHeader(Qt::Horizontal, this)),
-      FRowHeader(new TGridHeader(Qt::Vertical, this)), FCorner(new TGridCorner(this)),
-      FDelegate(new TGridCellDelegate(this))
+      FColumnHeader(new TGridHeader(Qt::Horizontal, this, *this, *FModel)),
+      FRowHeader(new TGridHeader(Qt::Vertical, this, *this, *FModel)),
+      FCorner(new TGridCorner(this, *this)), FDelegate(new TGridCellDelegate(this, *this, *FModel))
 {
     setHorizontalHeader(FColumnHeader);
     setVerticalHeader(FRowHeader);
@@ -358,8 +58,9 @@ int TStringGrid::ColCount() const
 
 void TStringGrid::SetColCount(int count)
 {
-    if (count < FixedCols() || count == ColCount())
+    if (count < FixedCols() || count == ColCount()) {
         return;
+    }
     const int oldCol = Col();
     FModel->SetCols(count);
     KeepCurrentCell(std::min(oldCol, count - 1), Row());
@@ -372,8 +73,9 @@ int TStringGrid::RowCount() const
 
 void TStringGrid::SetRowCount(int count)
 {
-    if (count < FixedRows() || count == RowCount())
+    if (count < FixedRows() || count == RowCount()) {
         return;
+    }
     const int oldRow = Row();
     FModel->SetRows(count);
     KeepCurrentCell(Col(), std::min(oldRow, count - 1));
@@ -388,10 +90,12 @@ int TStringGrid::FixedCols() const
 
 void TStringGrid::SetFixedCols(int count)
 {
-    if (count < 0 || count > 1 || count >= ColCount())
+    if (count < 0 || count > 1 || count >= ColCount()) {
         RaiseGridIndexError();
-    if (count == FixedCols())
+    }
+    if (count == FixedCols()) {
         return;
+    }
     const std::vector<int> widths = AllColWidths();
     FModel->SetFixed(count, FixedRows());
     FFixedColWidths.assign(static_cast<size_t>(count), FDefaultColWidth);
@@ -407,10 +111,12 @@ int TStringGrid::FixedRows() const
 
 void TStringGrid::SetFixedRows(int count)
 {
-    if (count < 0 || count > 1 || count >= RowCount())
+    if (count < 0 || count > 1 || count >= RowCount()) {
         RaiseGridIndexError();
-    if (count == FixedRows())
+    }
+    if (count == FixedRows()) {
         return;
+    }
     const std::vector<int> widths = AllColWidths();
     FModel->SetFixed(FixedCols(), count);
     ApplyColWidths(widths);
@@ -465,10 +171,12 @@ int TStringGrid::Col() const
 
 void TStringGrid::SetCol(int ACol)
 {
-    if (ACol < FixedCols() || ACol >= ColCount() || RowCount() <= FixedRows())
+    if (ACol < FixedCols() || ACol >= ColCount() || RowCount() <= FixedRows()) {
         RaiseGridIndexError();
-    if (ACol != Col())
+    }
+    if (ACol != Col()) {
         setCurrentIndex(FModel->index(Row() - FixedRows(), ACol - FixedCols()));
+    }
 }
 
 int TStringGrid::Row() const
@@ -479,10 +187,12 @@ int TStringGrid::Row() const
 
 void TStringGrid::SetRow(int ARow)
 {
-    if (ARow < FixedRows() || ARow >= RowCount() || ColCount() <= FixedCols())
+    if (ARow < FixedRows() || ARow >= RowCount() || ColCount() <= FixedCols()) {
         RaiseGridIndexError();
-    if (ARow != Row())
+    }
+    if (ARow != Row()) {
         setCurrentIndex(FModel->index(ARow - FixedRows(), Col() - FixedCols()));
+    }
 }
 
 int TStringGrid::TopRow() const
@@ -493,8 +203,9 @@ int TStringGrid::TopRow() const
 
 void TStringGrid::SetTopRow(int ARow)
 {
-    if (ARow < FixedRows() || ARow >= RowCount())
+    if (ARow < FixedRows() || ARow >= RowCount()) {
         RaiseGridIndexError();
+    }
     verticalScrollBar()->setValue(ARow - FixedRows());
 }
 
@@ -514,24 +225,28 @@ void TStringGrid::SetDefaultColWidth(int width)
     FDefaultColWidth = width;
     std::fill(FFixedColWidths.begin(), FFixedColWidths.end(), width);
     FColumnHeader->setDefaultSectionSize(width + FGridLineWidth);
-    for (int section = 0; section < FColumnHeader->count(); ++section)
+    for (int section = 0; section < FColumnHeader->count(); ++section) {
         FColumnHeader->resizeSection(section, width + FGridLineWidth);
+    }
     ApplyFixedSizes();
 }
 
 int TStringGrid::ColWidths(int ACol) const
 {
-    if (ACol < 0 || ACol >= ColCount())
+    if (ACol < 0 || ACol >= ColCount()) {
         RaiseGridIndexError();
-    if (ACol < FixedCols())
+    }
+    if (ACol < FixedCols()) {
         return FFixedColWidths[static_cast<size_t>(ACol)];
+    }
     return FColumnHeader->sectionSize(ACol - FixedCols()) - FGridLineWidth;
 }
 
 void TStringGrid::SetColWidths(int ACol, int width)
 {
-    if (ACol < 0 || ACol >= ColCount())
+    if (ACol < 0 || ACol >= ColCount()) {
         RaiseGridIndexError();
+    }
     if (ACol < FixedCols()) {
         FFixedColWidths[static_cast<size_t>(ACol)] = width;
         ApplyFixedSizes();
@@ -554,8 +269,9 @@ void TStringGrid::SetDefaultRowHeight(int height)
 
 QRect TStringGrid::CellRect(int ACol, int ARow) const
 {
-    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount())
+    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount()) {
         return {};
+    }
     const QPoint origin = ViewportOrigin();
     const int left = ACol < FixedCols()
                          ? FRowHeader->geometry().left()
@@ -574,8 +290,9 @@ int TStringGrid::GridLineWidth() const
 void TStringGrid::SetGridLineWidth(int width)
 {
     width = std::clamp(width, 0, 1);
-    if (width == FGridLineWidth)
+    if (width == FGridLineWidth) {
         return;
+    }
     const std::vector<int> widths = AllColWidths();
     FGridLineWidth = width;
     setShowGrid(width > 0);
@@ -642,12 +359,14 @@ void TStringGrid::SetScrollBars(TScrollStyle style)
 void TStringGrid::SetPopupMenu(QMenu* menu)
 {
     if (FPopupMenu) {
-        for (QAction* action : FPopupMenu->actions())
+        for (QAction* action : FPopupMenu->actions()) {
             removeAction(action);
+        }
     }
     FPopupMenu = menu;
-    if (!menu)
+    if (!menu) {
         return;
+    }
     // The shortcuts work while the grid or its in-place editor has the focus, and the shortcut
     // is looked up before the focused widget sees the key.
     for (QAction* action : menu->actions()) {
@@ -666,11 +385,6 @@ QPainter* TStringGrid::Canvas() const
     return FCanvas;
 }
 
-void TStringGrid::PaintCellsForTest(QPainter& painter)
-{
-    render(&painter);
-}
-
 void TStringGrid::DrawCell(int ACol, int ARow, const QRect& Rect, TGridDrawState)
 {
     TextRect(Rect, Rect.left() + TextInset, Rect.top() + TextInset, Cells(ACol, ARow));
@@ -682,8 +396,9 @@ void TStringGrid::KeyPress(QChar&) {}
 
 void TStringGrid::TextRect(const QRect& Rect, int X, int Y, const QString& Text)
 {
-    if (!FCanvas || Text.isEmpty())
+    if (!FCanvas || Text.isEmpty()) {
         return;
+    }
     FCanvas->save();
     FCanvas->setClipRect(Rect, Qt::IntersectClip);
     const QRect room(X, Y, std::max(Rect.right() + 1 - X, 0),
@@ -726,33 +441,6 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
 // Typing on a grid selects nothing: the characters belong to KeyPress.
 void TStringGrid::keyboardSearch(const QString&) {}
 
-// The item view repaints all its cells when the focus comes or goes, and a widget its whole
-// self; only the current cell shows the focus here, so only it is repainted. The grid always
-// has a current cell and no cell takes text input itself, so nothing else of the base
-// handling applies.
-void TStringGrid::focusInEvent(QFocusEvent*)
-{
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-    UpdateFocusedCell();
-}
-
-void TStringGrid::focusOutEvent(QFocusEvent*)
-{
-    UpdateFocusedCell();
-}
-
-void TStringGrid::UpdateFocusedCell()
-{
-    const QModelIndex current = currentIndex();
-    if (!current.isValid())
-        return;
-    const QRect cell = visualRect(current);
-    if (FOptions.testFlag(goRowSelect))
-        viewport()->update(0, cell.top(), viewport()->width(), cell.height());
-    else
-        viewport()->update(cell);
-}
-
 void TStringGrid::updateGeometries()
 {
     QTableView::updateGeometries();
@@ -770,10 +458,12 @@ void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     QTableView::currentChanged(current, previous);
     SelectCurrentCell();
     // The base scrolls only a grid on screen; a grid being set up follows its current cell too.
-    if (current.isValid())
+    if (current.isValid()) {
         scrollTo(current);
-    if (FOptions.testFlag(goRowSelect))
+    }
+    if (FOptions.testFlag(goRowSelect)) {
         viewport()->update();
+    }
 }
 
 void TStringGrid::PaintCell(QPainter& painter, int ACol, int ARow)
@@ -821,24 +511,33 @@ void TStringGrid::PaintCell(QPainter& painter, int ACol, int ARow)
     painter.restore();
 }
 
+QSize TStringGrid::CellSize(int ACol) const
+{
+    return {ColWidths(ACol), FDefaultRowHeight};
+}
+
 TGridDrawState TStringGrid::StateOf(int ACol, int ARow) const
 {
-    if (ACol < FixedCols() || ARow < FixedRows())
+    if (ACol < FixedCols() || ARow < FixedRows()) {
         return gdFixed;
+    }
     TGridDrawState state;
     const bool currentRow = ARow == Row();
     const bool currentCell = currentRow && ACol == Col();
-    if (currentCell || (currentRow && FOptions.testFlag(goRowSelect)))
+    if (currentCell || (currentRow && FOptions.testFlag(goRowSelect))) {
         state |= gdSelected;
-    if (currentCell && hasFocus())
+    }
+    if (currentCell && hasFocus()) {
         state |= gdFocused;
+    }
     return state;
 }
 
 void TStringGrid::CheckCell(int ACol, int ARow) const
 {
-    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount())
+    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount()) {
         RaiseGridIndexError();
+    }
 }
 
 void TStringGrid::ApplyFixedSizes()
@@ -846,8 +545,9 @@ void TStringGrid::ApplyFixedSizes()
     FColumnHeader->setVisible(FixedRows() > 0);
     FRowHeader->setVisible(FixedCols() > 0);
     FColumnHeader->setFixedHeight(FDefaultRowHeight + FGridLineWidth);
-    if (!FFixedColWidths.empty())
+    if (!FFixedColWidths.empty()) {
         FRowHeader->setFixedWidth(FFixedColWidths.front() + FGridLineWidth);
+    }
     updateGeometries();
     FColumnHeader->viewport()->update();
     FRowHeader->viewport()->update();
@@ -856,13 +556,15 @@ void TStringGrid::ApplyFixedSizes()
 
 void TStringGrid::KeepCurrentCell(int ACol, int ARow)
 {
-    if (RowCount() <= FixedRows() || ColCount() <= FixedCols())
+    if (RowCount() <= FixedRows() || ColCount() <= FixedCols()) {
         return;
+    }
     ACol = std::clamp(ACol, FixedCols(), ColCount() - 1);
     ARow = std::clamp(ARow, FixedRows(), RowCount() - 1);
     const QModelIndex wanted = FModel->index(ARow - FixedRows(), ACol - FixedCols());
-    if (currentIndex() != wanted)
+    if (currentIndex() != wanted) {
         setCurrentIndex(wanted);
+    }
 }
 
 void TStringGrid::KeepCurrentCell()
@@ -875,15 +577,17 @@ void TStringGrid::KeepCurrentCell()
 void TStringGrid::SelectCurrentCell()
 {
     const QModelIndex current = currentIndex();
-    if (!selectionModel())
+    if (!selectionModel()) {
         return;
+    }
     if (!current.isValid()) {
         selectionModel()->clearSelection();
         return;
     }
     QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
-    if (FOptions.testFlag(goRowSelect))
+    if (FOptions.testFlag(goRowSelect)) {
         how |= QItemSelectionModel::Rows;
+    }
     selectionModel()->select(current, how);
 }
 
@@ -895,15 +599,17 @@ QString TStringGrid::FittedText(const QString& text, int room, const QFontMetric
 std::vector<int> TStringGrid::AllColWidths() const
 {
     std::vector<int> widths;
-    for (int ACol = 0; ACol < ColCount(); ++ACol)
+    for (int ACol = 0; ACol < ColCount(); ++ACol) {
         widths.push_back(ColWidths(ACol));
+    }
     return widths;
 }
 
 void TStringGrid::ApplyColWidths(const std::vector<int>& widths)
 {
-    for (int ACol = 0; ACol < ColCount() && ACol < static_cast<int>(widths.size()); ++ACol)
+    for (int ACol = 0; ACol < ColCount() && ACol < static_cast<int>(widths.size()); ++ACol) {
         SetColWidths(ACol, widths[static_cast<size_t>(ACol)]);
+    }
 }
 
 QColor TStringGrid::BackgroundColor() const
@@ -921,8 +627,9 @@ QColor TStringGrid::GridLineColor() const
 
 void TStringGrid::ShowPopupMenu(const QPoint& position)
 {
-    if (FPopupMenu)
+    if (FPopupMenu) {
         FPopupMenu->popup(viewport()->mapToGlobal(position));
+    }
 }
 
 QPoint TStringGrid::ViewportOrigin() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "platform/GridCellPainter.h"
 
 #include <QFlags>
 #include <QRect>
@@ -64,7 +65,7 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // Keys: KeyDown sees every key pressed on the grid first; clearing its Key keeps the key from
 // the standard handling (arrows, paging, Home, End). A key that then carries a character goes
 // to KeyPress; typed characters do nothing else on a plain grid.
-class TStringGrid : public QTableView {
+class TStringGrid : public QTableView, private TGridCellPainter {
     Q_OBJECT
 
 public:
@@ -93,7 +94,7 @@ public:
     // the cell, its beginning with a trailing "…".
     QString DrawnText(int ACol, int ARow) const;
     // The cell's tooltip: its whole text when that is drawn cut short, else empty.
-    QString CellHint(int ACol, int ARow) const;
+    QString CellHint(int ACol, int ARow) const override;
 
     // The current cell, always a non-fixed cell while there is one. Setting a fixed or outside
     // cell raises "Grid index out of range"; setting the current one does nothing. A new
@@ -146,9 +147,6 @@ public:
     // The painter of the cell being drawn, in the grid's coordinates; null outside DrawCell.
     QPainter* Canvas() const;
 
-    // Paints every visible cell into image exactly as on screen (for checks of colours).
-    void PaintCellsForTest(QPainter& painter);
-
 protected:
     // Draws one cell; Rect is CellRect(ACol, ARow). The standard drawing writes the stored text.
     virtual void DrawCell(int ACol, int ARow, const QRect& Rect, TGridDrawState State);
@@ -167,18 +165,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    friend class TGridHeader;
-    friend class TGridCorner;
-    friend class TGridCellDelegate;
-
     // Fills a cell by its kind and runs DrawCell; painter is set up in grid coordinates.
-    void PaintCell(QPainter& painter, int ACol, int ARow);
+    void PaintCell(QPainter& painter, int ACol, int ARow) override;
+    QSize CellSize(int ACol) const override;
     TGridDrawState StateOf(int ACol, int ARow) const;
     void CheckCell(int ACol, int ARow) const;
     void ApplyFixedSizes();
@@ -190,11 +183,9 @@ private:
     std::vector<int> AllColWidths() const;
     void ApplyColWidths(const std::vector<int>& widths);
     // Color resolved for painting; also fills the room outside the cells.
-    QColor BackgroundColor() const;
+    QColor BackgroundColor() const override;
     QColor GridLineColor() const;
     void ShowPopupMenu(const QPoint& position);
-    // Repaints what shows the keyboard focus: the current cell, or its row under goRowSelect.
-    void UpdateFocusedCell();
     QPoint ViewportOrigin() const;
 
     TGridModel* FModel;

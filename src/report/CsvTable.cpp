@@ -21,13 +21,23 @@ bool NeedsQuotes(std::string_view value, char separator)
     return false;
 }
 
+// A field that a spreadsheet would take for a formula (or a signed number) by its first
+// character: written with a single quote in front, inside double quotes, so that it is read as
+// the text it is.
+bool ReadsAsFormula(std::string_view value)
+{
+    return !value.empty() &&
+           std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos;
+}
+
 } // namespace
 
 std::string TCsvTable::Field(std::string_view value, char separator)
 {
-    if (!NeedsQuotes(value, separator))
+    const bool formula = ReadsAsFormula(value);
+    if (!formula && !NeedsQuotes(value, separator))
         return std::string(value);
-    std::string quoted = "\"";
+    std::string quoted = formula ? "\"'" : "\"";
     for (char c : value) {
         if (c == '"')
             quoted += '"';

@@ -1,12 +1,16 @@
 #include "report/Report.h"
 
+#include "model/FixedFormat.h"
 #include "model/Scoring.h"
+#include "model/Translate.h"
 
 #include <cstddef>
 
 namespace vorsinta {
 
 namespace {
+
+constexpr int ShareDecimals = 2; // as the result lines show the shares
 
 TReportMatrix MatrixOf(const std::vector<TSolElem*>& rows,
                        const std::vector<std::string>& alternatives)
@@ -23,18 +27,16 @@ TReportMatrix MatrixOf(const std::vector<TSolElem*>& rows,
     return matrix;
 }
 
-// The share of each alternative taken from its result line ("<name> <share>%" with the
-// share right-aligned), so that the report's figures are the ones the user reads.
-std::vector<TReportShare> SharesOf(const std::vector<std::string>& lines,
-                                   const std::vector<std::string>& alternatives)
+// Each alternative's share as the result lines write it, formatted here from the same figures.
+std::vector<TReportShare> SharesOf(const std::vector<TSolElem*>& rows,
+                                   const std::vector<std::string>& alternatives,
+                                   std::string_view decimalSeparator)
 {
+    const TResultShares result = ResultShares(rows, alternatives.size());
     std::vector<TReportShare> shares;
     for (std::size_t j = 0; j < alternatives.size(); ++j) {
-        std::string figure = lines[j].substr(alternatives[j].size() + 1);
-        figure.erase(0, figure.find_first_not_of(' '));
-        if (!figure.empty() && figure.back() == '%')
-            figure.pop_back();
-        shares.push_back({alternatives[j], figure});
+        shares.push_back(
+            {alternatives[j], FormatFixed(result.Percent[j], 0, ShareDecimals, decimalSeparator)});
     }
     return shares;
 }
@@ -42,15 +44,16 @@ std::vector<TReportShare> SharesOf(const std::vector<std::string>& lines,
 std::vector<TReportSection> AnalysisSections(const TReport& report)
 {
     if (report.Analysis.Bar != TAnalysisBar::None) {
-        return {{"Анализ",
+        return {{ReportLabel::AnalysisHeading(),
                  {NoAnalysisText(report.Analysis.Bar),
-                  "Поэтому в отчёте нет разделов «Почему», «Что изменит выбор», «Устойчивость» "
-                  "и «Замечания»."}}};
+                  Translate("Report", "Поэтому в отчёте нет разделов «Почему», «Что изменит "
+                                      "выбор», «Устойчивость» и «Замечания».")}}};
     }
-    return {{"Почему", WhyLines(report.Analysis, report.Names)},
-            {"Что изменит выбор", FlipLines(report.Analysis, report.Names)},
-            {"Устойчивость", RobustnessLines(report.Analysis, report.Robustness, report.Names)},
-            {"Замечания", RemarkLines(report.Analysis, report.Names)}};
+    return {{Translate("Report", "Почему"), WhyLines(report.Analysis, report.Names)},
+            {Translate("Report", "Что изменит выбор"), FlipLines(report.Analysis, report.Names)},
+            {Translate("Report", "Устойчивость"),
+             RobustnessLines(report.Analysis, report.Robustness, report.Names)},
+            {Translate("Report", "Замечания"), RemarkLines(report.Analysis, report.Names)}};
 }
 
 } // namespace
@@ -65,13 +68,15 @@ TReport BuildReport(const std::vector<TSolElem*>& rows,
     report.MadeAt = std::move(madeAt);
     report.DecimalSeparator = std::string(decimalSeparator);
     report.Matrix = MatrixOf(rows, alternatives);
-    report.ResultLines = ResultLines(rows, alternatives, decimalSeparator);
-    report.Shares = SharesOf(report.ResultLines, alternatives);
+    report.Shares = SharesOf(rows, alternatives, decimalSeparator);
+    report.BestChoiceLine = ResultLines(rows, alternatives, decimalSeparator).back();
     report.Names = {alternatives, report.Matrix.Criteria, report.DecimalSeparator};
     const TRankMatrix matrix = RankMatrixOf(rows, static_cast<int>(alternatives.size()));
     report.Analysis = Analyse(matrix);
-    if (report.Analysis.Bar == TAnalysisBar::None)
+    if (report.Analysis.Bar == TAnalysisBar::None) {
         report.Robustness = robustness ? robustness : Robustness(matrix, std::stop_token());
+        report.Sweep = SweepOf(matrix, ReportSweepCell(report.Analysis));
+    }
     report.Sections = AnalysisSections(report);
     return report;
 }

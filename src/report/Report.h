@@ -2,7 +2,9 @@
 
 #include "model/Analysis.h"
 #include "model/AnalysisText.h"
+#include "model/Sweep.h"
 #include "model/TSolElem.h"
+#include "report/ReportLabels.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,9 +13,6 @@
 #include <vector>
 
 namespace vorsinta {
-
-// The heading every report opens with.
-inline constexpr std::string_view ReportTitle = "Ворсинта — отчёт о выборе";
 
 // The evaluation matrix as the report shows it: names in full, ranks as the rows hold them.
 struct TReportMatrix {
@@ -26,7 +25,7 @@ struct TReportMatrix {
 // One alternative's result.
 struct TReportShare {
     std::string Name;
-    std::string Percent; // as the result line shows it, without blanks and "%" ("34,64")
+    std::string Percent; // with the result lines' decimals and the locale's separator ("34,64")
 };
 
 // A part of the report after the chart: a heading and its paragraphs (an empty one parts
@@ -43,14 +42,18 @@ struct TReport {
     std::string MadeAt;           // the date and time, as the user's locale writes them
     std::string DecimalSeparator; // the user's locale's, which the shares are written with
     TReportMatrix Matrix;
-    std::vector<std::string> ResultLines; // exactly the lines of the result under the matrix
-    std::vector<TReportShare> Shares;
+    std::vector<TReportShare> Shares; // in the order of the alternatives
+    std::string BestChoiceLine;       // the result's last line: "Лучший выбор : <name>"
     TAnalysisNames Names;
     TAnalysis Analysis;                    // with its bar set when the matrix cannot be analysed
     std::optional<TRobustness> Robustness; // nothing when the matrix cannot be analysed
     // Why the winner won, what would change the choice, the robustness and the notices; in
     // their place one section saying why, when the analysis cannot run.
     std::vector<TReportSection> Sections;
+    // The sweep of the decisive criterion's importance (of the first criterion when none is
+    // decisive), under the heading ReportLabel::SweepHeading after the sections; nothing when the
+    // matrix cannot be analysed.
+    std::optional<TSweep> Sweep;
 };
 
 // The report of the matrix rows (as the page holds them, saved or not) for alternatives of
@@ -74,8 +77,5 @@ struct TReportSource {
 };
 
 TReport BuildReport(const TReportSource& source);
-
-// The heading of the chart, which the formats that can draw it put after the result lines.
-inline constexpr std::string_view ChartHeading = "Диаграмма";
 
 } // namespace vorsinta

@@ -1,6 +1,8 @@
 #include "report/ReportCsv.h"
 
 #include "model/FixedFormat.h"
+#include "model/SweepText.h"
+#include "model/Translate.h"
 #include "report/CsvTable.h"
 
 #include <string>
@@ -12,14 +14,14 @@ namespace {
 
 void AddHeading(TCsvTable& table, const TReport& report)
 {
-    table.AddRecord({std::string(ReportTitle)});
-    table.AddRecord({"Задача", report.ProblemName});
-    table.AddRecord({"Составлен", report.MadeAt});
+    table.AddRecord({ReportTitle()});
+    table.AddRecord({ReportLabel::Problem(), report.ProblemName});
+    table.AddRecord({ReportLabel::MadeAt(), report.MadeAt});
 }
 
 void AddMatrix(TCsvTable& table, const TReportMatrix& matrix)
 {
-    std::vector<std::string> header = {"Критерий", "Важность"};
+    std::vector<std::string> header = {ReportLabel::Criterion(), ReportLabel::Importance()};
     header.insert(header.end(), matrix.Alternatives.begin(), matrix.Alternatives.end());
     table.AddRecord(header);
     for (std::size_t i = 0; i < matrix.Criteria.size(); ++i) {
@@ -47,7 +49,8 @@ std::string Percent(double share, const TReport& report)
 void AddShares(TCsvTable& table, const TReport& report)
 {
     const std::vector<int64_t>& scores = report.Analysis.Scores;
-    table.AddRecord({"Альтернатива", "Доля, %", "Точный балл K"});
+    table.AddRecord({ReportLabel::Alternative(), ReportLabel::Share(),
+                     Translate("ReportCsv", "Точный балл K")});
     for (std::size_t j = 0; j < report.Shares.size(); ++j) {
         table.AddRecord({report.Shares[j].Name, report.Shares[j].Percent,
                          j < scores.size() ? std::to_string(scores[j]) : std::string()});
@@ -56,50 +59,91 @@ void AddShares(TCsvTable& table, const TReport& report)
 
 void AddBestChoice(TCsvTable& table, const TReport& report)
 {
-    std::vector<std::string> record = {"Лучший выбор"};
+    std::vector<std::string> record = {ReportLabel::BestChoice()};
     for (std::size_t j : report.Analysis.Top)
         record.push_back(AlternativeName(report, j));
     table.AddRecord(record);
 }
 
+// How the robustness was counted: "точный", or "по 200000 случайным соседним матрицам".
+std::string CountingText(const TRobustness& robustness)
+{
+    if (robustness.Exact)
+        return Translate("ReportCsv", "точный");
+    const auto samples = static_cast<int>(robustness.Samples);
+    return Translate("ReportCsv", "по %n случайным соседним матрицам", nullptr, samples);
+}
+
 void AddRobustness(TCsvTable& table, const TReport& report)
 {
     const TRobustness& robustness = *report.Robustness;
-    table.AddRecord({"Устойчивость (каждая оценка ±1)", "Доля соседних матриц, %"});
-    table.AddRecord({"Тот же лучший выбор", Percent(robustness.Keep, report)});
-    table.AddRecord({"Первое место поровну", Percent(robustness.Tie, report)});
-    table.AddRecord({"Другой лучший выбор", Percent(robustness.Lost, report)});
-    table.AddRecord({"Подсчёт", robustness.Exact ? "точный"
-                                                 : "по " + std::to_string(robustness.Samples) +
-                                                       " случайным соседним матрицам"});
+    table.AddRecord({Translate("ReportCsv", "Устойчивость (каждая оценка ±1)"),
+                     Translate("ReportCsv", "Доля соседних матриц, %")});
+    table.AddRecord(
+        {Translate("ReportCsv", "Тот же лучший выбор"), Percent(robustness.Keep, report)});
+    table.AddRecord(
+        {Translate("ReportCsv", "Первое место поровну"), Percent(robustness.Tie, report)});
+    table.AddRecord(
+        {Translate("ReportCsv", "Другой лучший выбор"), Percent(robustness.Lost, report)});
+    table.AddRecord({Translate("ReportCsv", "Подсчёт"), CountingText(robustness)});
 }
 
 void AddSmallestChange(TCsvTable& table, const TReport& report)
 {
     const TFlip& flip = report.Analysis.Flip;
-    table.AddRecord({"Наименьшее изменение", "Шагов"});
-    table.AddRecord({"До другого лучшего выбора", std::to_string(flip.Steps)});
-    table.AddRecord({"До равенства на первом месте", std::to_string(flip.TieSteps)});
-    table.AddRecord({"Критерий", "Оценка", "Было", "Стало"});
+    table.AddRecord(
+        {Translate("ReportCsv", "Наименьшее изменение"), Translate("ReportCsv", "Шагов")});
+    table.AddRecord(
+        {Translate("ReportCsv", "До другого лучшего выбора"), std::to_string(flip.Steps)});
+    table.AddRecord(
+        {Translate("ReportCsv", "До равенства на первом месте"), std::to_string(flip.TieSteps)});
+    table.AddRecord({ReportLabel::Criterion(), Translate("ReportCsv", "Альтернатива или важность"),
+                     Translate("ReportCsv", "Оценка была"),
+                     Translate("ReportCsv", "Оценка стала")});
     for (const TRankEdit& edit : flip.Edits) {
         table.AddRecord({report.Names.Criteria.at(edit.Criterion),
                          edit.IsImportance()
-                             ? std::string("Важность")
+                             ? ReportLabel::Importance()
                              : AlternativeName(report, static_cast<std::size_t>(edit.Alternative)),
                          std::to_string(edit.OldRank), std::to_string(edit.NewRank)});
     }
-    table.AddRecord({"Лучший выбор после изменения", AlternativeName(report, flip.BestAfter)});
+    table.AddRecord({Translate("ReportCsv", "Лучший выбор после изменения"),
+                     AlternativeName(report, flip.BestAfter)});
+}
+
+// The table behind the sweep chart: the swept rank, the share in percent of every alternative,
+// the best choice (every alternative of an exact tie at the top).
+void AddSweep(TCsvTable& table, const TReport& report)
+{
+    const TSweep& sweep = *report.Sweep;
+    table.AddRecord({ReportLabel::SweepHeading(), SweepTitle(sweep, report.Names)});
+    std::vector<std::string> header = {SweepAxisName(sweep)};
+    header.insert(header.end(), report.Names.Alternatives.begin(), report.Names.Alternatives.end());
+    header.push_back(ReportLabel::BestChoice());
+    table.AddRecord(header);
+    for (const TSweepPoint& point : sweep.Points) {
+        std::vector<std::string> record = {std::to_string(point.Rank)};
+        for (long double percent : point.Percent)
+            record.push_back(FormatFixed(percent, 0, 2, report.DecimalSeparator));
+        std::string leaders;
+        for (std::size_t j : point.Leaders)
+            leaders += (leaders.empty() ? "" : ", ") + AlternativeName(report, j);
+        record.push_back(leaders);
+        table.AddRecord(record);
+    }
 }
 
 void AddAnalysis(TCsvTable& table, const TReport& report)
 {
     if (report.Analysis.Bar != TAnalysisBar::None) {
-        table.AddRecord({"Анализ", NoAnalysisText(report.Analysis.Bar)});
+        table.AddRecord({ReportLabel::AnalysisHeading(), NoAnalysisText(report.Analysis.Bar)});
         return;
     }
     AddRobustness(table, report);
     table.AddEmptyRecord();
     AddSmallestChange(table, report);
+    table.AddEmptyRecord();
+    AddSweep(table, report);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "report/ReportHtml.h"
 
+#include "model/SweepText.h"
+#include "model/Translate.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -10,12 +13,12 @@ namespace {
 constexpr std::string_view Style =
     "body{font-family:'DejaVu Sans',sans-serif;margin:2em;max-width:60em}"
     "table{border-collapse:collapse}"
-    "th,td{border:1px solid #888;padding:0.2em 0.5em;vertical-align:top;"
-    "overflow-wrap:anywhere}"
+    "th,td{border:1px solid #888;padding:0.2em 0.5em;vertical-align:top}"
     "td.rank{text-align:center}"
+    "td.share{text-align:right;font-variant-numeric:tabular-nums}"
     "th.importance,td.importance{background:#ccffcc}"
     "td.rank.alternative{background:#ccffff}"
-    "pre{font-size:1.1em}"
+    "p.best{font-size:1.1em}"
     "img{width:720px;max-width:100%}";
 
 std::string Base64(std::string_view bytes)
@@ -47,8 +50,8 @@ std::string Element(std::string_view tag, std::string_view text, std::string_vie
 
 std::string MatrixTable(const TReportMatrix& matrix)
 {
-    std::string html =
-        "<table>\n<tr>" + Element("th", "Критерий") + Element("th", "Важность", "importance");
+    std::string html = "<table>\n<tr>" + Element("th", ReportLabel::Criterion()) +
+                       Element("th", ReportLabel::Importance(), "importance");
     for (const std::string& name : matrix.Alternatives)
         html += Element("th", name);
     html += "</tr>\n";
@@ -62,19 +65,40 @@ std::string MatrixTable(const TReportMatrix& matrix)
     return html + "</table>\n";
 }
 
-std::string ResultBlock(const std::vector<std::string>& lines)
+// The shares in a table of their own, right-aligned so that their decimals stand in a column,
+// and the best choice under it.
+std::string ResultBlock(const TReport& report)
 {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += (i > 0 ? "\n" : "") + lines[i];
-    return Element("pre", text) + "\n";
+    std::string html = "<table>\n<tr>" + Element("th", ReportLabel::Alternative()) +
+                       Element("th", ReportLabel::Share()) + "</tr>\n";
+    for (const TReportShare& share : report.Shares)
+        html +=
+            "<tr>" + Element("td", share.Name) + Element("td", share.Percent, "share") + "</tr>\n";
+    return html + "</table>\n" + Element("p", report.BestChoiceLine, "best") + "\n";
+}
+
+std::string Picture(std::string_view alt, std::string_view png)
+{
+    return "<p><img alt=\"" + HtmlEscaped(alt) + "\" src=\"data:image/png;base64," + Base64(png) +
+           "\"></p>\n";
 }
 
 std::string Chart(std::string_view chartPng)
 {
-    return Element("h2", ChartHeading) +
-           "\n<p><img alt=\"Доли альтернатив\" src=\"data:image/png;base64," + Base64(chartPng) +
-           "\"></p>\n";
+    return Element("h2", ReportLabel::ChartHeading()) + "\n" +
+           Picture(Translate("ReportHtml", "Доли альтернатив"), chartPng);
+}
+
+// What is swept, the chart (its line in words as its text) and the line in words.
+std::string SweepSection(const TSweep& sweep, const TAnalysisNames& names,
+                         std::string_view sweepPng)
+{
+    const std::string verdict = SweepVerdict(sweep, names);
+    std::string html = Element("h2", ReportLabel::SweepHeading()) + "\n" +
+                       Element("p", SweepTitle(sweep, names)) + "\n";
+    if (!sweepPng.empty())
+        html += Picture(verdict, sweepPng);
+    return html + Element("p", verdict) + "\n";
 }
 
 std::string Section(const TReportSection& section)
@@ -111,20 +135,27 @@ std::string HtmlEscaped(std::string_view text)
     return escaped;
 }
 
-std::string ReportHtml(const TReport& report, std::string_view chartPng)
+std::string ReportHtml(const TReport& report, std::string_view chartPng, std::string_view sweepPng)
 {
-    std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n";
-    html += Element("title", std::string(ReportTitle) + ": " + report.ProblemName) + "\n";
+    // The page's language, for a browser's reader and its hyphenation: the report's own.
+    const std::string language =
+        Translate("ReportHtml", "ru", "the language code of the report's web page");
+    std::string html = "<!DOCTYPE html>\n<html lang=\"" + HtmlEscaped(language) +
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n";
+    html += Element("title", LabelledText(ReportTitle(), report.ProblemName)) + "\n";
     html += "<style>" + std::string(Style) + "</style>\n</head>\n<body>\n";
-    html += Element("h1", ReportTitle) + "\n";
-    html += Element("p", "Задача: " + report.ProblemName, "problem") + "\n";
-    html += Element("p", "Составлен: " + report.MadeAt, "made-at") + "\n";
-    html += Element("h2", "Матрица сравнения") + "\n" + MatrixTable(report.Matrix);
-    html += Element("h2", "Результат") + "\n" + ResultBlock(report.ResultLines);
+    html += Element("h1", ReportTitle()) + "\n";
+    html +=
+        Element("p", LabelledText(ReportLabel::Problem(), report.ProblemName), "problem") + "\n";
+    html += Element("p", LabelledText(ReportLabel::MadeAt(), report.MadeAt), "made-at") + "\n";
+    html += Element("h2", ReportLabel::MatrixHeading()) + "\n" + MatrixTable(report.Matrix);
+    html += Element("h2", ReportLabel::ResultHeading()) + "\n" + ResultBlock(report);
     if (!chartPng.empty())
         html += Chart(chartPng);
     for (const TReportSection& section : report.Sections)
         html += Section(section);
+    if (report.Sweep)
+        html += SweepSection(*report.Sweep, report.Names, sweepPng);
     return html + "</body>\n</html>\n";
 }
 

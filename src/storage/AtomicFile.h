@@ -9,7 +9,8 @@
 
 namespace vorsinta {
 
-// Whole-file reads and crash-safe whole-file replacement, through the SystemCalls seam.
+// Whole-file reads (FileRead.cpp), the temporary files of writes (TemporaryFile.cpp) and
+// crash-safe whole-file replacement (FileReplace.cpp), all through the SystemCalls seam.
 //
 // A replacement writes the new content to a temporary file of its own beside the file, flushes
 // it to the disk, renames it over the file and flushes the folder, so that a crash or a kill at
@@ -65,6 +66,20 @@ private:
 // goes on with what the file holds.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  const TFileState& previous);
+
+// The rules every replacement of a file follows, for a write that makes its new content
+// another way (a staged copy):
+// - The file a write of path replaces: path itself, or the final target of a symbolic link,
+//   which must lie inside the link's folder (else EWriteOutsideFolder). A link that leads
+//   nowhere is replaced itself.
+std::filesystem::path ReplacementTargetOf(const std::filesystem::path& path);
+// - The state of the target that the replacement keeps: whether it exists, its mode, owner,
+//   group and names; no bytes are read. Throws EACCES when the target exists and the user may
+//   not write it.
+TFileState StateToReplace(const std::filesystem::path& target);
+// - The new file gets the old one's owner and group where the process may set them, and its
+//   permission bits.
+void GiveOwnerAndMode(int fd, const TFileState& previous);
 
 // Flushes the folder to the disk, making a move or a new name in it durable; throws when the
 // folder cannot be opened or flushed.

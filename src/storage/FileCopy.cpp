@@ -5,13 +5,16 @@
 #include "storage/StoreError.h"
 #include "storage/SystemCalls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -121,9 +124,9 @@ void WriteBlock(int fd, const char* data, std::size_t size, const std::filesyste
     }
 }
 
-void CopyBytes(int from, int to, const std::filesystem::path& source,
-               const std::filesystem::path& target)
+std::string ReadSource(int from, const std::filesystem::path& source)
 {
+    std::string bytes;
     std::vector<char> block(CopyBlockSize);
     for (;;) {
         const ssize_t got = SystemCalls().Read(from, block.data(), block.size());
@@ -134,9 +137,34 @@ void CopyBytes(int from, int to, const std::filesystem::path& source,
             throw EStoreError(errno, "Не удалось прочитать файл " + Quoted(source.string()));
         }
         if (got == 0) {
-            return;
+            return bytes;
         }
-        WriteBlock(to, block.data(), static_cast<std::size_t>(got), target);
+        bytes.append(block.data(), static_cast<std::size_t>(got));
+    }
+}
+
+void WriteInBlocks(int to, std::string_view bytes, const std::filesystem::path& target)
+{
+    for (std::size_t done = 0; done < bytes.size(); done += CopyBlockSize) {
+        const std::size_t size = std::min(CopyBlockSize, bytes.size() - done);
+        WriteBlock(to, bytes.data() + done, size, target);
+    }
+}
+
+// The target the copy replaces, and what of it the new file keeps; EStoreError when the
+// rules of a replacement refuse it.
+std::pair<std::filesystem::path, TFileState> TargetToReplace(const std::filesystem::path& target)
+{
+    try {
+        std::filesystem::path replaced = ReplacementTargetOf(target);
+        TFileState state = StateToReplace(replaced);
+        return {std::move(replaced), std::move(state)};
+    } catch (const EWriteOutsideFolder& refusal) {
+        throw EStoreError(refusal.code().value(),
+                          "Не удалось создать файл " + Quoted(refusal.Target().string()));
+    } catch (const std::system_error& error) {
+        throw EStoreError(error.code().value(),
+                          "Не удалось создать файл " + Quoted(target.string()));
     }
 }
 
@@ -187,21 +215,35 @@ void SetStoreMessageHook(TStoreMessageHook hook)
     MessageHook() = std::move(hook);
 }
 
-TStagedCopy::TStagedCopy(const std::filesystem::path& source, const std::filesystem::path& target)
-    : FTarget(target)
+TStagedCopy::TStagedCopy(const std::filesystem::path& source, const std::filesystem::path& target,
+                         const TContent& content)
 {
     TFileHandle from(OpenSource(source));
-    auto [temporaryPath, fd] = CreateTemporaryBeside(target);
+    TFileState previous;
+    std::tie(FTarget, previous) = TargetToReplace(target);
+    std::string bytes = ReadSource(from.Fd(), source);
+    if (content) {
+        bytes = content(std::move(bytes));
+    }
+    auto [temporaryPath, fd] = CreateTemporaryBeside(FTarget);
     FTemporaryPath = std::move(temporaryPath);
     try {
         TFileHandle to(fd);
-        CopyBytes(from.Fd(), to.Fd(), source, target);
+        if (previous.Exists) {
+            try {
+                GiveOwnerAndMode(to.Fd(), previous);
+            } catch (const std::system_error& error) {
+                throw EStoreError(error.code().value(),
+                                  "Не удалось создать файл " + Quoted(FTarget.string()));
+            }
+        }
+        WriteInBlocks(to.Fd(), bytes, FTarget);
         GiveSourceTime(from.Fd(), to.Fd());
         if (SystemCalls().Fsync(to.Fd()) != 0) {
-            throw EStoreError(errno, "Не удалось записать файл " + Quoted(target.string()));
+            throw EStoreError(errno, "Не удалось записать файл " + Quoted(FTarget.string()));
         }
         if (SystemCalls().Close(to.Release()) != 0) {
-            throw EStoreError(errno, "Не удалось записать файл " + Quoted(target.string()));
+            throw EStoreError(errno, "Не удалось записать файл " + Quoted(FTarget.string()));
         }
     } catch (...) {
         // A constructor that throws runs no destructor: the half copy goes here.

@@ -13,18 +13,25 @@ namespace vorsinta {
 // meanwhile, never leaves a half-written target or destroys the file it was to replace. The
 // temporary file is made as every replacement of the target makes its own (CreateTemporaryFile),
 // under a name that no listing of the store shows.
+//
+// The copy replaces the target as every save does (see ReplaceFile in storage/AtomicFile.h):
+// a target the user may not write is refused, a link is followed only inside its folder, and
+// the new file keeps the old one's owner, group and mode.
 class TStagedCopy {
 public:
-    // Copies the source's bytes in blocks of 32768 and gives the copy the source's modification
-    // time in steps of two seconds. Throws EStoreError when the source cannot be opened or is
-    // larger than LargestFileSize, the copy cannot be created, or a read or write fails; a
-    // failure to set the time is ignored.
-    TStagedCopy(const std::filesystem::path& source, const std::filesystem::path& target);
+    // What the copy holds, made from the source's bytes; empty for the bytes as they are.
+    using TContent = std::function<std::string(std::string sourceBytes)>;
+
+    // Copies the source's bytes (or what content makes of them) in blocks of 32768 and gives
+    // the copy the source's modification time in steps of two seconds. Throws EStoreError when
+    // the source cannot be opened or is larger than LargestFileSize, the target may not be
+    // replaced, the copy cannot be created, or a read or write fails; a failure to set the
+    // time is ignored.
+    TStagedCopy(const std::filesystem::path& source, const std::filesystem::path& target,
+                const TContent& content = {});
     ~TStagedCopy(); // removes the temporary copy unless it was put in place
     TStagedCopy(const TStagedCopy&) = delete;
     TStagedCopy& operator=(const TStagedCopy&) = delete;
-
-    const std::filesystem::path& TemporaryPath() const { return FTemporaryPath; }
 
     // Moves the copy over the target, replacing it. Throws EStoreError when the move fails.
     void PutInPlace();

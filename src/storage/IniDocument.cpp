@@ -1,16 +1,17 @@
 #include "storage/IniDocument.h"
 
-#include "storage/IniEdit.h"
 #include "storage/IniEncoding.h"
 #include "storage/TextEncoding.h"
 
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
 namespace vorsinta {
 
-EIniWriteError::EIniWriteError(const std::filesystem::path& path)
-    : std::runtime_error("Unable to write to " + ToValidUtf8(path.string()))
+EIniWriteError::EIniWriteError(const std::filesystem::path& path, bool notAllowed)
+    : std::runtime_error("Unable to write to " + ToValidUtf8(path.string())),
+      FNotAllowed(notAllowed)
 {
 }
 
@@ -46,34 +47,58 @@ int32_t TIniDocument::ReadInteger(std::string_view section, std::string_view key
     return ReadSnapshot().ReadInteger(section, key, def);
 }
 
-TIniDocument::TContent TIniDocument::LoadContent() const
+TIniDocument::TContent TIniDocument::ContentOf(TFileState file)
 {
     TContent content;
-    try {
-        content.File = ReadFileState(FFileName);
-    } catch (const std::system_error&) {
-        throw EIniWriteError(FFileName); // what cannot be read cannot be rewritten safely
-    }
+    content.File = std::move(file);
     content.Encoding = EncodingOfFile(content.File);
     content.OriginalText = EditableText(content.File.Bytes, content.Encoding);
     content.Text = content.OriginalText;
     return content;
 }
 
+TIniDocument::TContent TIniDocument::LoadContent() const
+{
+    try {
+        return ContentOf(ReadFileState(FFileName));
+    } catch (const std::system_error&) {
+        throw EIniWriteError(FFileName); // what cannot be read cannot be rewritten safely
+    }
+}
+
+std::string TIniDocument::EditedBytes(std::string bytes,
+                                      const std::function<void(TIniDocument&)>& edit)
+{
+    TIniDocument document{std::filesystem::path()};
+    TFileState file;
+    file.Exists = true;
+    file.Bytes = std::move(bytes);
+    document.FPending = ContentOf(std::move(file));
+    document.FPending->OpenBatches = 1; // a batch that never ends: no write reaches a file
+    edit(document);
+    return FileBytes(document.FPending->Text, document.FPending->Encoding);
+}
+
 void TIniDocument::StoreContent(const TContent& content)
 {
     try {
-        if (content.Text == content.OriginalText) {
-            if (!content.File.Exists) {
-                CheckFolderWritable(FFileName); // fails as a write would, creates nothing
-            }
+        if (!content.File.Exists && content.Text.empty()) {
+            CheckFolderWritable(FFileName); // fails as a write would, creates nothing
             return;
+        }
+        const bool sameMeaning =
+            content.Text == content.OriginalText ||
+            TIniSnapshot(DecodedText(content.Text, content.Encoding)) ==
+                TIniSnapshot(DecodeText(content.File.Bytes, DetectEncoding(content.File.Bytes)));
+        if (content.File.Exists && sameMeaning) {
+            return; // every read gives what it gave: the file stays as it is, byte for byte
         }
         ReplaceFile(FFileName, FileBytes(content.Text, content.Encoding), content.File);
     } catch (const EWriteOutsideFolder& refusal) {
-        throw EIniWriteError(refusal.Target()); // the path shows where the link leads
-    } catch (const std::system_error&) {
-        throw EIniWriteError(FFileName);
+        throw EIniWriteError(refusal.Target(), true); // the path shows where the link leads
+    } catch (const std::system_error& error) {
+        const int code = error.code().value();
+        throw EIniWriteError(FFileName, code == EACCES || code == EPERM || code == EROFS);
     }
 }
 
@@ -104,10 +129,7 @@ template <typename TEdit> void TIniDocument::Edit(std::vector<std::string> argum
 {
     std::optional<TContent> unbatched; // the content of a write outside a batch
     TContent* content = nullptr;
-    if (FOpenBatches > 0) {
-        if (!FPending) {
-            FPending = LoadContent();
-        }
+    if (FPending) {
         content = &*FPending;
     } else {
         unbatched = LoadContent();
@@ -143,6 +165,63 @@ void TIniDocument::EraseSection(std::string_view section)
     });
 }
 
+void TIniDocument::ReplaceSection(std::string_view section,
+                                  const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    // The names and values go through the encoding as one list: the section's name, then
+    // each key followed by its value.
+    std::vector<std::string> arguments{IniNameOf(section)};
+    for (const auto& [key, value] : entries) {
+        arguments.push_back(key);
+        arguments.push_back(ToValidUtf8(value));
+    }
+    Edit(std::move(arguments), [](const std::string& text, const std::vector<std::string>& names) {
+        std::vector<std::pair<std::string, std::string>> encoded;
+        for (size_t i = 1; i + 1 < names.size(); i += 2) {
+            encoded.emplace_back(names[i], names[i + 1]);
+        }
+        return ReplaceIniSection(text, names[0], encoded);
+    });
+}
+
 void TIniDocument::UpdateFile() {}
+
+TIniDocument::TWriteBatch::TWriteBatch(TIniDocument& document) : FDocument(document)
+{
+    if (!document.FPending) {
+        // Read now, so that the reads of the operation see the file it rewrites, and a file
+        // that cannot be read fails the operation instead of giving it defaults to write.
+        document.FPending = document.LoadContent();
+    }
+    ++document.FPending->OpenBatches;
+}
+
+TIniDocument::TWriteBatch::~TWriteBatch()
+{
+    if (!FEnded) {
+        FDocument.EndBatch(false);
+    }
+}
+
+void TIniDocument::TWriteBatch::Commit()
+{
+    if (!FEnded) {
+        FEnded = true;
+        FDocument.EndBatch(true);
+    }
+}
+
+void TIniDocument::EndBatch(bool committed)
+{
+    FPending->Dropped = FPending->Dropped || !committed;
+    if (--FPending->OpenBatches > 0) {
+        return;
+    }
+    const TContent content = std::move(*FPending);
+    FPending.reset();
+    if (content.Edited && !content.Dropped) {
+        StoreContent(content);
+    }
+}
 
 } // namespace vorsinta

@@ -1,7 +1,6 @@
 #include "storage/Judgements.h"
 
 #include "storage/ComUnit.h"
-#include "storage/IniWriteBatch.h"
 #include "storage/ProblemFile.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "storage/ProblemFile.h"
 
 #include "model/TextRules.h"
-#include "storage/IniWriteBatch.h"
 
 #include <string_view>
 
@@ -89,14 +88,12 @@ int32_t TProblemReading::Judgement(const TJudgedPair& pair) const
 
 void WriteNameList(TIniDocument& problem, ENameList list, const std::vector<std::string>& names)
 {
-    TIniDocument::TWriteBatch batch(problem);
-    problem.EraseSection(SectionOf(list));
+    std::vector<std::pair<std::string, std::string>> entries;
     for (std::size_t p = 0; p < names.size(); ++p) {
-        problem.WriteString(SectionOf(list), NameKey(list, static_cast<int32_t>(p)), names[p]);
+        entries.emplace_back(NameKey(list, static_cast<int32_t>(p)), names[p]);
     }
-    problem.WriteInteger(SectionOf(list), CountKey, static_cast<int32_t>(names.size()));
-    problem.UpdateFile();
-    batch.Commit();
+    entries.emplace_back(CountKey, std::to_string(names.size()));
+    problem.ReplaceSection(SectionOf(list), entries);
 }
 
 void WriteRanks(TIniDocument& problem, const std::vector<TSolElem*>& rows, std::size_t alternatives)
@@ -111,15 +108,25 @@ void WriteRanks(TIniDocument& problem, const std::vector<TSolElem*>& rows, std::
     batch.Commit();
 }
 
+std::string TextWithRank(std::string_view text, std::size_t row,
+                         std::optional<std::size_t> alternative, int32_t rank)
+{
+    const std::string key =
+        alternative ? AlternativeRankKey(row, *alternative) : CriterionRankKey(row);
+    return SetIniEntry(text, RanksSection, key, std::to_string(rank));
+}
+
 void WriteJudgements(TIniDocument& problem, const TJudgements& judgements)
 {
-    TIniDocument::TWriteBatch batch(problem);
-    problem.EraseSection(JudgementsSection);
-    problem.UpdateFile();
+    std::vector<std::pair<std::string, std::string>> entries;
+    entries.reserve(judgements.size());
     for (const auto& [pair, judgement] : judgements) {
-        problem.WriteInteger(JudgementsSection, JudgementKey(pair), judgement);
+        entries.emplace_back(JudgementKey(pair), std::to_string(judgement));
     }
-    batch.Commit();
+    if (problem.ReadSnapshot().SectionHolds(JudgementsSection, entries)) {
+        return; // already these judgements: the section stays as it stands
+    }
+    problem.ReplaceSection(JudgementsSection, entries);
 }
 
 void WriteTemplateSections(TIniDocument& copy)

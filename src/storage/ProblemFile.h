@@ -2,12 +2,13 @@
 
 #include "model/TSolElem.h"
 #include "storage/IniDocument.h"
-#include "storage/IniSnapshot.h"
+#include "storage/IniText.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -79,14 +80,21 @@ void WriteNameList(TIniDocument& problem, ENameList list, const std::vector<std:
 void WriteRanks(TIniDocument& problem, const std::vector<TSolElem*>& rows,
                 std::size_t alternatives);
 
-// Replaces every judgement by these, in their order.
+// Replaces every judgement by these, in their order; leaves the section as it stands when it
+// holds these judgements already, in whatever order.
 void WriteJudgements(TIniDocument& problem, const TJudgements& judgements);
 
 // Makes a copy of a problem into a template: no judgements and the three alternatives
 // "Первый вариант", "Второй вариант", "Третий вариант".
 void WriteTemplateSections(TIniDocument& copy);
 
-// Each write above reaches the file in one replacement, and in none when the file would not
-// change.
+// The editable text of a problem file (see storage/IniEncoding.h) with one rank set as
+// WriteRanks sets it: criterion row's importance rank, or with alternative the rank of that
+// alternative under it. Touches no file.
+std::string TextWithRank(std::string_view text, std::size_t row,
+                         std::optional<std::size_t> alternative, int32_t rank);
+
+// Each write above reaches the file in one replacement, and in none when the file would mean
+// the same.
 
 } // namespace vorsinta

@@ -171,19 +171,6 @@ void DeleteStoreFile(std::string_view name, std::string_view extension)
     SyncFolderQuietly(DataFolder);
 }
 
-// Turns the copied problem into a template: no judgements, three stock alternatives. The
-// writes go in one replacement; false when they could not be made.
-bool GiveTemplateSections(const std::filesystem::path& path)
-{
-    try {
-        TIniDocument document(path);
-        WriteTemplateSections(document);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
 } // namespace
 
 EUnsafeName::EUnsafeName(std::string_view name)
@@ -334,16 +321,16 @@ bool TemplateExists(std::string_view name)
     return IsSafeName(name) && EntryExists(TemplateFilePath(name));
 }
 
-bool SaveProblemAsTemplate(std::string_view problemName)
+void SaveProblemAsTemplate(std::string_view problemName)
 {
     const std::filesystem::path source = ProblemFilePath(problemName);
     const std::filesystem::path target = TemplateFilePath(TemplateNameForProblem(problemName));
-    // The sections are rewritten in the copy before it takes the template's place, so the
-    // template is never seen half made.
-    TStagedCopy copy(source, target);
-    const bool sectionsWritten = GiveTemplateSections(copy.TemporaryPath());
+    // The sections are rewritten in memory and the copy holds the template whole before it
+    // takes the template's place, so the template is never seen half made.
+    TStagedCopy copy(source, target, [](std::string problemBytes) {
+        return TIniDocument::EditedBytes(std::move(problemBytes), WriteTemplateSections);
+    });
     copy.PutInPlace();
-    return sectionsWritten;
 }
 
 void CreateProblemFromTemplate(std::string_view templateName)

@@ -83,12 +83,13 @@ bool TemplateExists(std::string_view name);
 
 // Copies the problem to the template TemplateNameForProblem(problemName), replacing one that
 // exists, then gives the template the three alternatives "Первый вариант", "Второй вариант",
-// "Третий вариант" and no judgements. A failed copy throws; when the template's sections
-// cannot be written the result is false and the template stays the plain copy.
-bool SaveProblemAsTemplate(std::string_view problemName);
+// "Третий вариант" and no judgements, all in one replacement. A failed copy throws.
+void SaveProblemAsTemplate(std::string_view problemName);
 
 // Copies the template to the problem ProblemNameForTemplate(templateName), replacing one that
-// exists; the problem keeps the template's modification time. A failed copy throws.
+// exists; the problem keeps the template's modification time. A failed copy throws. Either
+// replacement follows the rules of every save: refused where the user may not write the file
+// it replaces, which keeps its owner, group and mode.
 void CreateProblemFromTemplate(std::string_view templateName);
 
 } // namespace vorsinta

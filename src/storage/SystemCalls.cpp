@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace vorsinta {
@@ -62,6 +64,8 @@ const TSystemCalls RealCalls{
     .Fchown = &::fchown,
     .Flock = &::flock,
     .Ftruncate = &::ftruncate,
+    .Lseek = &::lseek,
+    .RealPath = &::realpath,
 };
 
 } // namespace
@@ -75,6 +79,40 @@ TSystemCalls& SystemCalls()
 {
     static TSystemCalls calls = RealCalls;
     return calls;
+}
+
+void ThrowSystemError(int error, const char* what)
+{
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+bool IsStillNamed(int fd, const std::filesystem::path& name)
+{
+    struct stat opened {};
+    struct stat named {};
+    if (SystemCalls().Fstat(fd, &opened) != 0) {
+        return false;
+    }
+    if (SystemCalls().Lstat(name.c_str(), &named) != 0) {
+        if (errno == ENOENT) {
+            errno = 0; // the name is gone
+        }
+        return false;
+    }
+    errno = 0;
+    return S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+std::optional<std::filesystem::path> CanonicalPath(const std::filesystem::path& path)
+{
+    char* resolved = SystemCalls().RealPath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+        return std::nullopt;
+    }
+    std::filesystem::path result(resolved);
+    std::free(resolved);
+    return result;
 }
 
 } // namespace vorsinta

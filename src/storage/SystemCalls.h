@@ -1,6 +1,8 @@
 #pragma once
 
 #include <dirent.h>
+#include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
@@ -34,6 +36,9 @@ struct TSystemCalls {
     int (*Fchown)(int fd, uid_t owner, gid_t group);
     int (*Flock)(int fd, int operation);
     int (*Ftruncate)(int fd, off_t length);
+    off_t (*Lseek)(int fd, off_t offset, int whence);
+    // The absolute path with every link, "." and ".." resolved; nullptr with errno set.
+    char* (*RealPath)(const char* path, char* resolved);
 };
 
 // The calls in force; the real ones unless a test has swapped them.
@@ -41,5 +46,18 @@ TSystemCalls& SystemCalls();
 
 // The real calls of the C library.
 const TSystemCalls& RealSystemCalls();
+
+// What the storage builds on the calls in force.
+
+// Throws std::system_error with the error number; what names the call that failed.
+[[noreturn]] void ThrowSystemError(int error, const char* what);
+
+// True when the descriptor and the name are one and the same regular file: a name may have
+// been removed, or given to another file, since the descriptor was opened. False with errno 0
+// when that is so, with the error of the call that failed when it could not be told.
+bool IsStillNamed(int fd, const std::filesystem::path& name);
+
+// The path with every link resolved (RealPath); nothing with errno set when it cannot be.
+std::optional<std::filesystem::path> CanonicalPath(const std::filesystem::path& path);
 
 } // namespace vorsinta

@@ -10,9 +10,11 @@
 #include "pages/ListProblem.h"
 #include "pages/ListQuality.h"
 #include "pages/Sol2010.h"
+#include "pages/SweepPanel.h"
 #include "storage/ComUnit.h"
 #include "storage/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -125,6 +127,23 @@ TEST_F(PageShotsTest, TheMatrixAnalysis)
                 !matrix->LabelVerdict->text().contains(QStringLiteral("считается")), WaitLimitMs);
         });
     }
+    matrix->ButAnalysis->setChecked(false);
+}
+
+// The sweep of «Стоимость»'s importance, at the page's size and in a window enlarged.
+TEST_F(PageShotsTest, TheMatrixSweep)
+{
+    TFormSol2010* matrix = Pages->FormSol2010.get();
+    matrix->ButAnalysis->setChecked(true);
+    const auto sweepOfCost = [matrix] {
+        matrix->TabsAnalysis->setCurrentWidget(matrix->TabsAnalysis->Sweep);
+        matrix->StGSol->SetCol(1);
+        matrix->StGSol->SetRow(1);
+        QCoreApplication::processEvents(); // the layouts that the new texts asked for
+    };
+    Shoot(matrix, QSize(784, 562), "analysis-sweep.png", sweepOfCost);
+    matrix->resize(1200, 800);
+    Shoot(matrix, QSize(1200, 800), "analysis-sweep-enlarged.png", sweepOfCost);
     matrix->ButAnalysis->setChecked(false);
 }
 

@@ -114,7 +114,8 @@ TEST_F(StartUpTest, IntroductionPageShowsItsPictureTextAndButton)
     EXPECT_TRUE(page.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
     EXPECT_EQ(page.Image1->geometry(), QRect(0, 0, 285, 347));
-    EXPECT_EQ(page.Image1->pixmap().size(), QSize(285, 347));
+    EXPECT_EQ(page.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB888),
+              DrawIntroPicture());
     EXPECT_EQ(page.MemoInf->geometry(), QRect(280, 0, 504, 511));
     EXPECT_TRUE(page.MemoInf->isReadOnly());
     const QStringList lines{
@@ -167,8 +168,6 @@ TEST_F(StartUpTest, IntroPictureIsOfTheIntroductionsSizeIn24BitColour)
     EXPECT_EQ(picture.depth(), 24);
     // A picture, not a flat fill: the sky above differs from the road below.
     EXPECT_NE(picture.pixel(142, 5), picture.pixel(142, 340));
-    // The page shows the copy the build drew, which must be this very drawing.
-    EXPECT_EQ(BuiltIntroPicture(), picture);
 }
 
 // The pages' font leaves out only the typefaces that are not installed: it is drawn in the

@@ -41,16 +41,18 @@ protected:
 
     void Fill(int count)
     {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             Grid->AtInsert(Grid->Count(), new TTestItem(Ledger, i, i, "имя " + std::to_string(i)));
+        }
     }
 
     // The item indexes whose rows were fetched, each once.
     std::set<int> RowsAsked() const
     {
         std::set<int> rows;
-        for (const auto& [col, row] : Asked)
+        for (const auto& [col, row] : Asked) {
             rows.insert(row);
+        }
         return rows;
     }
 
@@ -310,12 +312,16 @@ protected:
         const QImage image = Grid->grab().toImage();
         const QRect cell = Grid->CellRect(ACol, ARow).adjusted(2, 2, -1, -1);
         std::map<QRgb, int> ink;
-        for (int y = cell.top(); y <= cell.bottom(); ++y)
-            for (int x = cell.left(); x <= cell.right(); ++x)
-                if (image.pixelColor(x, y) != background)
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (image.pixelColor(x, y) != background) {
                     ++ink[image.pixel(x, y)];
-        if (ink.empty())
+                }
+            }
+        }
+        if (ink.empty()) {
             return {};
+        }
         return QColor::fromRgb(std::max_element(ink.begin(), ink.end(), [](auto& a, auto& b) {
                                    return a.second < b.second;
                                })->first);

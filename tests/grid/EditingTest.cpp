@@ -59,8 +59,9 @@ protected:
             Calls.push_back({Sender, ACol, ARow, St});
             AsItem(Grid->At(ARow))->Name = St.toStdString();
         });
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
             Grid->AtInsert(i, new TTestItem(Ledger, i, i, "имя " + std::to_string(i)));
+        }
         Grid->GridRefresh();
         Grid->SetCol(1);
         Grid->GoToInd(2);
@@ -86,8 +87,9 @@ protected:
 
     static void TypeText(QWidget* widget, const QString& text)
     {
-        for (QChar character : text)
+        for (QChar character : text) {
             Type(widget, character);
+        }
     }
 
     // Lets the editors closed so far be released.
@@ -129,8 +131,9 @@ TEST_F(EditingTest, AStartCharacterOpensTheEditorHoldingJustThatCharacter)
         Type(Grid, c.character);
         QLineEdit* editor = Grid->Editor();
         ASSERT_EQ(editor != nullptr, c.opens);
-        if (!editor)
+        if (!editor) {
             continue;
+        }
         EXPECT_EQ(editor->text(), QString(c.character));
         EXPECT_EQ(editor->cursorPosition(), 1);
         EXPECT_FALSE(editor->hasSelectedText());
@@ -190,8 +193,9 @@ TEST_F(EditingTest, TheEditorCoversTheCurrentCellExactlyWithoutABorder)
 // The wheel scrolls the cells under an open edit; the editor goes with its cell.
 TEST_F(EditingTest, TheEditorStaysOverItsCellWhenTheGridScrolls)
 {
-    for (int i = 5; i < 40; ++i)
+    for (int i = 5; i < 40; ++i) {
         Grid->AtInsert(i, new TTestItem(Ledger, i, i));
+    }
     Grid->GridRefresh();
     Grid->GoToInd(3);
     QTest::keyClick(Grid, Qt::Key_F2);
@@ -265,8 +269,9 @@ TEST_F(EditingTest, ATextOf300CharactersArrivesAsItsFirst255)
 {
     Grid->BeginEdit("");
     QString typed;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 300; ++i) {
         typed += QChar(u'а' + i % 32);
+    }
     TypeText(Grid->Editor(), typed);
     QTest::keyClick(Grid->Editor(), Qt::Key_Return);
     ASSERT_EQ(Calls.size(), 1U);

@@ -21,8 +21,9 @@ protected:
     // Appends items with the ids given (number = id) and clears FlagDelAdd as a refresh would.
     void Fill(std::initializer_list<int> ids)
     {
-        for (int id : ids)
+        for (int id : ids) {
             Items->AtInsert(Items->Count(), Item(id, id));
+        }
         Items->FlagDelAdd = false;
     }
 
@@ -142,8 +143,9 @@ TEST_F(ItemCollectionTest, OnlyInsertionsAndRemovalsSetFlagDelAdd)
         {"freeall", [&] { Items->FreeAll(); }, false},
         {"deleteall",
          [&] {
-             for (int index = 0; index < Items->Count(); ++index)
+             for (int index = 0; index < Items->Count(); ++index) {
                  takenBack.emplace_back(AsItem(Items->At(index)));
+             }
              Items->DeleteAll();
          },
          false},
@@ -159,8 +161,9 @@ TEST_F(ItemCollectionTest, OnlyInsertionsAndRemovalsSetFlagDelAdd)
 
 TEST_F(ItemCollectionTest, WithoutAComparisonInsertAppendsInCallOrder)
 {
-    for (int id : {3, 1, 2})
+    for (int id : {3, 1, 2}) {
         Items->Insert(Item(id, id));
+    }
     EXPECT_TRUE(Items->InsertPlus(Item(0, 0)));
     EXPECT_EQ(IdsOf(*Items), (std::vector<int>{3, 1, 2, 0}));
 }
@@ -180,8 +183,9 @@ TEST_F(ItemCollectionTest, TheListPagesComparisonPutsAnEqualNumberAfterTheOthers
 TEST_F(ItemCollectionTest, AnItemEqualToOneHeldIsRefusedAndStaysTheCallers)
 {
     Items->SetOrder(CompareByNumber);
-    for (int n : {5, 1, 3})
+    for (int n : {5, 1, 3}) {
         Items->Insert(Item(n, n));
+    }
     auto twin = std::make_unique<TTestItem>(Ledger, 30, 3);
     Items->Insert(twin.get());
     EXPECT_EQ(IdsOf(*Items), (std::vector<int>{1, 3, 5}));
@@ -195,8 +199,9 @@ TEST_F(ItemCollectionTest, AnItemEqualToOneHeldIsRefusedAndStaysTheCallers)
 TEST_F(ItemCollectionTest, InsertPlusSortsAgainAfterTheItemsChanged)
 {
     Items->SetOrder(CompareByNumber);
-    for (int n : {1, 2, 3})
+    for (int n : {1, 2, 3}) {
         Items->Insert(Item(n, n));
+    }
     AsItem(Items->At(0))->N = 9; // the page renumbers item 1
     EXPECT_TRUE(Items->InsertPlus(Item(4, 4)));
     EXPECT_EQ(IdsOf(*Items), (std::vector<int>{2, 3, 4, 1}));

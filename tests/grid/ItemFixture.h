@@ -20,8 +20,9 @@ public:
     int TotalDestroyed() const
     {
         int total = 0;
-        for (const auto& [id, times] : FDestroyed)
+        for (const auto& [id, times] : FDestroyed) {
             total += times;
+        }
         return total;
     }
     // The ids in the order of their destruction.
@@ -61,8 +62,9 @@ inline TTestItem* AsItem(TObject* item)
 inline std::vector<int> IdsOf(const TItemCollection& grid)
 {
     std::vector<int> ids;
-    for (int index = 0; index < grid.Count(); ++index)
+    for (int index = 0; index < grid.Count(); ++index) {
         ids.push_back(grid.At(index) ? AsItem(grid.At(index))->Id : -1);
+    }
     return ids;
 }
 

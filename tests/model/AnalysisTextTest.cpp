@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ TEST(AnalysisText, VerdictOfTheWorkedExample)
     const auto robustness = Robustness(WorkedExample(), {});
     EXPECT_EQ(VerdictLines(analysis, robustness, Names),
               (std::array<std::string, 2>{"Устойчивость: тот же выбор в 45" PCT
-                                          " соседних матриц (каждая оценка ±1)",
+                                          " соседних матриц (оценки ±1)",
                                           "Другой лучший выбор — уже после 1 шага"}));
     EXPECT_EQ(VerdictLines(analysis, std::nullopt, Names)[0], "Устойчивость: считается…");
 }
@@ -55,17 +56,17 @@ TEST(AnalysisText, VerdictVariants)
     TRobustness sampled{0.452, 0.03, 0.518, false, RobustnessSamples};
     const TAnalysis analysis = Analyse(WorkedExample());
     EXPECT_EQ(VerdictLines(analysis, sampled, Names)[0],
-              "Устойчивость: тот же выбор примерно в 45" PCT " соседних матриц (каждая оценка ±1)");
+              "Устойчивость: тот же выбор примерно в 45" PCT " соседних матриц (оценки ±1)");
     sampled.Keep = 0.003;
     EXPECT_EQ(VerdictLines(analysis, sampled, Names)[0],
-              "Устойчивость: тот же выбор менее чем в 1" PCT " соседних матриц (каждая оценка ±1)");
+              "Устойчивость: тот же выбор менее чем в 1" PCT " соседних матриц (оценки ±1)");
 
     EXPECT_EQ(VerdictLines(Analyse(AllOnes()), std::nullopt, Names)[1],
               "Первое место делят 3 альтернативы: баллы равны.");
     EXPECT_EQ(VerdictLines(Analyse({{1}, {{1, 2, 1, 1, 1}}}), std::nullopt, Names)[1],
               "Первое место делят 4 альтернативы: баллы равны.");
     EXPECT_EQ(VerdictLines(Analyse({{1}, {{2, 1, 1}}}), std::nullopt, Names)[1],
-              "Первое место делят «Большая квартира» и «Домик в деревне»: баллы равны.");
+              "Первое место делят «Большая квартира» и «Домик в деревне».");
 
     TRankMatrix farFromFlip{{1, 1, 1}, {{1, 10}, {1, 10}, {1, 10}}};
     const TAnalysis far = Analyse(farFromFlip);
@@ -82,26 +83,27 @@ TEST(AnalysisText, VerdictVariants)
 
 TEST(AnalysisText, WhyOfTheWorkedExample)
 {
-    EXPECT_EQ(
-        WhyLines(Analyse(WorkedExample()), Names),
-        (std::vector<std::string>{
-            "Лучший выбор — «Домик в деревне» (45,08" PCT "). Второе место — у «Квартира в "
-            "центре» (28,96" PCT "), отставание 16,12 процентного пункта.",
-            "",
-            "Вклад критериев в разницу между ними, в процентных пунктах (плюс — в пользу «Домик в "
-            "деревне», минус — в пользу «Квартира в центре»):",
-            "  «Стоимость»: +21,86", "  «Тишина»: +6,56", "  «Дорога до работы»: −12,30", "",
-            "Решающий критерий «Стоимость»: без него первое место заняла бы альтернатива "
-            "«Квартира в центре».",
-            "Вес критериев по их важности: «Стоимость» — 57,14" PCT
-            ", «Дорога до работы» — 28,57" PCT ", «Тишина» — 14,29" PCT "."}));
+    EXPECT_EQ(WhyLines(Analyse(WorkedExample()), Names),
+              (std::vector<std::string>{
+                  "Лучший выбор — «Домик в деревне» (45,08" PCT "). Второе место — у альтернативы "
+                  "«Квартира в центре» (28,96" PCT "), отставание 16,12 процентного пункта.",
+                  "",
+                  "Вклад критериев в разницу между ними, в процентных пунктах (плюс — в пользу "
+                  "альтернативы «Домик в деревне», минус — в пользу альтернативы «Квартира в "
+                  "центре»):",
+                  "  «Стоимость»: +21,86", "  «Тишина»: +6,56", "  «Дорога до работы»: −12,30", "",
+                  "Решающий критерий «Стоимость»: без него первое место заняла бы альтернатива "
+                  "«Квартира в центре».",
+                  "Веса критериев по их важности: «Стоимость» — 57,14" PCT
+                  ", «Дорога до работы» — 28,57" PCT ", «Тишина» — 14,29" PCT "."}));
 }
 
 TEST(AnalysisText, WhyOfATieNamesWhatTheResultLineNames)
 {
     const std::vector<std::string> lines = WhyLines(Analyse({{1, 2}, {{1, 2}, {1, 1}}}), Names);
-    EXPECT_EQ(lines[0], "Лучший выбор — «Квартира в центре» (60,00" PCT "). Второе место — у "
-                        "«Большая квартира» (40,00" PCT "), отставание 20,00 процентного пункта.");
+    EXPECT_EQ(lines[0],
+              "Лучший выбор — «Квартира в центре» (60,00" PCT "). Второе место — у альтернативы "
+              "«Большая квартира» (40,00" PCT "), отставание 20,00 процентного пункта.");
     EXPECT_EQ(lines[3], "  «Стоимость»: +20,00");
     EXPECT_EQ(lines[4], "Не различает их «Дорога до работы»: у обеих одна и та же оценка.");
 
@@ -144,6 +146,44 @@ TEST(AnalysisText, WhatChangesTheChoiceInTheWorkedExample)
     EXPECT_EQ(lines.back(), "Подсчитано по 200\u00a0000 случайных соседних матриц: ошибка больше "
                             "0,5 процентного пункта возможна с вероятностью меньше 0,01" PCT ".");
     EXPECT_EQ(ChangeLines(analysis, std::nullopt, Names).back(), "Устойчивость ещё считается…");
+}
+
+// A share of none of the neighbouring matrices is left out of the sentence.
+TEST(AnalysisText, RobustnessTellsOnlyTheSharesThatAreNotZero)
+{
+    const TAnalysis analysis = Analyse(WorkedExample());
+    const std::string start = "Если каждая оценка может сдвинуться на 1 вверх или вниз, "
+                              "альтернатива «Домик в деревне» ";
+    struct TCase {
+        const char* Name;
+        TRobustness Figure;
+        std::string Shares;
+    };
+    const TCase cases[] = {
+        {"all-kept",
+         {1, 0, 0, true, 0},
+         "остаётся единственным лучшим выбором в 100,00" PCT " таких соседних матриц."},
+        {"no-tie",
+         {0.9, 0, 0.1, true, 0},
+         "остаётся единственным лучшим выбором в 90,00" PCT
+         " таких соседних матриц и уступает первое место в 10,00" PCT "."},
+        {"never-alone",
+         {0, 0.25, 0.75, false, RobustnessSamples},
+         "делит первое место примерно в 25,0" PCT
+         " таких соседних матриц и уступает его примерно в 75,0" PCT "."},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(RobustnessLines(analysis, c.Figure, Names)[0], start + c.Shares) << c.Name;
+    }
+}
+
+TEST(AnalysisText, NoDecisiveCriterionIsSaidWithTheWinnerNamed)
+{
+    const std::vector<std::string> lines = WhyLines(Analyse({{1, 2}, {{1, 2}, {1, 2}}}), Names);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Решающего критерия нет: какой критерий ни убрать, первое место "
+                        "останется за альтернативой «Квартира в центре»."),
+              lines.end());
 }
 
 TEST(AnalysisText, RemarksAndTheirCount)

@@ -4,9 +4,9 @@
 #include "testkit/SystemCallCounter.h"
 
 #include "grid/StGColl.h"
+#include "pages/EditedName.h"
 #include "pages/ListAlt.h"
 #include "pages/ListQuality.h"
-#include "pages/NameList.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "platform/Locale.h"
@@ -85,8 +85,9 @@ protected:
     std::string Section(const std::vector<std::pair<int, std::string>>& names, int count) const
     {
         std::string text = "[" + GetParam().Section + "]\n";
-        for (const auto& [number, name] : names)
+        for (const auto& [number, name] : names) {
             text += GetParam().KeyPrefix + std::to_string(number) + "=" + name + "\n";
+        }
         return text + "Count=" + std::to_string(count) + "\n";
     }
 
@@ -94,16 +95,18 @@ protected:
     std::string Saved(const std::vector<std::string>& names) const
     {
         std::vector<std::pair<int, std::string>> numbered;
-        for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t i = 0; i < names.size(); ++i) {
             numbered.emplace_back(static_cast<int>(i), names[i]);
+        }
         return Section(numbered, static_cast<int>(names.size()));
     }
 
     std::vector<std::string> Numbered(int count, const std::string& stem = "Имя ") const
     {
         std::vector<std::string> names;
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             names.push_back(stem + std::to_string(i + 1));
+        }
         return names;
     }
 
@@ -155,8 +158,9 @@ TEST_P(ListPagesTest, LoadKeepsGapsSkipsNoNameAndReadsElevenKeysOnly)
         std::vector<std::string> after; // the section after going back
     };
     std::vector<std::pair<int, std::string>> twelve;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         twelve.emplace_back(i, "Имя " + std::to_string(i + 1));
+    }
     const std::vector<Case> cases = {
         {"gaps",
          {{0, "Дом"}, {1, "Сад"}, {3, "Лес"}},
@@ -176,8 +180,9 @@ TEST_P(ListPagesTest, LoadKeepsGapsSkipsNoNameAndReadsElevenKeysOnly)
         SCOPED_TRACE(c.label);
         ShowProblem(Section(c.stored, 5));
         ASSERT_EQ(Page->StGList->Count(), static_cast<int>(c.numbers.size()));
-        for (std::size_t row = 0; row < c.numbers.size(); ++row)
+        for (std::size_t row = 0; row < c.numbers.size(); ++row) {
             EXPECT_EQ(Cell(0, static_cast<int>(row) + 1), c.numbers[row]) << "row " << row;
+        }
         Page->ButPrev->click();
         EXPECT_TRUE(Before.isVisible());
         EXPECT_EQ(ProblemText(), Saved(c.after));
@@ -194,8 +199,9 @@ TEST_P(ListPagesTest, ForwardTakesTwoToNineAndRefusesTheRest)
         // Stored with a stale Count, so that a save shows in the file; the other list holds
         // two names, so that rebuilt judgements would show as well.
         std::vector<std::pair<int, std::string>> stored;
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             stored.emplace_back(i, "Имя " + std::to_string(i + 1));
+        }
         const std::string others =
             "[Index]\nInd_Q_0=3\n[" + GetParam().OtherSection + "]\nCount=2\n";
         const std::string before = others + Section(stored, 99);
@@ -235,8 +241,9 @@ TEST_P(ListPagesTest, BackSavesWithoutACheck)
     Before.Hide();
 
     std::vector<std::pair<int, std::string>> eleven;
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 11; ++i) {
         eleven.emplace_back(i, "Имя " + std::to_string(i + 1));
+    }
     ShowProblem(Section(eleven, 2));
     Click(Page->ButPrev);
     EXPECT_EQ(ProblemText(), Saved(Numbered(11)));
@@ -482,8 +489,9 @@ TEST(CleanedNameTest, TrimsAndKeepsTheNameOnOneLine)
         {"unicode-kept", QString::fromUtf8("Ünï ✓ 家 😀"), "Ünï ✓ 家 😀"},
         {"inner-blanks-kept", "Дом  Сад", "Дом  Сад"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(CleanedName(c.typed), c.name) << c.label;
+    }
 }
 
 } // namespace

@@ -17,13 +17,15 @@ std::string ToFileBytes(std::string_view text)
 {
     std::string withCRLF;
     for (char c : text) {
-        if (c == '\n')
+        if (c == '\n') {
             withCRLF += '\r';
+        }
         withCRLF += c;
     }
     const std::optional<std::string> bytes = EncodeCp1251(withCRLF);
-    if (!bytes)
+    if (!bytes) {
         throw std::invalid_argument("the text does not fit code page 1251");
+    }
     return *bytes;
 }
 
@@ -59,8 +61,9 @@ std::string TPageTest::ProblemText() const
     const std::string decoded = DecodeText(bytes, DetectEncoding(bytes));
     std::string text;
     for (char c : decoded) {
-        if (c != '\r')
+        if (c != '\r') {
             text += c;
+        }
     }
     return text;
 }
@@ -69,8 +72,9 @@ bool TPageTest::CRLF() const
 {
     const std::string bytes = ReadBytes(ProblemPath());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) {
             return false;
+        }
     }
     return true;
 }
@@ -80,8 +84,9 @@ void ShowAndActivate(TForm* page)
     page->Show();
     // The offscreen platform keeps a hidden window as its focus window, so showing that window
     // again does not activate it; the activation is then made here.
-    if (!QTest::qWaitFor([page] { return QApplication::activeWindow() == page; }, 200))
+    if (!QTest::qWaitFor([page] { return QApplication::activeWindow() == page; }, 200)) {
         QApplication::setActiveWindow(page);
+    }
     ASSERT_EQ(QApplication::activeWindow(), page) << "the page did not become the active window";
 }
 

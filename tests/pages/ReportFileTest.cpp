@@ -1,5 +1,5 @@
-#include "pages/ReportFile.h"
-#include "pages/ReportDocument.h"
+#include "reportview/ReportFile.h"
+#include "reportview/ReportDocument.h"
 #include "storage/SystemCalls.h"
 #include "testkit/TestKit.h"
 #include "testkit/ToolRun.h"
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -106,8 +107,14 @@ TEST_F(ReportFileTest, PdfIsA4WithSearchableTextInAnEmbeddedFont)
     const std::string text = testkit::PdfText(pdf);
     for (const char* expected :
          {"Ворсинта — отчёт о выборе", "Задача: Квартира", "Стоимость", "Дорога до работы",
-          "Тишина", "Квартира в центре", "Лучший выбор : Домик в деревне"})
+          "Тишина", "Квартира в центре", "Лучший выбор : Домик в деревне", "Чувствительность"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    // The sweep's words and the chart's own texts ("сейчас", its legend).
+    EXPECT_NE(Unwrapped(text).find(Unwrapped("При важности 1–3 лучший выбор — «Домик в "
+                                             "деревне», при 4–10 — «Квартира в центре».")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("сейчас"), std::string::npos);
     for (const char* name : {"Большаяквартира", "Домиквдеревне"})
         EXPECT_NE(Unwrapped(text).find(name), std::string::npos) << name;
 
@@ -183,6 +190,10 @@ TEST_F(ReportFileTest, HtmlIsOneWellMadeFileHoldingTheSameTexts)
     EXPECT_NE(testkit::ReadBytes(html).find("<img alt=\"Доли альтернатив\" "
                                             "src=\"data:image/png;base64,iVBORw0KGgo"),
               std::string::npos);
+    EXPECT_NE(testkit::ReadBytes(html).find("<img alt=\"При важности 1–3 лучший выбор — "
+                                            "«Домик в деревне», при 4–10 — «&lt;Дом&gt;».\" "
+                                            "src=\"data:image/png;base64,iVBORw0KGgo"),
+              std::string::npos);
 }
 
 TEST_F(ReportFileTest, ACsvReaderGetsTheNamesBackIntact)
@@ -206,6 +217,50 @@ TEST_F(ReportFileTest, ACsvReaderGetsTheNamesBackIntact)
                   std::string::npos)
             << read.Output;
     }
+}
+
+// The words of the PDF's text as pdftotext reads them, blanks and line ends parting them.
+std::set<std::string> WordsOf(const std::string& text)
+{
+    std::set<std::string> words;
+    std::istringstream stream(text);
+    for (std::string word; stream >> word;)
+        words.insert(word);
+    return words;
+}
+
+TEST_F(ReportFileTest, NoWordOfNineLongNamesIsEverBroken)
+{
+    const std::vector<std::string> alternatives = {
+        "Квартира в центре города", "Большая квартира у парка",
+        "Домик в деревне у реки",   "Таунхаус в пригороде",
+        "Студия рядом с метро",     "Двухкомнатная квартира в новостройке",
+        "Коттедж за городом",       "Комната в коммунальной квартире",
+        "Апартаменты на набережной"};
+    std::vector<std::unique_ptr<TSolElem>> owned;
+    std::vector<TSolElem*> rows;
+    const std::vector<std::string> criteria = {
+        "Стоимость покупки",        "Дорога до работы",         "Тишина во дворе",
+        "Экологическая обстановка", "Инфраструктура района",    "Площадь жилья",
+        "Состояние ремонта",        "Транспортная доступность", "Безопасность"};
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        owned.push_back(std::make_unique<TSolElem>(criteria[i]));
+        owned.back()->IndexQ = static_cast<int32_t>(i % 4 + 1);
+        for (std::size_t j = 0; j < alternatives.size(); ++j)
+            owned.back()->IndexA[j] = static_cast<int32_t>((i * 7 + j * 3) % 10 + 1);
+        rows.push_back(owned.back().get());
+    }
+    const std::filesystem::path pdf = Folder / "девять.pdf";
+    WriteReport(BuildReport(rows, alternatives, "Девять", "", ","), pdf);
+    const std::set<std::string> words = WordsOf(testkit::PdfText(pdf));
+    for (const std::vector<std::string>* names : {&alternatives, &criteria}) {
+        for (const std::string& name : *names) {
+            for (const std::string& word : WordsOf(name))
+                EXPECT_TRUE(words.contains(word)) << word << " of " << name;
+        }
+    }
+    for (const char* label : {"Критерий", "Важность", "Альтернатива"})
+        EXPECT_TRUE(words.contains(label)) << label;
 }
 
 TEST_F(ReportFileTest, AnotherExtensionIsRefusedAndNothingIsWritten)
@@ -269,7 +324,7 @@ TEST_F(ReportFileTest, PrintingGivesThePagesOfThePdf)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(printed.string()));
-    printer.setPageLayout(ReportPageLayout());
+    printer.setPageLayout(ReportPageLayout(WorkedReport()));
     PrintReport(WorkedReport(), printer);
     ASSERT_TRUE(std::filesystem::exists(printed));
 

@@ -1,4 +1,4 @@
-#include "pages/ShareChart.h"
+#include "chart/ShareChart.h"
 #include "platform/Colors.h"
 
 #include <QImage>
@@ -60,49 +60,6 @@ TEST(ShareChart, EveryAlternativeOfAnExactTieIsMarked)
     EXPECT_TRUE(bars[0].Winner);
     EXPECT_FALSE(bars[1].Winner);
     EXPECT_TRUE(bars[2].Winner);
-}
-
-QImage Drawn(const std::vector<TShareBar>& bars, TChartTextWidths* widths)
-{
-    QImage image(300, 90, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    if (widths != nullptr)
-        DrawShareChart(painter, QRectF(image.rect()), bars, *widths);
-    else
-        DrawShareChart(painter, QRectF(image.rect()), bars);
-    return image;
-}
-
-// The widths kept from the paint before never show: each paint looks exactly like one drawn
-// afresh, after new shares, a name too long for its place and another font.
-TEST(ShareChart, KeptWidthsDrawTheSameAsFreshOnes)
-{
-    std::vector<TShareBar> bars =
-        ShareBars(Analyse({{1, 2, 4}, {{3, 2, 1}, {1, 3, 4}, {5, 2, 1}}}), Names);
-    TChartTextWidths widths;
-    EXPECT_EQ(Drawn(bars, &widths), Drawn(bars, nullptr));
-    bars = ShareBars(Analyse({{1, 2, 4}, {{3, 2, 2}, {1, 3, 4}, {5, 2, 1}}}), Names);
-    EXPECT_EQ(Drawn(bars, &widths), Drawn(bars, nullptr));
-    bars[1].Name = QStringLiteral("Большая квартира с видом на реку и парк у дома");
-    EXPECT_EQ(Drawn(bars, &widths), Drawn(bars, nullptr));
-    const QImage normal = Drawn(bars, &widths);
-    QImage large(300, 90, QImage::Format_RGB32);
-    large.fill(Qt::white);
-    QPainter painter(&large);
-    QFont font = painter.font();
-    font.setPixelSize(20);
-    painter.setFont(font);
-    DrawShareChart(painter, QRectF(large.rect()), bars, widths);
-    painter.end();
-    QImage fresh(300, 90, QImage::Format_RGB32);
-    fresh.fill(Qt::white);
-    QPainter freshPainter(&fresh);
-    freshPainter.setFont(font);
-    DrawShareChart(freshPainter, QRectF(fresh.rect()), bars);
-    freshPainter.end();
-    EXPECT_NE(large, normal);
-    EXPECT_EQ(large, fresh);
 }
 
 } // namespace

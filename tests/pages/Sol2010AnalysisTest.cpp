@@ -65,8 +65,8 @@ TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
 {
     ShowProblem(WorkedProblemFile);
     WaitForRobustness();
-    EXPECT_EQ(Verdict(), "Устойчивость: тот же выбор в 45\u00a0% соседних матриц (каждая оценка "
-                         "±1)\nДругой лучший выбор — уже после 1 шага");
+    EXPECT_EQ(Verdict(), "Устойчивость: тот же выбор в 45\u00a0% соседних матриц (оценки ±1)\n"
+                         "Другой лучший выбор — уже после 1 шага");
     EXPECT_TRUE(Page->LabelVerdict->isVisible());
     EXPECT_FALSE(Page->TabsAnalysis->isVisible());
 
@@ -89,11 +89,12 @@ TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
     ASSERT_TRUE(tabs->isVisible());
     EXPECT_EQ(tabs->geometry(), helpPlace);
     EXPECT_EQ(Page->MemoInfo->geometry(), resultPlace);
-    ASSERT_EQ(tabs->count(), 4);
+    ASSERT_EQ(tabs->count(), 5);
     EXPECT_EQ(tabs->tabText(0), "Диаграмма");
     EXPECT_EQ(tabs->tabText(1), "Почему");
     EXPECT_EQ(tabs->tabText(2), "Что изменит выбор");
     EXPECT_EQ(tabs->tabText(3), "Замечания (0)");
+    EXPECT_EQ(tabs->tabText(4), "Чувствительность");
 
     const std::vector<TShareBar>& bars = Bars();
     ASSERT_EQ(bars.size(), 3u);
@@ -104,7 +105,8 @@ TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
 
     const QStringList why = TabText(1).split('\n');
     EXPECT_EQ(why[0], "Лучший выбор — «Домик в деревне» (45,08\u00a0%). Второе место — у "
-                      "«Квартира в центре» (28,96\u00a0%), отставание 16,12 процентного пункта.");
+                      "альтернативы «Квартира в центре» (28,96\u00a0%), отставание 16,12 "
+                      "процентного пункта.");
     EXPECT_TRUE(why.contains("  «Стоимость»: +21,86"));
     const QStringList change = TabText(2).split('\n');
     EXPECT_TRUE(change.contains("  «Стоимость», «Домик в деревне»: 1 → 2"));
@@ -222,11 +224,70 @@ TEST_F(Sol2010AnalysisTest, ALongVerdictLineEndsInAnEllipsisAndShowsWholeAsATip)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].startsWith("Первое место делят «WWW"));
     EXPECT_TRUE(lines[1].endsWith("…"));
-    EXPECT_TRUE(Page->LabelVerdict->toolTip().endsWith(QString::fromStdString(longName) +
-                                                       "2»: баллы равны."));
+    EXPECT_TRUE(Page->LabelVerdict->toolTip().endsWith(QString::fromStdString(longName) + "2»."));
     TypeOnCell(2, 1, "2"); // no tie any more: the verdict fits
     WaitForRobustness();
     EXPECT_EQ(Page->LabelVerdict->toolTip(), QString());
+}
+
+// Ranks are typed into the grid: clicking "Анализ" or a tab leaves the keyboard there.
+TEST_F(Sol2010AnalysisTest, TheGridKeepsTheKeyboardAfterAnalysisOrATabIsClicked)
+{
+    ShowProblem(WorkedProblemFile);
+    QTest::mouseClick(Page->ButAnalysis, Qt::LeftButton);
+    ASSERT_TRUE(Page->ButAnalysis->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Page->StGSol);
+    QTabBar* tabs = Page->TabsAnalysis->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    ASSERT_EQ(Page->TabsAnalysis->currentIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), Page->StGSol);
+    TypeText("7");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Page->StGSol->Cells(1, 1), "    7");
+}
+
+// Every line the verdict can show fits beside the buttons at the window's normal width: each
+// figure exact and sampled, the bounds of the figures, every count of steps and of
+// alternatives sharing the top, and the tie of a brand-new problem.
+TEST_F(Sol2010AnalysisTest, EveryVerdictFitsAtTheNormalWidth)
+{
+    ShowProblem("[Alt]\nA_0=Альтернатива номер 1\nA_1=Альтернатива номер 2\nCount=2\n"
+                "[Qual]\nQ_0=Критерий номер 1\nQ_1=Критерий номер 2\nCount=2\n");
+    ASSERT_EQ(Page->width(), 784);
+    // Shown whole, the verdict has no tooltip (its "считается…" is no cut).
+    EXPECT_TRUE(Page->LabelVerdict->toolTip().isEmpty()) << Verdict().toStdString();
+    EXPECT_EQ(Page->LabelVerdict->accessibleName(), Verdict());
+
+    const TAnalysisNames names{{"Альтернатива номер 1", "Альтернатива номер 2"}, {}, ","};
+    std::vector<std::string> texts;
+    TAnalysis analysis = Analyse({{1, 1}, {{1, 1}, {1, 1}}});
+    texts.push_back(VerdictLines(analysis, std::nullopt, names)[0]);
+    texts.push_back(VerdictLines(analysis, std::nullopt, names)[1]); // the two names tied
+    for (int permille = 0; permille <= 1000; ++permille) {
+        for (const bool exact : {true, false}) {
+            const double keep = permille / 1000.0;
+            const TRobustness figure{keep, 0, 1 - keep, exact, RobustnessSamples};
+            texts.push_back(VerdictLines(analysis, figure, names)[0]);
+        }
+    }
+    for (std::size_t tied = 3; tied <= 9; ++tied) {
+        analysis.Top.resize(tied);
+        texts.push_back(VerdictLines(analysis, std::nullopt, names)[1]);
+    }
+    analysis.Top = {0};
+    for (int steps = 1; steps <= 1000; ++steps) {
+        analysis.Flip.Steps = steps;
+        texts.push_back(VerdictLines(analysis, std::nullopt, names)[1]);
+    }
+    for (const TAnalysisBar bar :
+         {TAnalysisBar::RankOutOfRange, TAnalysisBar::NoCriteria, TAnalysisBar::SingleAlternative})
+        texts.push_back(NoAnalysisText(bar));
+    const QFontMetrics metrics(Page->LabelVerdict->font());
+    const int room = Page->LabelVerdict->contentsRect().width();
+    for (const std::string& text : texts) {
+        const QString line = QString::fromStdString(text);
+        EXPECT_LE(metrics.horizontalAdvance(line), room) << text;
+    }
 }
 
 // The first computation is held until the second one has shown its figure; released, it

@@ -1,23 +1,26 @@
 #include "pages/MatrixPageFixture.h"
 
 #include "grid/StGColl.h"
-#include "pages/ProblemReport.h"
-#include "pages/ReportCommands.h"
 #include "pages/Sol2010.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "platform/PrintPreview.h"
+#include "platform/QtTranslations.h"
 #include "platform/SaveDialog.h"
+#include "reportview/ProblemReport.h"
+#include "reportview/ReportCommands.h"
 #include "storage/ComUnit.h"
 #include "testkit/ToolRun.h"
 
 #include <QAction>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 #include <optional>
 
@@ -182,6 +185,21 @@ TEST_F(Sol2010ReportTest, AFailedWriteShowsTheErrorInABoxAndWritesNothing)
     EXPECT_TRUE(Answers.Asked()[1].Text.contains(".pdf, .html или .csv"))
         << Answers.Asked()[1].Text.toStdString();
     EXPECT_TRUE(NamesIn(Reports.Path()).empty());
+}
+
+// The save dialog's column "Тип" names the entries as the icon provider gives them.
+TEST_F(Sol2010ReportTest, TheSaveDialogNamesFoldersInRussian)
+{
+    const QFileIconProvider icons;
+    const QFileInfo folder(QString::fromStdString(DataFolder.string()));
+    ASSERT_EQ(icons.type(folder), QStringLiteral("Folder"));
+    ASSERT_TRUE(InstallQtTranslations(*qApp, QLocale::Russian));
+    EXPECT_EQ(icons.type(folder), QStringLiteral("Папка"));
+    EXPECT_EQ(icons.type(QFileInfo(QStringLiteral("/"))), QStringLiteral("Диск"));
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 TEST_F(Sol2010ReportTest, PrintingDrawsTheReportOnThePrinter)

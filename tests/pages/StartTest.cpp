@@ -44,15 +44,17 @@ class BaseListPageTest : public ::testing::Test {
 protected:
     void Fill(const std::vector<std::pair<int, std::string>>& items)
     {
-        for (const auto& [N, name] : items)
+        for (const auto& [N, name] : items) {
             Page->StGList->Insert(new TLElem(N, name));
+        }
         Page->StGList->GridRefresh();
     }
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (int i = 0; i < Page->StGList->Count(); ++i)
+        for (int i = 0; i < Page->StGList->Count(); ++i) {
             names.push_back(Page->ListItem(i)->Name);
+        }
         return names;
     }
     QString Cell(int ACol, int ARow) const { return Page->StGList->Cells(ACol, ARow); }
@@ -158,8 +160,9 @@ TEST_F(BaseListPageTest, WindowButtonsAndHintsAreThoseOfTheListPages)
 TEST_F(BaseListPageTest, PopupMenuHoldsItsItemsInOrderWithF2OnRename)
 {
     QStringList texts;
-    for (const QAction* action : Page->PMenuList->actions())
+    for (const QAction* action : Page->PMenuList->actions()) {
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
     EXPECT_EQ(texts, (QStringList{"Добавить", "Изменить", "-", "Удалить"}));
     EXPECT_EQ(Page->MenuEdit->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_TRUE(Page->MenuIns->shortcut().isEmpty());

@@ -50,7 +50,7 @@ TEST_F(QtTranslationsTest, QtOwnTextsComeOutRussianOnceInstalled)
     ASSERT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
     ASSERT_TRUE(ContextMenuTexts().contains(QStringLiteral("&Copy")));
 
-    ASSERT_TRUE(InstallQtTranslations(*qApp));
+    ASSERT_TRUE(InstallQtTranslations(*qApp, QLocale::Russian));
 
     const struct {
         QDialogButtonBox::StandardButton Button;
@@ -77,7 +77,7 @@ TEST_F(QtTranslationsTest, FolderWithoutRussianCatalogueKeepsEnglishAndInstallsN
     QTemporaryDir emptyFolder;
     ASSERT_TRUE(emptyFolder.isValid());
 
-    EXPECT_FALSE(InstallQtTranslations(*qApp, emptyFolder.path()));
+    EXPECT_FALSE(InstallQtTranslations(*qApp, QLocale::Russian, emptyFolder.path()));
 
     EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
     EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty());

@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -31,8 +32,9 @@ protected:
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override
     {
         KeysDown.push_back(Key);
-        if (SwallowDown && Key == Qt::Key_Down)
+        if (SwallowDown && Key == Qt::Key_Down) {
             Key = 0;
+        }
         TStringGrid::KeyDown(Key, Shift);
     }
 
@@ -122,8 +124,9 @@ TEST_F(StringGridTest, DefaultColumnWidthDropsEarlierWidthsAndReachesNewColumns)
 {
     Grid.SetDefaultColWidth(100);
     Grid.SetColCount(5);
-    for (int col = 0; col < 5; ++col)
+    for (int col = 0; col < 5; ++col) {
         EXPECT_EQ(Grid.ColWidths(col), 100) << col;
+    }
 }
 
 TEST_F(StringGridTest, ShrinkingBelowTheCurrentRowMakesTheNewLastRowCurrent)
@@ -301,8 +304,9 @@ TEST_F(StringGridTest, ATextThatDoesNotFitEndsInAnEllipsisAndIsTheCellsTooltip)
     Grid.SetCol(1);
     const QImage image = Grid.grab().toImage();
     const QRect cell = Grid.CellRect(2, 3);
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
         EXPECT_EQ(image.pixelColor(cell.right(), y), QColor(255, 255, 255)) << "row " << y;
+    }
 
     // The data cells and the corner raise their tooltips where the mouse rests.
     Grid.SetCells(0, 0, longText);
@@ -328,8 +332,9 @@ TEST_F(StringGridTest, TheCellsDrawnSelectedAreTheSelectedOnes)
 {
     const auto selected = [this] {
         std::vector<QPoint> cells;
-        for (const QModelIndex& index : Grid.selectionModel()->selectedIndexes())
+        for (const QModelIndex& index : Grid.selectionModel()->selectedIndexes()) {
             cells.emplace_back(index.column() + 1, index.row() + 1);
+        }
         std::sort(cells.begin(), cells.end(), [](QPoint a, QPoint b) {
             return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
         });
@@ -350,23 +355,39 @@ TEST_F(StringGridTest, TheCellsDrawnSelectedAreTheSelectedOnes)
     EXPECT_EQ(selected(), (std::vector<QPoint>{QPoint(1, 2), QPoint(2, 2)}));
 }
 
-// The current cell bears a focus frame only while the grid has the keyboard focus.
+// The current cell bears a focus frame only while the grid has the keyboard focus, on the
+// screen as well: the frame comes and goes as the focus does.
 TEST_F(StringGridTest, TheCurrentCellHasAFocusFrameOnlyWhileTheGridHasTheFocus)
 {
     Grid.SetCol(2);
     Grid.SetRow(2);
     const QRect cell = Grid.CellRect(2, 2);
-    const QImage focused = Grid.grab(cell).toImage();
+    const QColor highlight = Grid.palette().color(QPalette::Highlight);
+    // The pixels of the cell's second line that are not the highlight: a frame's dots.
+    const auto framePixels = [&](const QImage& image) {
+        int count = 0;
+        for (int x = 0; x < cell.width(); ++x) {
+            count += image.pixelColor(x, 1) != highlight ? 1 : 0;
+        }
+        return count;
+    };
+    const auto framed = [&](const QImage& image) { return framePixels(image) > cell.width() / 4; };
+    // What the screen holds of the cell once the grid has been painted again.
+    const auto onScreen = [&] {
+        const QPoint at = Grid.mapTo(Grid.window(), cell.topLeft());
+        return Grid.screen()
+            ->grabWindow(Grid.window()->winId(), at.x(), at.y(), cell.width(), cell.height())
+            .toImage();
+    };
+
+    EXPECT_TRUE(framed(Grid.grab(cell).toImage()));
     Grid.clearFocus();
     ASSERT_FALSE(Grid.hasFocus());
     const QImage unfocused = Grid.grab(cell).toImage();
-    const QColor highlight = Grid.palette().color(QPalette::Highlight);
-    int framePixels = 0;
-    for (int x = 0; x < cell.width(); ++x) {
-        EXPECT_EQ(unfocused.pixelColor(x, 1), highlight) << x;
-        framePixels += focused.pixelColor(x, 1) != highlight ? 1 : 0;
-    }
-    EXPECT_GT(framePixels, cell.width() / 4);
+    EXPECT_EQ(framePixels(unfocused), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !framed(onScreen()); }, testkit::WaitLimitMs));
+    Grid.setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return framed(onScreen()); }, testkit::WaitLimitMs));
 }
 
 // The room past the last row and column is the grid's own background: below the fixed column,
@@ -392,8 +413,9 @@ TEST_F(StringGridTest, RoomOutsideTheCellsShowsTheGridColour)
         {"beside the fixed row", {lastHeading.right() + 8, lastHeading.center().y()}},
         {"beside the data cells", {lastCell.right() + 8, lastCell.center().y()}},
     };
-    for (const auto& room : outside)
+    for (const auto& room : outside) {
         EXPECT_EQ(image.pixelColor(room.point), QColor(0, 255, 255)) << room.where;
+    }
     EXPECT_EQ(image.pixelColor(lastFixed.center()), QColor(255, 255, 0));
     EXPECT_EQ(image.pixelColor(lastHeading.center()), QColor(255, 255, 0));
 }

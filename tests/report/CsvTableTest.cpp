@@ -28,6 +28,15 @@ TEST(CsvTableTest, FieldsThatASpreadsheetWouldSplitOrChangeAreQuoted)
         {"leading-blank-quoted", " Сад", "\" Сад\""},
         {"trailing-blank-quoted", "Сад ", "\"Сад \""},
         {"inner-blank-bare", "Сад и дом", "Сад и дом"},
+        // What a spreadsheet would run as a formula is shown as text after a single quote.
+        {"equals-is-text", "=1+2", "\"'=1+2\""},
+        {"plus-is-text", "+7 дней", "\"'+7 дней\""},
+        {"minus-is-text", "-HYPERLINK(\"x\")", "\"'-HYPERLINK(\"\"x\"\")\""},
+        {"at-is-text", "@SUM(A1)", "\"'@SUM(A1)\""},
+        {"tab-is-text", "\t=1", "\"'\t=1\""},
+        {"carriage-return-is-text", "\r=1", "\"'\r=1\""},
+        {"formula-with-separator", "=a;b", "\"'=a;b\""},
+        {"inner-equals-bare", "a=b", "a=b"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

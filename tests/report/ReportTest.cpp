@@ -20,7 +20,7 @@ TReport WorkedReport(std::string_view decimalSeparator = ",")
                        decimalSeparator);
 }
 
-TEST(ReportTest, HoldsTheMatrixInFullAndTheResultLinesAsTheyAreShown)
+TEST(ReportTest, HoldsTheMatrixInFullAndTheSharesAsTheResultLinesShowThem)
 {
     const testkit::TWorkedProblem problem;
     const TReport report = WorkedReport();
@@ -32,9 +32,12 @@ TEST(ReportTest, HoldsTheMatrixInFullAndTheResultLinesAsTheyAreShown)
     EXPECT_EQ(report.Matrix.Importance, (std::vector<int32_t>{1, 2, 4}));
     EXPECT_EQ(report.Matrix.Ranks,
               (std::vector<std::vector<int32_t>>{{3, 2, 1}, {1, 3, 4}, {5, 2, 1}}));
-    EXPECT_EQ(report.ResultLines, ResultLines(problem.Rows(), problem.Alternatives(), ","));
-    EXPECT_EQ(report.ResultLines.back(), "Лучший выбор : Домик в деревне");
+    const std::vector<std::string> lines = ResultLines(problem.Rows(), problem.Alternatives(), ",");
     ASSERT_EQ(report.Shares.size(), 3u);
+    for (std::size_t j = 0; j < 3; ++j)
+        EXPECT_TRUE(lines[j].ends_with(" " + report.Shares[j].Percent + "%")) << lines[j];
+    EXPECT_EQ(report.BestChoiceLine, lines.back());
+    EXPECT_EQ(report.BestChoiceLine, "Лучший выбор : Домик в деревне");
     EXPECT_EQ(report.Shares[0].Name, "Квартира в центре");
     EXPECT_EQ(report.Shares[0].Percent, "28,96");
     EXPECT_EQ(report.Shares[2].Percent, "45,08");
@@ -67,6 +70,30 @@ TEST(ReportTest, AnalysisSectionsFollowTheResultWithTheTextsOfThePage)
                   report.Sections[2].Paragraphs.end());
     EXPECT_EQ(change, ChangeLines(analysis, report.Robustness, names));
     EXPECT_EQ(report.Sections[3].Paragraphs, RemarkLines(analysis, names));
+}
+
+TEST(ReportTest, TheSweepOfTheDecisiveCriterionEndsTheReportInEveryTextFormat)
+{
+    const TReport report = WorkedReport();
+    ASSERT_TRUE(report.Sweep);
+    // «Стоимость» decides the worked problem: without it «Квартира в центре» would lead.
+    ASSERT_FALSE(report.Analysis.Why.Decisive.empty());
+    EXPECT_EQ(report.Analysis.Why.Decisive.front().Criterion, 0u);
+    EXPECT_EQ(report.Sweep->Cell, (TSweepCell{0, TRankEdit::ImportanceColumn}));
+    EXPECT_EQ(report.Sweep->ChangePoints(), std::vector<int32_t>{4});
+
+    const std::string html = ReportHtml(report, "abcd", "efgh");
+    const std::size_t heading = html.find("<h2>Чувствительность</h2>");
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_GT(heading, html.find("<h2>Замечания</h2>"));
+    const std::string verdict =
+        "При важности 1–3 лучший выбор — «Домик в деревне», при 4–10 — «Квартира в центре».";
+    EXPECT_NE(html.find("<p>Важность критерия «Стоимость» от 1 до 10, остальные оценки как "
+                        "сейчас</p>\n<p><img alt=\"" +
+                        verdict + "\" src=\"data:image/png;base64,ZWZnaA==\"></p>\n<p>" + verdict +
+                        "</p>"),
+              std::string::npos)
+        << html.substr(heading);
 }
 
 TEST(ReportTest, AGivenRobustnessIsTakenAsTheFigureOfTheseRanks)
@@ -103,6 +130,7 @@ TEST(ReportTest, WithoutAnalysisEachSectionIsOmittedWithTheReason)
         problem.Rows()[1]->IndexA[0] = c.Rank;
         const TReport report = BuildReport(problem.Rows(), c.Alternatives, "Задача", "", ",");
         EXPECT_FALSE(report.Robustness);
+        EXPECT_FALSE(report.Sweep);
         ASSERT_EQ(report.Sections.size(), 1u);
         EXPECT_EQ(report.Sections[0].Heading, "Анализ");
         EXPECT_EQ(report.Sections[0].Paragraphs,
@@ -112,6 +140,8 @@ TEST(ReportTest, WithoutAnalysisEachSectionIsOmittedWithTheReason)
         const std::string csv = ReportCsv(report);
         EXPECT_NE(csv.find("\r\nАнализ;" + c.Reason + "\r\n"), std::string::npos) << csv;
         EXPECT_EQ(csv.find("Устойчивость"), std::string::npos);
+        EXPECT_EQ(csv.find("Чувствительность"), std::string::npos);
+        EXPECT_EQ(ReportHtml(report, "").find("Чувствительность"), std::string::npos);
         EXPECT_NE(csv.find("\r\nЛучший выбор;" + c.Best + "\r\n"), std::string::npos) << csv;
     }
 }
@@ -129,7 +159,7 @@ TEST(ReportTest, AllRanksEqualNameEveryAlternativeAsBestChoice)
               std::string::npos);
 }
 
-TEST(ReportTest, SharesAreTakenFromTheLinesOfNamesWithBlanksAndPercentSigns)
+TEST(ReportTest, SharesStandForTheirAlternativesWhateverTheirNames)
 {
     testkit::TWorkedProblem problem;
     const std::vector<std::string> names = {"100 % ", " ", "a  b"};

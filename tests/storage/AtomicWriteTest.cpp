@@ -1,6 +1,5 @@
 #include "storage/AtomicFile.h"
 #include "storage/IniDocument.h"
-#include "storage/IniWriteBatch.h"
 #include "storage/SystemCalls.h"
 
 #include "testkit/SystemCallCounter.h"
@@ -86,39 +85,70 @@ TEST(WriteBatch, DroppedWithoutCommitLeavesTheFileAsItWas)
               "; kept\r\n[Alt]\r\nA_0=y\r\nA_5=old\r\n\r\n[QualM]\r\nq=1\r\n");
 }
 
-TEST(WriteBatch, InnerBatchesHandTheirWritesOnOrDropOnlyTheirOwn)
+TEST(WriteBatch, InnerBatchesHandTheirWritesOnAndADroppedOneDropsTheWholeOperation)
 {
     TTempFolder folder;
     TIniDocument doc(folder / "p.vrz");
-    TIniDocument::TWriteBatch outer(doc);
-    doc.WriteString("S", "outer", "1");
     {
-        TIniDocument::TWriteBatch kept(doc);
-        doc.WriteString("S", "kept", "2");
-        kept.Commit();
+        TIniDocument::TWriteBatch outer(doc);
+        doc.WriteString("S", "outer", "1");
+        {
+            TIniDocument::TWriteBatch kept(doc);
+            doc.WriteString("S", "kept", "2");
+            kept.Commit();
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder / "p.vrz")); // only the outermost writes
+        outer.Commit();
     }
+    EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nouter=1\r\nkept=2\r\n");
     {
-        TIniDocument::TWriteBatch dropped(doc);
-        doc.WriteString("S", "dropped", "3");
+        TIniDocument::TWriteBatch outer(doc);
         doc.WriteString("S", "outer", "changed");
+        {
+            TIniDocument::TWriteBatch dropped(doc);
+            doc.WriteString("S", "dropped", "3");
+        }
+        outer.Commit();
     }
-    EXPECT_FALSE(std::filesystem::exists(folder / "p.vrz")); // only the outermost writes
-    outer.Commit();
     EXPECT_EQ(ReadBytes(folder / "p.vrz"), "[S]\r\nouter=1\r\nkept=2\r\n");
 }
 
+// A result that every read sees as the file holds it writes nothing, however its text differs:
+// sections and keys in another order, spacing, comments and later sections of a name.
 TEST(WriteBatch, ThatChangesNothingDoesNotTouchTheFile)
 {
+    const std::string original =
+        "; note\r\n[S]\r\nk = v\r\nj=1\r\n\r\n[T]\r\nx=2\r\n[s]\r\nk=dead\r\n";
     TTempFolder folder;
-    WriteBytes(folder / "p.vrz", "[S]\r\nk=v\r\n");
+    WriteBytes(folder / "p.vrz", original);
     TIniDocument doc(folder / "p.vrz");
     TSystemCallCounter calls;
-    TIniDocument::TWriteBatch batch(doc);
-    doc.WriteString("S", "k", "other");
-    doc.WriteString("S", "k", "v");
-    doc.EraseSection("Missing");
-    batch.Commit();
+    {
+        TIniDocument::TWriteBatch batch(doc);
+        doc.WriteString("S", "k", "other");
+        doc.WriteString("S", "k", "v");
+        doc.EraseSection("Missing");
+        batch.Commit();
+    }
+    {
+        TIniDocument::TWriteBatch batch(doc);
+        doc.EraseSection("S"); // and written anew at the end, its keys the other way round
+        doc.WriteString("S", "j", "1");
+        doc.WriteString("S", "k", "v");
+        batch.Commit();
+    }
+    doc.ReplaceSection("T", {{"x", "2"}});
     EXPECT_EQ(TSystemCallCounter::Renames, 0);
+    EXPECT_EQ(ReadBytes(folder / "p.vrz"), original);
+
+    // What differs in one value, one key more or one less, is written.
+    const std::vector<std::vector<std::pair<std::string, std::string>>> changes = {
+        {{"k", "v"}, {"j", "2"}}, {{"k", "v"}, {"j", "1"}, {"i", ""}}, {{"k", "v"}}};
+    for (const auto& entries : changes) {
+        WriteBytes(folder / "p.vrz", original);
+        doc.ReplaceSection("S", entries);
+        EXPECT_NE(ReadBytes(folder / "p.vrz"), original) << entries.size() << " entries";
+    }
 }
 
 TEST(WriteBatch, CommitThatFailsThrowsTheWriteError)

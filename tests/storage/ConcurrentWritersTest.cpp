@@ -3,7 +3,6 @@
 // write the file must be whole: never empty, never without a section that every writer keeps,
 // never with another mode, and nothing left beside it at the end.
 #include "storage/IniDocument.h"
-#include "storage/IniWriteBatch.h"
 
 #include "testkit/TestKit.h"
 

@@ -105,7 +105,9 @@ TEST(FullDisk, SavingFailsWithTheErrorAndTheFileKeepsItsContent)
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, (std::vector<std::string>{"filler", "Задача.vrz"}));
     }
-    EXPECT_EQ(succeeded, "") << "steps that succeeded on a full disk";
+    // Step 6 rebuilds the judgements for the counts that steps 4 and 5 failed to change: it has
+    // nothing to write, and so needs no room.
+    EXPECT_EQ(succeeded, " 6") << "steps that succeeded on a full disk";
 
     // With room again, the next save goes through.
     std::filesystem::remove(folder / "filler");

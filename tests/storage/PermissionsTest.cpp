@@ -4,8 +4,11 @@
 #include "OtherUser.h"
 
 #include "storage/IniDocument.h"
+#include "storage/ProblemStore.h"
+#include "storage/StoreError.h"
 #include "storage/SystemCalls.h"
 
+#include "testkit/DataFolderAt.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +196,52 @@ TEST(Permissions, AFolderThatTakesNoNewFileRefusesAFileOfTwoNamesOrOneNotWritabl
         ::chmod(folder.Path().c_str(), 0755);
         EXPECT_EQ(ReadBytes(path), Before);
         EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Задача.vrz"});
+    }
+}
+
+// "Добавить по шаблону" over a problem that exists replaces it as every save does: not where
+// the user may not write it, and keeping its owner, group and mode where the user may.
+TEST(Permissions, AProblemMadeFromATemplateOverAnotherFollowsTheRulesOfEverySave)
+{
+    const std::string templateBytes = "[Alt]\r\nCount=0\r\n";
+    struct TCase {
+        std::string Name;
+        mode_t Mode;
+        bool AsOtherUser;
+    };
+    for (const TCase& c : {TCase{"read_only_problem", 0444, true},
+                           TCase{"another_owners_private_problem", 0600, false}}) {
+        SCOPED_TRACE(c.Name);
+        TTempFolder folder;
+        const testkit::TDataFolderAt dataFolder(folder.Path());
+        const auto problem = MakeFile(folder, 0755, c.Mode);
+        const auto templateFile = folder / "Шаблон Задача.vrt";
+        WriteBytes(templateFile, templateBytes);
+        GiveToOtherUser(templateFile);
+        if (c.AsOtherUser) {
+            ExpectRun(RunAsOtherUser([] {
+                try {
+                    CreateProblemFromTemplate("Шаблон Задача");
+                } catch (const EStoreError& error) {
+                    return error.code().value() == EACCES ? std::string()
+                                                          : std::string("refused: ") + error.what();
+                }
+                return std::string("the problem was replaced");
+            }));
+            EXPECT_EQ(ReadBytes(problem), Before);
+        } else {
+            if (::geteuid() != 0) {
+                GTEST_SKIP() << "only root may write a file of another user";
+            }
+            CreateProblemFromTemplate("Шаблон Задача");
+            EXPECT_EQ(ReadBytes(problem), templateBytes);
+        }
+        const struct stat status = StatusOf(problem);
+        EXPECT_EQ(status.st_uid, OtherUserId);
+        EXPECT_EQ(status.st_gid, OtherUserId);
+        EXPECT_EQ(status.st_mode & 07777, c.Mode);
+        EXPECT_EQ(NamesIn(folder.Path()),
+                  (std::vector<std::string>{"Задача.vrz", "Шаблон Задача.vrt"}));
     }
 }
 

@@ -221,7 +221,7 @@ TEST_F(ProblemStoreTest, TemplateOfAProblemHasItsCriteriaAndRanksAndThreeAlterna
     EnsureDataFolder();
     WriteBytes(InData("Дом.vrz"), HouseFile);
     EXPECT_FALSE(TemplateExists("Шаблон Дом"));
-    EXPECT_TRUE(SaveProblemAsTemplate("Дом"));
+    SaveProblemAsTemplate("Дом");
     EXPECT_TRUE(TemplateExists("Шаблон Дом"));
 
     TIniDocument made(InData("Шаблон Дом.vrt"));
@@ -238,7 +238,7 @@ TEST_F(ProblemStoreTest, TemplateOfAProblemHasItsCriteriaAndRanksAndThreeAlterna
 
     // Saved again over the template that exists: replaced, and nothing else is left.
     WriteBytes(InData("Дом.vrz"), "[Qual]\r\nCount=5\r\n");
-    EXPECT_TRUE(SaveProblemAsTemplate("Дом"));
+    SaveProblemAsTemplate("Дом");
     EXPECT_EQ(made.ReadInteger("Qual", "Count", 0), 5);
     EXPECT_EQ(NamesIn(DataFolder), (std::vector<std::string>{"Дом.vrz", "Шаблон Дом.vrt"}));
 }
