@@ -1,15 +1,12 @@
 #include "model/ScenarioText.h"
 
+#include "model/TextRules.h"
+
 #include <algorithm>
 
 namespace vorsinta {
 
 namespace {
-
-std::string InGuillemets(const std::string& name)
-{
-    return "«" + name + "»";
-}
 
 std::string Alternatives(const TAnalysisNames& names, const std::vector<std::size_t>& list)
 {
