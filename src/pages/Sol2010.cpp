@@ -8,6 +8,7 @@
 #include "pages/PageNavigation.h"
 #include "pages/PageWidgets.h"
 #include "pages/RobustnessWorker.h"
+#include "pages/ScenarioPanel.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Locale.h"
@@ -185,6 +186,12 @@ void TFormSol2010::CreateAnalysisControls()
     TabsAnalysis->setVisible(false);
     FInfoLayout->insertWidget(1, TabsAnalysis, 1);
     connect(TabsAnalysis->tabBar(), &QTabBar::tabBarClicked, this, [this] { GiveFocusToGrid(); });
+    TabsAnalysis->Scenarios->SetHost({[this] { return RankMatrixOf(Rows(), LocalACount); },
+                                      [this] {
+                                          EndOpenEdits(*this);
+                                          SaveRanks();
+                                      },
+                                      [this] { ShowStoredRanks(); }});
 
     RobustnessWorker = new TRobustnessWorker(this);
     connect(RobustnessWorker, &TRobustnessWorker::Ready, this,
@@ -232,6 +239,16 @@ void TFormSol2010::FormShow()
     StGSol->GridRefresh();
     FillHeader(problem);
     ReadNames(problem);
+    ShowResult();
+    TabsAnalysis->Scenarios->Invalidate();
+    RefreshAnalysis();
+}
+
+// After the scenarios changed: the current one's ranks, as the file holds them.
+void TFormSol2010::ShowStoredRanks()
+{
+    LoadRanks(TProblemReading(CurrentProblemDocument()));
+    StGSol->GridRefresh();
     ShowResult();
     RefreshAnalysis();
 }

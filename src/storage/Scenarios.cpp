@@ -1,8 +1,8 @@
 #include "storage/Scenarios.h"
 
 #include "model/TextRules.h"
-#include "storage/IniWriteBatch.h"
 #include "storage/ProblemFile.h"
+#include "storage/RanksFile.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -118,8 +118,9 @@ TScenarioList ReadScenarioList(const TIniDocument& problem)
         return SingleScenario();
     }
     const int32_t current = file.ReadInteger(ListSection, CurrentKey, -1);
-    const auto found = std::find_if(list.Scenarios.begin(), list.Scenarios.end(),
-                                    [current](const TScenarioEntry& e) { return e.Key == current; });
+    const auto found =
+        std::find_if(list.Scenarios.begin(), list.Scenarios.end(),
+                     [current](const TScenarioEntry& e) { return e.Key == current; });
     list.Current = found == list.Scenarios.end()
                        ? 0
                        : static_cast<std::size_t>(found - list.Scenarios.begin());
@@ -134,6 +135,24 @@ std::string ScenarioRanksText(const TIniDocument& problem, const TScenarioList& 
                                  ? SectionBody(problem, RanksSectionName)
                                  : SectionBody(problem, RanksSectionOf(list.Scenarios[index].Key));
     return "[" + std::string(RanksSectionName) + "]\n" + body;
+}
+
+std::vector<TScenarioRanks> ReadScenarioRanks(const TIniDocument& problem,
+                                              const TScenarioList& list, int criteria,
+                                              int alternatives)
+{
+    std::vector<TScenarioRanks> scenarios;
+    for (std::size_t s = 0; s < list.Scenarios.size(); ++s) {
+        std::vector<TSolElem> rows(static_cast<std::size_t>(criteria), TSolElem(""));
+        std::vector<TSolElem*> pointers;
+        for (TSolElem& row : rows) {
+            pointers.push_back(&row);
+        }
+        LoadRanks(pointers, alternatives,
+                  TProblemReading(TIniSnapshot(ScenarioRanksText(problem, list, s))));
+        scenarios.push_back({list.Scenarios[s].Name, RankMatrixOf(pointers, alternatives)});
+    }
+    return scenarios;
 }
 
 void SwitchScenario(TIniDocument& problem, std::size_t index)
@@ -218,7 +237,6 @@ void RemoveScenario(TIniDocument& problem, std::size_t index)
 
 void DropOtherScenarios(TIniDocument& problem)
 {
-    const TScenarioList list = ReadScenarioList(problem);
     if (problem.ReadSectionBody(ListSection)) {
         TIniDocument::TWriteBatch batch(problem);
         EraseLayout(problem);

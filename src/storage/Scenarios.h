@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ScenarioComparison.h"
 #include "storage/IniDocument.h"
 
 #include <cstddef>
@@ -47,6 +48,12 @@ TScenarioList ReadScenarioList(const TIniDocument& problem);
 // section "[Index]", to be read as the problem's ranks are read.
 std::string ScenarioRanksText(const TIniDocument& problem, const TScenarioList& list,
                               std::size_t index);
+
+// The ranks of every scenario as the matrix page loads them, for that many criteria and
+// alternatives.
+std::vector<TScenarioRanks> ReadScenarioRanks(const TIniDocument& problem,
+                                              const TScenarioList& list, int criteria,
+                                              int alternatives);
 
 // Each operation below reaches the file in one replacement.
 
