@@ -1,6 +1,7 @@
 #include "model/ScenarioText.h"
 
 #include "model/TextRules.h"
+#include "model/Translate.h"
 
 #include <algorithm>
 
@@ -88,6 +89,11 @@ std::vector<std::string> ScenarioLines(const TScenarioComparison& comparison,
         lines.push_back(DistanceLine(distance, scenarioNames));
     }
     return lines;
+}
+
+std::string TogetherColumnTitle()
+{
+    return Translate("ScenarioText", "Вместе");
 }
 
 } // namespace vorsinta

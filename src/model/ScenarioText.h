@@ -16,6 +16,6 @@ std::vector<std::string> ScenarioLines(const TScenarioComparison& comparison,
                                        const TAnalysisNames& names);
 
 // The heading of the column that holds the mean of the shares.
-inline const std::string TogetherColumnTitle = "Вместе";
+std::string TogetherColumnTitle();
 
 } // namespace vorsinta

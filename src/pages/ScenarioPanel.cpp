@@ -140,14 +140,11 @@ void TScenarioPanel::SetUndoStacks(TUndoStacks* stacks)
 void TScenarioPanel::Load()
 {
     const TRankMatrix current = FHost.CurrentRanks ? FHost.CurrentRanks() : TRankMatrix{};
-    // The file's bytes as a document in memory, so that the list and every scenario's ranks
-    // come from the same read.
-    TIniDocument::EditedBytes(
-        ReadFileBytes(CurrentProblemPath).value_or(""), [this, &current](TIniDocument& problem) {
-            FList = ReadScenarioList(problem);
-            FRanks = ReadScenarioRanks(problem, FList, static_cast<int>(current.Criteria()),
-                                       static_cast<int>(current.Alternatives()));
-        });
+    TScenarioReading reading =
+        ReadScenarios(ReadFileBytes(CurrentProblemPath).value_or(""),
+                      static_cast<int>(current.Criteria()), static_cast<int>(current.Alternatives()));
+    FList = std::move(reading.List);
+    FRanks = std::move(reading.Ranks);
     FLoaded = true;
     Selector->clear();
     for (const TScenarioEntry& scenario : FList.Scenarios)
@@ -201,7 +198,7 @@ void TScenarioPanel::FillTable(const TScenarioComparison& comparison, const TAna
     QStringList columns;
     for (const TScenarioEntry& scenario : FList.Scenarios)
         columns << Local(scenario.Name);
-    columns << Local(TogetherColumnTitle);
+    columns << Local(TogetherColumnTitle());
     Table->setHorizontalHeaderLabels(columns);
     QStringList rows;
     for (const std::string& name : names.Alternatives)

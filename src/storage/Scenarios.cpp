@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace vorsinta {
 
@@ -153,6 +154,17 @@ std::vector<TScenarioRanks> ReadScenarioRanks(const TIniDocument& problem,
         scenarios.push_back({list.Scenarios[s].Name, RankMatrixOf(pointers, alternatives)});
     }
     return scenarios;
+}
+
+TScenarioReading ReadScenarios(std::string fileBytes, int criteria, int alternatives)
+{
+    TScenarioReading reading;
+    // A document on the bytes in memory: its reads never go to the file again.
+    TIniDocument::EditedBytes(std::move(fileBytes), [&](TIniDocument& problem) {
+        reading.List = ReadScenarioList(problem);
+        reading.Ranks = ReadScenarioRanks(problem, reading.List, criteria, alternatives);
+    });
+    return reading;
 }
 
 void SwitchScenario(TIniDocument& problem, std::size_t index)

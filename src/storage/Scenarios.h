@@ -55,6 +55,13 @@ std::vector<TScenarioRanks> ReadScenarioRanks(const TIniDocument& problem,
                                               const TScenarioList& list, int criteria,
                                               int alternatives);
 
+// The list and every scenario's ranks, from a file's bytes as they were read once.
+struct TScenarioReading {
+    TScenarioList List;
+    std::vector<TScenarioRanks> Ranks;
+};
+TScenarioReading ReadScenarios(std::string fileBytes, int criteria, int alternatives);
+
 // Each operation below reaches the file in one replacement.
 
 // Makes scenario index current: its ranks go into Index, the current ones into its section.

@@ -362,7 +362,7 @@ TEST_F(ExportCommandTest, HelpAndMessagesSpeakTheUsersLanguage)
         std::vector<std::pair<QStringList, QString>> Messages; // arguments, standard error
     } cases[] = {
         {"en_US.UTF-8",
-         "--export <problem>  Write the report of the problem <problem> from the folder",
+         "--export <problem>     Write the report of the problem <problem> from the",
          {{{"--export", "Nope", "report.pdf"},
            "vorsinta: There is no problem “Nope” in the folder " + data + "."},
           {{"--export", "Дача", "report.pdf"},
@@ -374,7 +374,7 @@ TEST_F(ExportCommandTest, HelpAndMessagesSpeakTheUsersLanguage)
           {{"--export", "Квартира"},
            "vorsinta: expected: --export <problem> <file>; more: --help"}}},
         {"ru_RU.UTF-8",
-         "--export <задача>  Записать отчёт о задаче <задача> из папки DAT в <файл> и",
+         "--export <задача>      Записать отчёт о задаче <задача> из папки DAT в <файл>",
          {{{"--export", "Nope", "report.pdf"}, "vorsinta: Задачи «Nope» нет в папке " + data + "."},
           {{"--export", "Квартира", "report.txt"},
            "vorsinta: Отчёт сохраняется в файл с расширением .pdf, .html или .csv, а не "
