@@ -19,8 +19,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -83,11 +83,8 @@ TScenarioPanel::TScenarioPanel(QWidget* parent) : QWidget(parent)
                    [this](bool) { RenameScenarioExecute(); });
     ConnectGuarded(DeleteScenario, &QAction::triggered, this,
                    [this](bool) { DeleteScenarioExecute(); });
-    Commands = new QToolButton(this);
+    Commands = new QPushButton(tr("Сценарий"), this);
     Commands->setObjectName(QStringLiteral("Commands"));
-    Commands->setText(tr("Сценарий"));
-    Commands->setPopupMode(QToolButton::InstantPopup);
-    Commands->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* menu = new QMenu(Commands);
     menu->addActions({NewScenario, RenameScenario, DeleteScenario});
     Commands->setMenu(menu);

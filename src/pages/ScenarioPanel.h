@@ -16,7 +16,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
-class QToolButton;
+class QPushButton;
 
 namespace vorsinta {
 
@@ -63,7 +63,7 @@ public:
     static QString NameRefusal(const QString& name, const std::vector<std::string>& others);
 
     QComboBox* Selector = nullptr;
-    QToolButton* Commands = nullptr;
+    QPushButton* Commands = nullptr; // its menu holds the three commands
     QAction* NewScenario = nullptr;
     QAction* RenameScenario = nullptr;
     QAction* DeleteScenario = nullptr;

@@ -9,9 +9,11 @@
 #include "pages/ListAlt.h"
 #include "pages/ListProblem.h"
 #include "pages/ListQuality.h"
+#include "pages/ScenarioPanel.h"
 #include "pages/Sol2010.h"
 #include "pages/SweepPanel.h"
 #include "storage/ComUnit.h"
+#include "storage/Scenarios.h"
 #include "storage/TextEncoding.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSet>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -144,6 +147,28 @@ TEST_F(PageShotsTest, TheMatrixSweep)
     Shoot(matrix, QSize(784, 562), "analysis-sweep.png", sweepOfCost);
     matrix->resize(1200, 800);
     Shoot(matrix, QSize(1200, 800), "analysis-sweep-enlarged.png", sweepOfCost);
+    matrix->ButAnalysis->setChecked(false);
+}
+
+// Three scenarios of the flat problem side by side: the couple's and one where the price
+// matters least.
+TEST_F(PageShotsTest, TheMatrixScenarios)
+{
+    TIniDocument& problem = CurrentProblemDocument();
+    AddScenario(problem, "Жена");
+    problem.WriteInteger("Index", "Ind_Q_1", 1);
+    problem.WriteInteger("Index", "Ind_A_1*1", 1);
+    problem.WriteInteger("Index", "Ind_A_1*2", 5);
+    AddScenario(problem, "Цена не важна");
+    problem.WriteInteger("Index", "Ind_Q_0", 10);
+    SwitchScenario(problem, 0);
+    TFormSol2010* matrix = Pages->FormSol2010.get();
+    matrix->ButAnalysis->setChecked(true);
+    Shoot(matrix, QSize(784, 562), "analysis-scenarios.png", [matrix] {
+        matrix->TabsAnalysis->setCurrentWidget(matrix->TabsAnalysis->Scenarios);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(matrix->TabsAnalysis->Scenarios->Table->columnCount(), 4);
+    });
     matrix->ButAnalysis->setChecked(false);
 }
 
