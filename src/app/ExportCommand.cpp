@@ -132,8 +132,8 @@ void ExportProblemReport(const std::string& problemName, const std::filesystem::
     }
     const TScenarioList list = ReadScenarioList(document);
     const std::size_t shown = ScenarioNamed(list, problemName, *scenario);
-    const TStoredMatrix matrix{problem,
-                               TProblemReading(TIniSnapshot(ScenarioRanksText(document, list, shown)))};
+    const TStoredMatrix matrix{
+        problem, TProblemReading(TIniSnapshot(ScenarioRanksText(document, list, shown)))};
     TReportSource source = CurrentProblemReport(matrix.Rows(), matrix.Alternatives());
     AddScenarios(source, shown);
     WriteReport(BuildReport(source), file);

@@ -137,9 +137,9 @@ void TScenarioPanel::SetUndoStacks(TUndoStacks* stacks)
 void TScenarioPanel::Load()
 {
     const TRankMatrix current = FHost.CurrentRanks ? FHost.CurrentRanks() : TRankMatrix{};
-    TScenarioReading reading =
-        ReadScenarios(ReadFileBytes(CurrentProblemPath).value_or(""),
-                      static_cast<int>(current.Criteria()), static_cast<int>(current.Alternatives()));
+    TScenarioReading reading = ReadScenarios(ReadFileBytes(CurrentProblemPath).value_or(""),
+                                             static_cast<int>(current.Criteria()),
+                                             static_cast<int>(current.Alternatives()));
     FList = std::move(reading.List);
     FRanks = std::move(reading.Ranks);
     FLoaded = true;

@@ -89,8 +89,8 @@ TReport BuildReport(const TReportSource& source)
     std::vector<TSolElem*> pointers;
     for (TSolElem& row : rows)
         pointers.push_back(&row);
-    TReport report = BuildReport(pointers, source.Alternatives, source.ProblemName,
-                                 source.MadeAt, source.DecimalSeparator, source.Robustness);
+    TReport report = BuildReport(pointers, source.Alternatives, source.ProblemName, source.MadeAt,
+                                 source.DecimalSeparator, source.Robustness);
     report.Scenarios = ReportScenariosOf(source.Scenarios, source.ShownScenario, report.Names);
     return report;
 }

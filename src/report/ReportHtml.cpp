@@ -108,9 +108,10 @@ std::string SweepSection(const TSweep& sweep, const TAnalysisNames& names,
 std::string ScenariosSection(const TReport& report)
 {
     const TReportScenarios& scenarios = *report.Scenarios;
-    std::string html = Element("h2", ReportLabel::ScenariosHeading()) + "\n" +
-                       Element("p", ReportLabel::ShownScenario(scenarios.Names.at(scenarios.Shown))) +
-                       "\n<table>\n<tr>" + Element("th", ReportLabel::Alternative());
+    std::string html =
+        Element("h2", ReportLabel::ScenariosHeading()) + "\n" +
+        Element("p", ReportLabel::ShownScenario(scenarios.Names.at(scenarios.Shown))) +
+        "\n<table>\n<tr>" + Element("th", ReportLabel::Alternative());
     for (const std::string& name : scenarios.Names)
         html += Element("th", name);
     html += Element("th", TogetherColumnTitle()) + "</tr>\n";

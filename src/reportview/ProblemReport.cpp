@@ -65,10 +65,9 @@ TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows,
 
 void AddScenarios(TReportSource& source, std::optional<std::size_t> shown)
 {
-    TScenarioReading scenarios =
-        ReadScenarios(ReadFileBytes(CurrentProblemPath).value_or(""),
-                      static_cast<int>(source.Rows.size()),
-                      static_cast<int>(source.Alternatives.size()));
+    TScenarioReading scenarios = ReadScenarios(ReadFileBytes(CurrentProblemPath).value_or(""),
+                                               static_cast<int>(source.Rows.size()),
+                                               static_cast<int>(source.Alternatives.size()));
     if (scenarios.Ranks.size() < 2)
         return;
     source.ShownScenario = shown.value_or(scenarios.List.Current);

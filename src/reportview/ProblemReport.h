@@ -3,8 +3,8 @@
 #include "report/Report.h"
 
 #include <QDateTime>
-#include <filesystem>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
