@@ -10,9 +10,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <strings.h>
 
 namespace vorsinta {
