@@ -679,6 +679,14 @@ ready, press &quot;Continue&quot;.</translation>
         <comment>a label and its value</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Сценарии</source>
+        <translation>Scenarios</translation>
+    </message>
+    <message>
+        <source>Разделы выше — о сценарии «%1».</source>
+        <translation>The sections above are of scenario “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>ReportWrite</name>
@@ -737,6 +745,45 @@ ready, press &quot;Continue&quot;.</translation>
     <message>
         <source>файл защищён от записи</source>
         <translation>the file is write-protected</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioText</name>
+    <message>
+        <source>Сценарий %1 не учтён: анализ возможен, когда все оценки от 1 до 10.</source>
+        <translation>Scenario %1 is left out: it can be analyzed only when every rank is from 1 to 10.</translation>
+    </message>
+    <message>
+        <source>В сценарии %1 лучший выбор — %2.</source>
+        <translation>In scenario %1 the best choice is %2.</translation>
+    </message>
+    <message>
+        <source>В сценарии %1 первое место делят %2.</source>
+        <translation>In scenario %1, %2 share first place.</translation>
+    </message>
+    <message>
+        <source>Все сценарии вместе, каждый на равных: лучший выбор — %1, %2.</source>
+        <translation>All scenarios together, each counted equally: the best choice is %1, %2.</translation>
+    </message>
+    <message>
+        <source>Все сценарии вместе, каждый на равных: первое место делят %1.</source>
+        <translation>All scenarios together, each counted equally: %1 share first place.</translation>
+    </message>
+    <message>
+        <source>Оценки сценариев %1 и %2 совпадают.</source>
+        <translation>Scenarios %1 and %2 have the same ranks.</translation>
+    </message>
+    <message>
+        <source>Оценки сценариев %1 и %2 расходятся на %3.</source>
+        <translation>The ranks of scenarios %1 and %2 are %3 apart.</translation>
+    </message>
+    <message>
+        <source>Все сценарии выбирают %1.</source>
+        <translation>Every scenario chooses %1.</translation>
+    </message>
+    <message>
+        <source>Вместе</source>
+        <translation>Together</translation>
     </message>
 </context>
 <context>
@@ -909,6 +956,14 @@ Without arguments it opens the program’s window; problems are kept in the fold
         <source>нужно: --export &lt;задача&gt; &lt;файл&gt;; подробнее: --help</source>
         <translation>expected: --export &lt;problem&gt; &lt;file&gt;; more: --help</translation>
     </message>
+    <message>
+        <source>Вместе с --export: отчёт о сценарии &lt;сценарий&gt; задачи, как если бы он был текущим; задача не меняется.</source>
+        <translation>With --export: the report of the problem’s scenario &lt;scenario&gt; as if it were current; the problem is not changed.</translation>
+    </message>
+    <message>
+        <source>сценарий</source>
+        <translation>scenario</translation>
+    </message>
 </context>
 <context>
     <name>vorsinta::ExportCommand</name>
@@ -936,6 +991,10 @@ Without arguments it opens the program’s window; problems are kept in the fold
         <source>Не удалось прочитать задачу «%1» (%2): %3.</source>
         <translation>Could not read the problem “%1” (%2): %3.</translation>
     </message>
+    <message>
+        <source>В задаче «%1» нет сценария «%2».</source>
+        <translation>The problem “%1” has no scenario “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>vorsinta::MessageBox</name>
@@ -950,6 +1009,10 @@ Without arguments it opens the program’s window; problems are kept in the fold
     <message>
         <source>Нет</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1069,10 @@ Without arguments it opens the program’s window; problems are kept in the fold
     <message>
         <source>Чувствительность</source>
         <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Сценарии</source>
+        <translation>Scenarios</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1323,97 @@ Without arguments it opens the program’s window; problems are kept in the fold
     <message>
         <source>Справка</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>vorsinta::TScenarioPanel</name>
+    <message>
+        <source>Текущий сценарий</source>
+        <translation>Current scenario</translation>
+    </message>
+    <message>
+        <source>Новый сценарий…</source>
+        <translation>New scenario…</translation>
+    </message>
+    <message>
+        <source>Переименовать…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Удалить сценарий</source>
+        <translation>Delete scenario</translation>
+    </message>
+    <message>
+        <source>Сценарий</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <source>В задаче один сценарий — %1. Команда «Новый сценарий…» копирует его оценки под новым именем: их можно менять, не теряя этих, и сравнивать сценарии здесь, рядом и все вместе.</source>
+        <translation>The problem has one scenario, %1. The command “New scenario…” copies its ranks under a new name: you can change them without losing these, and compare the scenarios here, side by side and all together.</translation>
+    </message>
+    <message>
+        <source>Сценарий %1</source>
+        <translation>Scenario %1</translation>
+    </message>
+    <message>
+        <source>У сценария должно быть имя.</source>
+        <translation>A scenario must have a name.</translation>
+    </message>
+    <message>
+        <source>Имя сценария может быть не длиннее %1 знаков.</source>
+        <translation>A scenario’s name may be at most %1 characters long.</translation>
+    </message>
+    <message>
+        <source>Сценарий %1 в этой задаче уже есть: у сценариев разные имена.</source>
+        <translation>The problem already has a scenario %1: scenarios have different names.</translation>
+    </message>
+    <message>
+        <source>сценарий %1 вместо %2</source>
+        <translation>scenario %1 instead of %2</translation>
+    </message>
+    <message>
+        <source>Новый сценарий</source>
+        <translation>New scenario</translation>
+    </message>
+    <message>
+        <source>В задаче уже %1 сценариев, больше нельзя.</source>
+        <translation>The problem has %1 scenarios already; there can be no more.</translation>
+    </message>
+    <message>
+        <source>Имя нового сценария (он начнётся с оценок сценария %1):</source>
+        <translation>The new scenario’s name (it starts with the ranks of scenario %1):</translation>
+    </message>
+    <message>
+        <source>новый сценарий %1</source>
+        <translation>new scenario %1</translation>
+    </message>
+    <message>
+        <source>Переименование сценария</source>
+        <translation>Renaming a scenario</translation>
+    </message>
+    <message>
+        <source>Новое имя сценария %1:</source>
+        <translation>New name of scenario %1:</translation>
+    </message>
+    <message>
+        <source>переименование сценария %1 в %2</source>
+        <translation>renaming of scenario %1 to %2</translation>
+    </message>
+    <message>
+        <source>Удаление сценария</source>
+        <translation>Deleting a scenario</translation>
+    </message>
+    <message>
+        <source>Сценарий %1 — единственный в задаче, его нельзя удалить.</source>
+        <translation>Scenario %1 is the problem’s only one; it cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Удалить сценарий %1 с его оценками? Текущим станет сценарий %2.</source>
+        <translation>Delete scenario %1 with its ranks? Scenario %2 becomes current.</translation>
+    </message>
+    <message>
+        <source>удаление сценария %1</source>
+        <translation>deletion of scenario %1</translation>
     </message>
 </context>
 </TS>

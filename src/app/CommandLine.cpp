@@ -12,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <strings.h>
 
 namespace vorsinta {
@@ -61,7 +62,15 @@ bool IsExport(int argc, char** argv)
 
 bool IsTextExport(int argc, char** argv)
 {
-    return IsExport(argc, argv) && EndsWithCsv(argv[argc - 1]);
+    // The file is the argument that is neither an option nor the value of one.
+    const char* file = "";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--export") == 0 || std::strcmp(argv[i], "--scenario") == 0)
+            ++i;
+        else if (std::strncmp(argv[i], "--", 2) != 0)
+            file = argv[i];
+    }
+    return IsExport(argc, argv) && EndsWithCsv(file);
 }
 
 void PrepareCommand(int argc, char** argv)
@@ -102,6 +111,14 @@ int RunCommand(QCoreApplication& app)
             "Формат — по расширению файла: .pdf, .html или .csv."),
         QCoreApplication::translate("vorsinta::CommandLine", "задача"));
     parser.addOption(exportOption);
+    const QCommandLineOption scenarioOption(
+        QStringLiteral("scenario"),
+        QCoreApplication::translate(
+            "vorsinta::CommandLine",
+            "Вместе с --export: отчёт о сценарии <сценарий> задачи, как если бы он был "
+            "текущим; задача не меняется."),
+        QCoreApplication::translate("vorsinta::CommandLine", "сценарий"));
+    parser.addOption(scenarioOption);
     parser.addPositionalArgument(
         QCoreApplication::translate("vorsinta::CommandLine", "файл"),
         QCoreApplication::translate("vorsinta::CommandLine", "Файл отчёта (вместе с --export)."),
@@ -122,7 +139,11 @@ int RunCommand(QCoreApplication& app)
     }
     try {
         SetStartFolder(std::filesystem::current_path());
-        ExportProblemReport(parser.value(exportOption).toStdString(), PathOf(files.front()));
+        std::optional<std::string> scenario;
+        if (parser.isSet(scenarioOption))
+            scenario = parser.value(scenarioOption).toStdString();
+        ExportProblemReport(parser.value(exportOption).toStdString(), PathOf(files.front()),
+                            scenario);
     } catch (const std::exception& error) {
         PrintError(QString::fromStdString(error.what()));
         return Failure;

@@ -9,6 +9,7 @@
 #include "storage/ProblemFile.h"
 #include "storage/ProblemStore.h"
 #include "storage/RanksFile.h"
+#include "storage/Scenarios.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -23,7 +24,9 @@ namespace {
 // The rows of the current problem's matrix as the matrix page builds them when shown.
 class TStoredMatrix {
 public:
-    explicit TStoredMatrix(const TProblemReading& problem)
+    // The names and counts from problem, the ranks from ranks (the same reading, or a
+    // scenario's).
+    TStoredMatrix(const TProblemReading& problem, const TProblemReading& ranks)
         : FAlternatives(TFormSol2010::ShownCount(problem.Count(ENameList::Alternatives)))
     {
         const int32_t criteria = TFormSol2010::ShownCount(problem.Count(ENameList::Criteria));
@@ -31,7 +34,7 @@ public:
             FOwned.push_back(std::make_unique<TSolElem>(problem.Name(ENameList::Criteria, i)));
             FRows.push_back(FOwned.back().get());
         }
-        LoadRanks(FRows, FAlternatives, problem);
+        LoadRanks(FRows, FAlternatives, ranks);
     }
 
     const std::vector<TSolElem*>& Rows() const { return FRows; }
@@ -97,16 +100,43 @@ void RequireReadable(const std::string& problemName, const std::filesystem::path
     }
 }
 
+// The number of the problem's scenario of that name, compared as the pages compare names.
+std::size_t ScenarioNamed(const TScenarioList& list, const std::string& problemName,
+                          const std::string& name)
+{
+    for (std::size_t s = 0; s < list.Scenarios.size(); ++s) {
+        if (QString::compare(Local(list.Scenarios[s].Name), Local(name), Qt::CaseInsensitive) == 0)
+            return s;
+    }
+    throw EReportError(
+        QCoreApplication::translate("vorsinta::ExportCommand", "В задаче «%1» нет сценария «%2».")
+            .arg(Local(problemName), Local(name))
+            .toStdString());
+}
+
 } // namespace
 
-void ExportProblemReport(const std::string& problemName, const std::filesystem::path& file)
+void ExportProblemReport(const std::string& problemName, const std::filesystem::path& file,
+                         const std::optional<std::string>& scenario)
 {
     RequiredReportFormat(file);
     CurrentProblemPath = ExistingProblemFile(problemName);
     RequireReadable(problemName, CurrentProblemPath);
     OpenCurrentProblem();
-    const TStoredMatrix matrix{TProblemReading(CurrentProblemDocument())};
-    WriteReport(BuildReport(CurrentProblemReport(matrix.Rows(), matrix.Alternatives())), file);
+    const TIniDocument& document = CurrentProblemDocument();
+    const TProblemReading problem(document);
+    if (!scenario) {
+        const TStoredMatrix matrix{problem, problem};
+        WriteReport(BuildReport(CurrentProblemReport(matrix.Rows(), matrix.Alternatives())), file);
+        return;
+    }
+    const TScenarioList list = ReadScenarioList(document);
+    const std::size_t shown = ScenarioNamed(list, problemName, *scenario);
+    const TStoredMatrix matrix{
+        problem, TProblemReading(TIniSnapshot(ScenarioRanksText(document, list, shown)))};
+    TReportSource source = CurrentProblemReport(matrix.Rows(), matrix.Alternatives());
+    AddScenarios(source, shown);
+    WriteReport(BuildReport(source), file);
 }
 
 } // namespace vorsinta

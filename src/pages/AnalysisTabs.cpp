@@ -1,11 +1,13 @@
 #include "pages/AnalysisTabs.h"
 
 #include "pages/PageWidgets.h"
+#include "pages/ScenarioPanel.h"
 #include "pages/ShareChartView.h"
 #include "pages/SweepPanel.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTabBar>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,11 @@ namespace vorsinta {
 
 namespace {
 
-enum TTab { ChartTab, WhyTab, ChangeTab, RemarksTab, SweepTab };
+enum TTab { ChartTab, WhyTab, ChangeTab, RemarksTab, SweepTab, ScenariosTab };
+
+// The six titles fit the tab bar at the page's normal width with a tighter padding than
+// the style's own, so that none is hidden behind the scroll buttons.
+const QString TabBarStyle = QStringLiteral("QTabBar::tab { padding: 3px 5px; }");
 
 QPlainTextEdit* TabText(QWidget* parent)
 {
@@ -49,6 +55,10 @@ TAnalysisTabs::TAnalysisTabs(QWidget* parent) : QTabWidget(parent)
     // A text tab is named for a screen reader as its tab is titled; the chart names itself.
     for (const int tab : {WhyTab, ChangeTab, RemarksTab, SweepTab})
         widget(tab)->setAccessibleName(tabText(tab));
+    Scenarios = new TScenarioPanel(this);
+    Scenarios->setObjectName(QStringLiteral("Scenarios"));
+    insertTab(ScenariosTab, Scenarios, tr("Сценарии"));
+    tabBar()->setStyleSheet(TabBarStyle);
     connect(this, &QTabWidget::currentChanged, this, [this] { FillCurrentTab(); });
 }
 
@@ -84,6 +94,10 @@ void TAnalysisTabs::FillCurrentTab()
     }
     if (tab == SweepTab) {
         Sweep->Show(FSweep, FNames, QString::fromStdString(NoAnalysisText(FAnalysis.Bar)));
+        return;
+    }
+    if (tab == ScenariosTab) {
+        Scenarios->Fill(FNames);
         return;
     }
     QPlainTextEdit* text = tab == WhyTab ? Why : tab == ChangeTab ? Change : Remarks;

@@ -11,11 +11,13 @@ class QPlainTextEdit;
 
 namespace vorsinta {
 
+class TScenarioPanel;
 class TShareChartView;
 class TSweepPanel;
 
-// The analysis of the matrix page in five tabs: the chart of shares, why the winner won, what
-// would change the choice, what in the matrix cannot matter, and the sweep of the current cell.
+// The analysis of the matrix page in six tabs: the chart of shares, why the winner won, what
+// would change the choice, what in the matrix cannot matter, the sweep of the current cell, and
+// the problem's scenarios side by side.
 class TAnalysisTabs : public QTabWidget {
     Q_OBJECT
 
@@ -36,6 +38,7 @@ public:
     QPlainTextEdit* Change = nullptr;
     QPlainTextEdit* Remarks = nullptr;
     TSweepPanel* Sweep = nullptr;
+    TScenarioPanel* Scenarios = nullptr;
 
 private:
     void FillCurrentTab();

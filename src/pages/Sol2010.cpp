@@ -10,9 +10,10 @@
 #include "pages/PageUndo.h"
 #include "pages/PageWidgets.h"
 #include "pages/RobustnessWorker.h"
-#include "platform/Announcer.h"
+#include "pages/ScenarioPanel.h"
 #include "pages/UndoButtons.h"
 #include "pages/UndoTexts.h"
+#include "platform/Announcer.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Locale.h"
@@ -190,6 +191,12 @@ void TFormSol2010::CreateAnalysisControls()
     TabsAnalysis->setVisible(false);
     FInfoLayout->insertWidget(1, TabsAnalysis, 1);
     connect(TabsAnalysis->tabBar(), &QTabBar::tabBarClicked, this, [this] { GiveFocusToGrid(); });
+    TabsAnalysis->Scenarios->SetHost({[this] { return RankMatrixOf(Rows(), LocalACount); },
+                                      [this] {
+                                          EndOpenEdits(*this);
+                                          SaveRanks();
+                                      },
+                                      [this] { ShowStoredRanks(); }});
 
     Announcer = new TAnnouncer(PMove);
     RobustnessWorker = new TRobustnessWorker(this);
@@ -240,11 +247,21 @@ void TFormSol2010::FormShow()
     ReadNames(problem);
     ShowResult();
     FToldResult.clear();
+    TabsAnalysis->Scenarios->Invalidate();
     RefreshAnalysis();
     if (FUndoStacks != nullptr) {
         FUndoStacks->SetRanksInMemory(FRanks.get());
         UndoButtons->Follow(FUndoStacks->HistoryOf(CurrentProblemDocument().FileName()));
     }
+}
+
+// After the scenarios changed: the current one's ranks, as the file holds them.
+void TFormSol2010::ShowStoredRanks()
+{
+    LoadRanks(TProblemReading(CurrentProblemDocument()));
+    StGSol->GridRefresh();
+    ShowResult();
+    RefreshAnalysis();
 }
 
 // The only free room of the bottom panel is the gap left of ButPrev: the buttons as icons,
@@ -257,6 +274,7 @@ void TFormSol2010::UseUndo(TUndoStacks& stacks)
     UndoButtons->setGeometry(2, MoveButtonTop, 44, MoveButtonHeight);
     connect(&stacks, &TUndoStacks::Restored, this,
             [this](const TRestoredChange& change) { ShowRestored(change); });
+    TabsAnalysis->Scenarios->SetUndoStacks(&stacks);
 }
 
 void TFormSol2010::RecordRank(int ACol, int ARow, int32_t before)

@@ -115,6 +115,7 @@ private:
     void LoadRanks(const TProblemReading& problem);
     void SaveRanks();
     void ShowResult();
+    void ShowStoredRanks();
 
     void CreateAnalysisControls();
     void ButAnalysisToggled(bool shown);

@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,6 +12,12 @@ namespace {
 TMessageAnswerer& Answerer()
 {
     static TMessageAnswerer answerer;
+    return answerer;
+}
+
+TInputAnswerer& InputAnswerer()
+{
+    static TInputAnswerer answerer;
     return answerer;
 }
 
@@ -79,6 +86,27 @@ TMsgAnswer MessageDlg(QWidget* parent, const QString& text, const QString& capti
 void SetMessageAnswerer(TMessageAnswerer answerer)
 {
     Answerer() = std::move(answerer);
+}
+
+std::optional<QString> InputLine(QWidget* parent, const TInputRequest& request)
+{
+    if (InputAnswerer())
+        return InputAnswerer()(request);
+    QInputDialog box(parent);
+    box.setWindowTitle(request.Caption);
+    box.setLabelText(request.Label);
+    box.setTextValue(request.Text);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QCoreApplication::translate("vorsinta::MessageBox", "Отмена"));
+    box.setWindowModality(Qt::WindowModal);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
+}
+
+void SetInputAnswerer(TInputAnswerer answerer)
+{
+    InputAnswerer() = std::move(answerer);
 }
 
 } // namespace vorsinta

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMessageBox;
 class QWidget;
@@ -38,5 +39,21 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const TMessageReque
 // the answer. An empty function brings the real dialog back.
 using TMessageAnswerer = std::function<TMsgAnswer(const TMessageRequest&)>;
 void SetMessageAnswerer(TMessageAnswerer answerer);
+
+// What one line-input box asks: a caption, the label above the line, the text it starts with.
+struct TInputRequest {
+    QString Caption;
+    QString Label;
+    QString Text;
+};
+
+// Shows a modal box with one line to edit ("OK" and "Отмена"); the text entered, or nothing
+// when the user cancels. Every line-input box of the program goes through here.
+std::optional<QString> InputLine(QWidget* parent, const TInputRequest& request);
+
+// Tests answer the input boxes as they answer the message boxes; an empty function brings the
+// real box back.
+using TInputAnswerer = std::function<std::optional<QString>(const TInputRequest&)>;
+void SetInputAnswerer(TInputAnswerer answerer);
 
 } // namespace vorsinta

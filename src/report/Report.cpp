@@ -1,9 +1,11 @@
 #include "report/Report.h"
 
 #include "model/FixedFormat.h"
+#include "model/ScenarioText.h"
 #include "model/Scoring.h"
 #include "model/Translate.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace vorsinta {
@@ -87,8 +89,43 @@ TReport BuildReport(const TReportSource& source)
     std::vector<TSolElem*> pointers;
     for (TSolElem& row : rows)
         pointers.push_back(&row);
-    return BuildReport(pointers, source.Alternatives, source.ProblemName, source.MadeAt,
-                       source.DecimalSeparator, source.Robustness);
+    TReport report = BuildReport(pointers, source.Alternatives, source.ProblemName, source.MadeAt,
+                                 source.DecimalSeparator, source.Robustness);
+    report.Scenarios = ReportScenariosOf(source.Scenarios, source.ShownScenario, report.Names);
+    return report;
+}
+
+std::optional<TReportScenarios> ReportScenariosOf(const std::vector<TScenarioRanks>& scenarios,
+                                                  std::size_t shown, const TAnalysisNames& names)
+{
+    if (scenarios.size() < 2)
+        return std::nullopt;
+    const TScenarioComparison comparison = CompareScenarios(scenarios);
+    TReportScenarios part;
+    for (const TScenarioRanks& scenario : scenarios)
+        part.Names.push_back(scenario.Name);
+    part.Shown = shown;
+    const auto share = [&names](const std::vector<long double>& percent, std::size_t j) {
+        return percent.empty() ? std::string("—")
+                               : FormatFixed(percent[j], 0, ShareDecimals, names.DecimalSeparator);
+    };
+    const auto isIn = [](const std::vector<std::size_t>& top, std::size_t j) {
+        return std::find(top.begin(), top.end(), j) != top.end();
+    };
+    for (std::size_t j = 0; j < names.Alternatives.size(); ++j) {
+        std::vector<std::string> shares;
+        std::vector<bool> best;
+        for (const TScenarioColumn& column : comparison.Scenarios) {
+            shares.push_back(column.Comparable ? share(column.Percent, j) : std::string("—"));
+            best.push_back(column.Comparable && isIn(column.Top, j));
+        }
+        shares.push_back(share(comparison.CombinedPercent, j));
+        best.push_back(isIn(comparison.CombinedTop, j));
+        part.Shares.push_back(std::move(shares));
+        part.Best.push_back(std::move(best));
+    }
+    part.Lines = ScenarioLines(comparison, part.Names, names);
+    return part;
 }
 
 } // namespace vorsinta

@@ -2,6 +2,7 @@
 
 #include "model/Analysis.h"
 #include "model/AnalysisText.h"
+#include "model/ScenarioComparison.h"
 #include "model/Sweep.h"
 #include "model/TSolElem.h"
 #include "report/ReportLabels.h"
@@ -35,6 +36,18 @@ struct TReportSection {
     std::vector<std::string> Paragraphs;
 };
 
+// The problem's scenarios side by side, when it has two or more: a row per alternative, a
+// column per scenario holding its share, and a last column "Вместе" with the mean of them.
+struct TReportScenarios {
+    std::vector<std::string> Names; // of the scenarios, in their order
+    std::size_t Shown = 0;          // the scenario the report's other parts are of
+    // Shares[alternative][column] as the result lines write them, "—" for a scenario that
+    // cannot be analysed; Best marks the best choice of each column.
+    std::vector<std::vector<std::string>> Shares;
+    std::vector<std::vector<bool>> Best;
+    std::vector<std::string> Lines; // what the tab "Сценарии" says under its table
+};
+
 // Everything a report of one problem says, in the order it says it. Every format (PDF,
 // HTML, CSV, print) is written from this one model, so that they cannot disagree.
 struct TReport {
@@ -54,6 +67,8 @@ struct TReport {
     // decisive), under the heading ReportLabel::SweepHeading after the sections; nothing when the
     // matrix cannot be analysed.
     std::optional<TSweep> Sweep;
+    // After the sweep, under ReportLabel::ScenariosHeading; nothing for a single scenario.
+    std::optional<TReportScenarios> Scenarios;
 };
 
 // The report of the matrix rows (as the page holds them, saved or not) for alternatives of
@@ -74,8 +89,16 @@ struct TReportSource {
     std::string MadeAt;
     std::string DecimalSeparator;
     std::optional<TRobustness> Robustness;
+    // Every scenario's ranks, the one of the rows among them at ShownScenario; none or one
+    // for a problem of one scenario.
+    std::vector<TScenarioRanks> Scenarios;
+    std::size_t ShownScenario = 0;
 };
 
 TReport BuildReport(const TReportSource& source);
+
+// The scenarios' part of a report; nothing for fewer than two scenarios.
+std::optional<TReportScenarios> ReportScenariosOf(const std::vector<TScenarioRanks>& scenarios,
+                                                  std::size_t shown, const TAnalysisNames& names);
 
 } // namespace vorsinta

@@ -1,6 +1,7 @@
 #include "report/ReportCsv.h"
 
 #include "model/FixedFormat.h"
+#include "model/ScenarioText.h"
 #include "model/SweepText.h"
 #include "model/Translate.h"
 #include "report/CsvTable.h"
@@ -133,6 +134,33 @@ void AddSweep(TCsvTable& table, const TReport& report)
     }
 }
 
+// The scenarios side by side, each column's best choice under them.
+void AddScenarios(TCsvTable& table, const TReport& report)
+{
+    const TReportScenarios& scenarios = *report.Scenarios;
+    table.AddRecord({ReportLabel::ScenariosHeading(),
+                     ReportLabel::ShownScenario(scenarios.Names.at(scenarios.Shown))});
+    std::vector<std::string> header = {ReportLabel::Alternative()};
+    header.insert(header.end(), scenarios.Names.begin(), scenarios.Names.end());
+    header.push_back(TogetherColumnTitle());
+    table.AddRecord(header);
+    for (std::size_t j = 0; j < scenarios.Shares.size(); ++j) {
+        std::vector<std::string> record = {AlternativeName(report, j)};
+        record.insert(record.end(), scenarios.Shares[j].begin(), scenarios.Shares[j].end());
+        table.AddRecord(record);
+    }
+    std::vector<std::string> best = {ReportLabel::BestChoice()};
+    for (std::size_t column = 0; column <= scenarios.Names.size(); ++column) {
+        std::string leaders;
+        for (std::size_t j = 0; j < scenarios.Best.size(); ++j) {
+            if (scenarios.Best[j][column])
+                leaders += (leaders.empty() ? "" : ", ") + AlternativeName(report, j);
+        }
+        best.push_back(leaders);
+    }
+    table.AddRecord(best);
+}
+
 void AddAnalysis(TCsvTable& table, const TReport& report)
 {
     if (report.Analysis.Bar != TAnalysisBar::None) {
@@ -165,6 +193,10 @@ std::string ReportCsv(const TReport& report)
     AddBestChoice(table, report);
     table.AddEmptyRecord();
     AddAnalysis(table, report);
+    if (report.Scenarios) {
+        table.AddEmptyRecord();
+        AddScenarios(table, report);
+    }
     return table.Text();
 }
 

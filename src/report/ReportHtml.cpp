@@ -1,5 +1,6 @@
 #include "report/ReportHtml.h"
 
+#include "model/ScenarioText.h"
 #include "model/SweepText.h"
 #include "model/Translate.h"
 
@@ -19,6 +20,7 @@ constexpr std::string_view Style =
     "th.importance,td.importance{background:#ccffcc}"
     "td.rank.alternative{background:#ccffff}"
     "p.best{font-size:1.1em}"
+    "td.share.best{font-weight:bold;background:#00ff00}"
     "img{width:720px;max-width:100%}";
 
 std::string Base64(std::string_view bytes)
@@ -101,6 +103,31 @@ std::string SweepSection(const TSweep& sweep, const TAnalysisNames& names,
     return html + Element("p", verdict) + "\n";
 }
 
+// The scenarios side by side, the best choice of each column bold on the matrix page's lime,
+// and the lines in words.
+std::string ScenariosSection(const TReport& report)
+{
+    const TReportScenarios& scenarios = *report.Scenarios;
+    std::string html =
+        Element("h2", ReportLabel::ScenariosHeading()) + "\n" +
+        Element("p", ReportLabel::ShownScenario(scenarios.Names.at(scenarios.Shown))) +
+        "\n<table>\n<tr>" + Element("th", ReportLabel::Alternative());
+    for (const std::string& name : scenarios.Names)
+        html += Element("th", name);
+    html += Element("th", TogetherColumnTitle()) + "</tr>\n";
+    for (std::size_t j = 0; j < scenarios.Shares.size(); ++j) {
+        html += "<tr>" + Element("td", report.Names.Alternatives.at(j));
+        for (std::size_t column = 0; column < scenarios.Shares[j].size(); ++column)
+            html += Element("td", scenarios.Shares[j][column],
+                            scenarios.Best[j][column] ? "share best" : "share");
+        html += "</tr>\n";
+    }
+    html += "</table>\n";
+    for (const std::string& line : scenarios.Lines)
+        html += Element("p", line) + "\n";
+    return html;
+}
+
 std::string Section(const TReportSection& section)
 {
     std::string html = Element("h2", section.Heading) + "\n";
@@ -156,6 +183,8 @@ std::string ReportHtml(const TReport& report, std::string_view chartPng, std::st
         html += Section(section);
     if (report.Sweep)
         html += SweepSection(*report.Sweep, report.Names, sweepPng);
+    if (report.Scenarios)
+        html += ScenariosSection(report);
     return html + "</body>\n</html>\n";
 }
 

@@ -41,6 +41,15 @@ inline std::string SweepHeading()
 {
     return Translate("ReportLabel", "Чувствительность");
 }
+inline std::string ScenariosHeading()
+{
+    return Translate("ReportLabel", "Сценарии");
+}
+// The line under the heading "Сценарии": which scenario the report's other parts are of.
+inline std::string ShownScenario(std::string_view name)
+{
+    return WithArguments(Translate("ReportLabel", "Разделы выше — о сценарии «%1»."), {name});
+}
 inline std::string Criterion()
 {
     return Translate("ReportLabel", "Критерий");

@@ -5,6 +5,8 @@
 #include "storage/ComUnit.h"
 #include "storage/ProblemFile.h"
 #include "storage/ProblemStore.h"
+#include "storage/Scenarios.h"
+#include "storage/UndoStep.h"
 
 #include <QLocale>
 #include <QString>
@@ -57,7 +59,25 @@ TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows,
     source.MadeAt = MadeAtText();
     source.DecimalSeparator = QString(DecimalSeparator()).toStdString();
     source.Robustness = robustness;
+    AddScenarios(source);
     return source;
+}
+
+void AddScenarios(TReportSource& source, std::optional<std::size_t> shown)
+{
+    TScenarioReading scenarios = ReadScenarios(ReadFileBytes(CurrentProblemPath).value_or(""),
+                                               static_cast<int>(source.Rows.size()),
+                                               static_cast<int>(source.Alternatives.size()));
+    if (scenarios.Ranks.size() < 2)
+        return;
+    source.ShownScenario = shown.value_or(scenarios.List.Current);
+    source.Scenarios = std::move(scenarios.Ranks);
+    // The shown scenario's ranks are those of the rows, saved or not.
+    std::vector<TSolElem*> rows;
+    for (TSolElem& row : source.Rows)
+        rows.push_back(&row);
+    source.Scenarios[source.ShownScenario].Matrix =
+        RankMatrixOf(rows, static_cast<int>(source.Alternatives.size()));
 }
 
 void PinReportTime(std::optional<QDateTime> moment)

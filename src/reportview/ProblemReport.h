@@ -3,6 +3,7 @@
 #include "report/Report.h"
 
 #include <QDateTime>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,10 +21,16 @@ class TSolElem;
 TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int LocalACount,
                                    const std::optional<TRobustness>& robustness = std::nullopt);
 
-// The same for the alternatives' names as a page read them at its show: no file is read.
+// The same for the alternatives' names as a page read them at its show: the file is read only
+// for the other scenarios' ranks (see AddScenarios).
 TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows,
                                    const std::vector<std::string>& alternatives,
                                    const std::optional<TRobustness>& robustness);
+
+// Gives the source every scenario of the current problem, from one read of its file, with the
+// source's rows as the ranks of scenario shown (by default the current one); none for a
+// problem of one scenario. The report's makers above call it for the current scenario.
+void AddScenarios(TReportSource& source, std::optional<std::size_t> shown = std::nullopt);
 
 // Puts a fixed moment in place of the clock for the reports' date (tests pin it this way);
 // nothing brings the clock back.

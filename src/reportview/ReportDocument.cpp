@@ -1,5 +1,6 @@
 #include "reportview/ReportDocument.h"
 
+#include "model/ScenarioText.h"
 #include "model/SweepText.h"
 #include "reportview/ReportChart.h"
 #include "reportview/ReportSweepChart.h"
@@ -115,6 +116,8 @@ public:
             AddSection(section);
         if (report.Sweep)
             AddSweep(report);
+        if (report.Scenarios)
+            AddScenarios(report);
     }
 
 private:
@@ -160,8 +163,8 @@ private:
 
     // The table with the columns of those widths (Qt's own where none are given), its heading
     // in bold, the texts of its first column to the left and the others aligned as numbers.
-    void InsertTable(const TTextTable& texts, const QList<QTextLength>& widths,
-                     Qt::Alignment numbers)
+    QTextTable* InsertTable(const TTextTable& texts, const QList<QTextLength>& widths,
+                            Qt::Alignment numbers)
     {
         QTextTableFormat format;
         format.setCellPadding(Points(CellPaddingPoints));
@@ -185,6 +188,7 @@ private:
             }
         }
         FCursor.movePosition(QTextCursor::End);
+        return table;
     }
 
     void AddMatrix(const TReportMatrix& matrix)
@@ -209,6 +213,47 @@ private:
             ShareOfWidth(ColumnWidthsByContent(texts, width, TableFonts(FDevice), &FDevice), width),
             Qt::AlignRight);
         AddParagraph(Text(report.BestChoiceLine), CharFormat(TextPointSize + 1), 6);
+    }
+
+    // The scenarios side by side, the best choice of each column bold on the matrix page's
+    // lime, and the lines in words.
+    void AddScenarios(const TReport& report)
+    {
+        const TReportScenarios& scenarios = *report.Scenarios;
+        AddHeading(Text(ReportLabel::ScenariosHeading()));
+        AddParagraph(Text(ReportLabel::ShownScenario(scenarios.Names.at(scenarios.Shown))),
+                     CharFormat(TextPointSize));
+        TTextTable texts;
+        texts.Cells.push_back({Text(ReportLabel::Alternative())});
+        for (const std::string& name : scenarios.Names)
+            texts.Cells.front().push_back(Text(name));
+        texts.Cells.front().push_back(Text(TogetherColumnTitle()));
+        for (std::size_t j = 0; j < scenarios.Shares.size(); ++j) {
+            texts.Cells.push_back({Text(report.Names.Alternatives.at(j))});
+            for (const std::string& share : scenarios.Shares[j])
+                texts.Cells.back().push_back(Text(share));
+        }
+        const qreal width = FCursor.document()->pageSize().width();
+        QTextTable* table = InsertTable(
+            texts,
+            ShareOfWidth(ColumnWidthsByContent(texts, width, TableFonts(FDevice), &FDevice), width),
+            Qt::AlignRight);
+        for (std::size_t j = 0; j < scenarios.Best.size(); ++j) {
+            for (std::size_t column = 0; column < scenarios.Best[j].size(); ++column) {
+                if (!scenarios.Best[j][column])
+                    continue;
+                QTextTableCell cell =
+                    table->cellAt(static_cast<int>(j) + 1, static_cast<int>(column) + 1);
+                QTextCharFormat lime = cell.format();
+                lime.setBackground(QColor(0, 255, 0));
+                cell.setFormat(lime);
+                QTextCursor text = cell.firstCursorPosition();
+                text.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                text.mergeCharFormat(CharFormat(TableTextPointSize, true));
+            }
+        }
+        for (const std::string& line : scenarios.Lines)
+            AddParagraph(Text(line), CharFormat(TextPointSize));
     }
 
     void AddSection(const TReportSection& section)

@@ -22,18 +22,33 @@ const std::filesystem::path& TIniDocument::FileName() const
     return FFileName;
 }
 
-TIniSnapshot TIniDocument::ReadSnapshot() const
+std::string TIniDocument::ReadUtf8Text() const
 {
     if (FPending) {
-        return TIniSnapshot(DecodedText(FPending->Text, FPending->Encoding));
+        return DecodedText(FPending->Text, FPending->Encoding);
     }
     TFileState file;
     try {
         file = ReadFileState(FFileName);
     } catch (const std::system_error&) {
-        return TIniSnapshot(); // a file that cannot be read gives every default
+        return {}; // a file that cannot be read gives every default
     }
-    return TIniSnapshot(DecodeText(file.Bytes, DetectEncoding(file.Bytes)));
+    return DecodeText(file.Bytes, DetectEncoding(file.Bytes));
+}
+
+TIniSnapshot TIniDocument::ReadSnapshot() const
+{
+    return TIniSnapshot(ReadUtf8Text());
+}
+
+std::optional<std::string> TIniDocument::ReadSectionBody(std::string_view section) const
+{
+    const std::string text = ReadUtf8Text();
+    const std::optional<std::string_view> body = FindIniSectionBody(text, IniNameOf(section));
+    if (!body) {
+        return std::nullopt;
+    }
+    return std::string(*body);
 }
 
 std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
@@ -163,6 +178,14 @@ void TIniDocument::EraseSection(std::string_view section)
     Edit({IniNameOf(section)}, [](const std::string& text, const std::vector<std::string>& names) {
         return EraseIniSection(text, names[0]);
     });
+}
+
+void TIniDocument::WriteSectionBody(std::string_view section, std::string_view body)
+{
+    Edit({IniNameOf(section), ToValidUtf8(body)},
+         [](const std::string& text, const std::vector<std::string>& names) {
+             return SetIniSectionBody(text, names[0], names[1]);
+         });
 }
 
 void TIniDocument::ReplaceSection(std::string_view section,

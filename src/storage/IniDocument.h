@@ -57,6 +57,12 @@ public:
     // would, in one pass over the text.
     void ReplaceSection(std::string_view section,
                         const std::vector<std::pair<std::string, std::string>>& entries);
+    // The lines of the first section of that name as the text holds them, in UTF-8 (see
+    // FindIniSectionBody); nothing when no section has that name.
+    std::optional<std::string> ReadSectionBody(std::string_view section) const;
+    // Replaces the lines of the first section of that name by body (UTF-8 lines), keeping its
+    // header and its place; adds the section at the end when missing.
+    void WriteSectionBody(std::string_view section, std::string_view body);
     // Does nothing: a write outside a batch is in the file when it returns, and the writes
     // of a batch reach it with the batch's Commit().
     void UpdateFile();
@@ -71,6 +77,10 @@ public:
     TIniSnapshot ReadSnapshot() const;
 
 private:
+    // The text as every read sees it, in UTF-8: the batch's, or the file's as it is now;
+    // empty for a file that cannot be read.
+    std::string ReadUtf8Text() const;
+
     // The file's text as the writes of one operation see it (see storage/IniEncoding.h).
     struct TContent {
         TFileState File;          // the file as it was read

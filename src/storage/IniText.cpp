@@ -137,6 +137,29 @@ std::optional<TSectionPlace> FindSectionPlace(std::string_view text, std::string
     return place;
 }
 
+// Where the lines of the first section of a name lie: from the line after its header to the
+// next header or the end of the text.
+struct TSectionSpan {
+    size_t Begin;
+    size_t End;
+};
+
+std::optional<TSectionSpan> FindSectionSpan(std::string_view text, std::string_view section)
+{
+    const std::optional<size_t> body = FindSectionBody(text, section);
+    if (!body) {
+        return std::nullopt;
+    }
+    TIniLineCursor cursor(text, *body);
+    TIniLine line;
+    while (cursor.Next(line)) {
+        if (ParseIniLine(cursor.Content(line)).Kind == EIniLineKind::Header) {
+            return TSectionSpan{*body, line.Begin};
+        }
+    }
+    return TSectionSpan{*body, text.size()};
+}
+
 } // namespace
 
 bool TIniLineCursor::Next(TIniLine& line)
@@ -365,6 +388,39 @@ std::string EraseIniSection(std::string_view text, std::string_view section)
         return std::string(text);
     }
     EndWithLineBreak(result, LineBreakOf(text));
+    return result;
+}
+
+std::optional<std::string_view> FindIniSectionBody(std::string_view text, std::string_view section)
+{
+    const std::optional<TSectionSpan> span = FindSectionSpan(text, section);
+    if (!span) {
+        return std::nullopt;
+    }
+    return text.substr(span->Begin, span->End - span->Begin);
+}
+
+std::string SetIniSectionBody(std::string_view text, std::string_view section,
+                              std::string_view body)
+{
+    const std::string lineBreak(LineBreakOf(text));
+    const std::optional<TSectionSpan> span = FindSectionSpan(text, section);
+    std::string result;
+    if (!span) {
+        result.append(text);
+        EndWithLineBreak(result, lineBreak);
+        result.append("[").append(section).append("]").append(lineBreak).append(body);
+        return result;
+    }
+    result.append(text.substr(0, span->Begin));
+    if (!body.empty()) {
+        EndWithLineBreak(result, lineBreak); // a header that ended the text without a break
+    }
+    result.append(body);
+    if (span->End < text.size()) {
+        EndWithLineBreak(result, lineBreak);
+    }
+    result.append(text.substr(span->End));
     return result;
 }
 

@@ -108,6 +108,11 @@ private:
     std::map<std::string, TSection> FSections;
 };
 
+// The lines of the first section of that name, from the line after its header up to the next
+// header, as the text holds them (blank lines and comments included); nothing when no section
+// has that name.
+std::optional<std::string_view> FindIniSectionBody(std::string_view text, std::string_view section);
+
 // The edits, each touching only the lines it must, so that a file edited by hand keeps its
 // blank lines, comments and spacing. Section and key names are taken as given: the caller
 // trims them.
@@ -121,6 +126,12 @@ std::string SetIniEntry(std::string_view text, std::string_view section, std::st
 // Removes every section of that name, its header and all lines up to the next header.
 // The text comes back unchanged when there is no such section.
 std::string EraseIniSection(std::string_view text, std::string_view section);
+
+// Replaces the lines of the first section of that name by body, keeping its header and its
+// place; a missing section goes to the end. A body that does not end with a line break gets
+// one of the text's when more lines follow it.
+std::string SetIniSectionBody(std::string_view text, std::string_view section,
+                              std::string_view body);
 
 // EraseIniSection followed by SetIniEntry of each entry in turn (keys all different), in one
 // pass: the section, when it has entries, stands at the end.

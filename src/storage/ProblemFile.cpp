@@ -3,12 +3,12 @@
 #include "model/TextRules.h"
 
 #include <string_view>
+#include <utility>
 
 namespace vorsinta {
 
 namespace {
 
-constexpr std::string_view RanksSection = "Index";
 constexpr std::string_view JudgementsSection = "QualM";
 constexpr std::string_view CountKey = "Count";
 // The list pages read this many name keys, whatever Count says.
@@ -49,6 +49,8 @@ std::string JudgementKey(const TJudgedPair& pair)
 
 TProblemReading::TProblemReading(const TIniDocument& problem) : FSnapshot(problem.ReadSnapshot()) {}
 
+TProblemReading::TProblemReading(TIniSnapshot snapshot) : FSnapshot(std::move(snapshot)) {}
+
 int32_t TProblemReading::Count(ENameList list) const
 {
     return FSnapshot.ReadInteger(SectionOf(list), CountKey, 0);
@@ -73,12 +75,12 @@ std::vector<TNumberedName> TProblemReading::ListedNames(ENameList list) const
 
 int32_t TProblemReading::CriterionRank(std::size_t row) const
 {
-    return FSnapshot.ReadInteger(RanksSection, CriterionRankKey(row), 1);
+    return FSnapshot.ReadInteger(RanksSectionName, CriterionRankKey(row), 1);
 }
 
 int32_t TProblemReading::AlternativeRank(std::size_t row, std::size_t alternative) const
 {
-    return FSnapshot.ReadInteger(RanksSection, AlternativeRankKey(row, alternative), 1);
+    return FSnapshot.ReadInteger(RanksSectionName, AlternativeRankKey(row, alternative), 1);
 }
 
 int32_t TProblemReading::Judgement(const TJudgedPair& pair) const
@@ -100,9 +102,9 @@ void WriteRanks(TIniDocument& problem, const std::vector<TSolElem*>& rows, std::
 {
     TIniDocument::TWriteBatch batch(problem);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        problem.WriteInteger(RanksSection, CriterionRankKey(i), rows[i]->IndexQ);
+        problem.WriteInteger(RanksSectionName, CriterionRankKey(i), rows[i]->IndexQ);
         for (std::size_t j = 0; j < alternatives; ++j) {
-            problem.WriteInteger(RanksSection, AlternativeRankKey(i, j), rows[i]->IndexA[j]);
+            problem.WriteInteger(RanksSectionName, AlternativeRankKey(i, j), rows[i]->IndexA[j]);
         }
     }
     batch.Commit();
@@ -113,7 +115,7 @@ std::string TextWithRank(std::string_view text, std::size_t row,
 {
     const std::string key =
         alternative ? AlternativeRankKey(row, *alternative) : CriterionRankKey(row);
-    return SetIniEntry(text, RanksSection, key, std::to_string(rank));
+    return SetIniEntry(text, RanksSectionName, key, std::to_string(rank));
 }
 
 void WriteJudgements(TIniDocument& problem, const TJudgements& judgements)

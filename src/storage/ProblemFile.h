@@ -26,6 +26,9 @@ namespace vorsinta {
 //
 // A template file has the same layout.
 
+// The section of the ranks: the current scenario's (see storage/Scenarios.h).
+inline constexpr std::string_view RanksSectionName = "Index";
+
 // The two lists of names a problem holds.
 enum class ENameList { Alternatives, Criteria };
 
@@ -53,6 +56,8 @@ using TJudgements = std::vector<std::pair<TJudgedPair, int32_t>>;
 class TProblemReading {
 public:
     explicit TProblemReading(const TIniDocument& problem);
+    // The reading of a text already read (a scenario's ranks, see storage/Scenarios.h).
+    explicit TProblemReading(TIniSnapshot snapshot);
 
     // The Count of the list's section; 0 when missing.
     int32_t Count(ENameList list) const;

@@ -6,6 +6,7 @@
 #include "storage/FileCopy.h"
 #include "storage/IniDocument.h"
 #include "storage/ProblemFile.h"
+#include "storage/Scenarios.h"
 #include "storage/SystemCalls.h"
 #include "storage/TextEncoding.h"
 
@@ -326,9 +327,13 @@ void SaveProblemAsTemplate(std::string_view problemName)
     const std::filesystem::path source = ProblemFilePath(problemName);
     const std::filesystem::path target = TemplateFilePath(TemplateNameForProblem(problemName));
     // The sections are rewritten in memory and the copy holds the template whole before it
-    // takes the template's place, so the template is never seen half made.
+    // takes the template's place, so the template is never seen half made. A template keeps
+    // the current scenario's ranks alone: the others were made for the alternatives it drops.
     TStagedCopy copy(source, target, [](std::string problemBytes) {
-        return TIniDocument::EditedBytes(std::move(problemBytes), WriteTemplateSections);
+        return TIniDocument::EditedBytes(std::move(problemBytes), [](TIniDocument& made) {
+            WriteTemplateSections(made);
+            DropOtherScenarios(made);
+        });
     });
     copy.PutInPlace();
 }

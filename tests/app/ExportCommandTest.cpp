@@ -7,6 +7,7 @@
 #include "reportview/ProblemReport.h"
 #include "reportview/ReportCommands.h"
 #include "storage/ComUnit.h"
+#include "storage/Scenarios.h"
 #include "storage/SystemCalls.h"
 #include "testkit/ToolRun.h"
 #include "testkit/gui/GuiDriver.h"
@@ -137,6 +138,40 @@ TEST_F(ExportCommandTest, WritesEachFormatWithoutADisplayAndTouchesNoProblem)
     EXPECT_EQ(ReadBytes(Work.Path() / "отчёт.csv").substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(ReadBytes(DataFolder / "Квартира.vrz"), Problem);
     EXPECT_EQ(NamesIn(DataFolder), std::vector<std::string>{"Квартира.vrz"});
+}
+
+TEST_F(ExportCommandTest, AnotherScenarioIsReportedAsCurrentAndTheProblemStaysAsItIs)
+{
+    // A second scenario where «Домик в деревне» is the worst for its cost; the first current.
+    TIniDocument problem(DataFolder / "Квартира.vrz");
+    AddScenario(problem, "Без цены");
+    problem.WriteInteger("Index", "Ind_A_0*2", 10);
+    SwitchScenario(problem, 0);
+    Problem = ReadBytes(problem.FileName());
+
+    const TRun shown = RunProgram({"--export", "Квартира", "другой.csv", "--scenario", "без цены"});
+    ASSERT_EQ(shown.Status, 0) << shown.Errors.toStdString();
+    const std::string other = ReadBytes(Work.Path() / "другой.csv");
+    EXPECT_NE(other.find("Стоимость,1,3,2,10"), std::string::npos) << other;
+    EXPECT_NE(other.find("Сценарии,Разделы выше — о сценарии «Без цены».\r\n"
+                         "Альтернатива,Основной,Без цены,Вместе\r\n"),
+              std::string::npos)
+        << other;
+    EXPECT_NE(other.find("Домик в деревне,45.08,"), std::string::npos);
+
+    const TRun current = RunProgram({"--export", "Квартира", "текущий.csv"});
+    ASSERT_EQ(current.Status, 0);
+    EXPECT_NE(ReadBytes(Work.Path() / "текущий.csv").find("Стоимость,1,3,2,1\r"),
+              std::string::npos);
+    EXPECT_NE(ReadBytes(Work.Path() / "текущий.csv").find("о сценарии «Основной»"),
+              std::string::npos);
+
+    const TRun unknown = RunProgram({"--export", "Квартира", "нет.pdf", "--scenario", "Нет"});
+    EXPECT_EQ(unknown.Status, 1);
+    EXPECT_EQ(OwnLines(unknown.Errors),
+              QStringList{"vorsinta: В задаче «Квартира» нет сценария «Нет»."});
+    EXPECT_FALSE(std::filesystem::exists(Work.Path() / "нет.pdf"));
+    ExpectNothingChanged({"DAT", "другой.csv", "текущий.csv"});
 }
 
 TEST_F(ExportCommandTest, EveryFailureSaysWhyInOneLineEndsWithStatusOneAndWritesNothing)
@@ -362,7 +397,7 @@ TEST_F(ExportCommandTest, HelpAndMessagesSpeakTheUsersLanguage)
         std::vector<std::pair<QStringList, QString>> Messages; // arguments, standard error
     } cases[] = {
         {"en_US.UTF-8",
-         "--export <problem>  Write the report of the problem <problem> from the folder",
+         "--export <problem>     Write the report of the problem <problem> from the",
          {{{"--export", "Nope", "report.pdf"},
            "vorsinta: There is no problem “Nope” in the folder " + data + "."},
           {{"--export", "Дача", "report.pdf"},
@@ -374,7 +409,7 @@ TEST_F(ExportCommandTest, HelpAndMessagesSpeakTheUsersLanguage)
           {{"--export", "Квартира"},
            "vorsinta: expected: --export <problem> <file>; more: --help"}}},
         {"ru_RU.UTF-8",
-         "--export <задача>  Записать отчёт о задаче <задача> из папки DAT в <файл> и",
+         "--export <задача>      Записать отчёт о задаче <задача> из папки DAT в <файл>",
          {{{"--export", "Nope", "report.pdf"}, "vorsinta: Задачи «Nope» нет в папке " + data + "."},
           {{"--export", "Квартира", "report.txt"},
            "vorsinta: Отчёт сохраняется в файл с расширением .pdf, .html или .csv, а не "

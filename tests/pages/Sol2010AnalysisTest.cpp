@@ -89,12 +89,19 @@ TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
     ASSERT_TRUE(tabs->isVisible());
     EXPECT_EQ(tabs->geometry(), helpPlace);
     EXPECT_EQ(Page->MemoInfo->geometry(), resultPlace);
-    ASSERT_EQ(tabs->count(), 5);
+    ASSERT_EQ(tabs->count(), 6);
     EXPECT_EQ(tabs->tabText(0), "Диаграмма");
     EXPECT_EQ(tabs->tabText(1), "Почему");
     EXPECT_EQ(tabs->tabText(2), "Что изменит выбор");
     EXPECT_EQ(tabs->tabText(3), "Замечания (0)");
     EXPECT_EQ(tabs->tabText(4), "Чувствительность");
+    EXPECT_EQ(tabs->tabText(5), "Сценарии");
+    // Every title shows whole at the normal width: no scrolling of the bar, no ellipsis.
+    const QRect lastTab = tabs->tabBar()->tabRect(5);
+    EXPECT_LE(lastTab.right(), tabs->tabBar()->width());
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        EXPECT_GE(tabs->tabBar()->tabRect(tab).width(),
+                  tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
 
     const std::vector<TShareBar>& bars = Bars();
     ASSERT_EQ(bars.size(), 3u);

@@ -96,6 +96,41 @@ TEST(ReportTest, TheSweepOfTheDecisiveCriterionEndsTheReportInEveryTextFormat)
         << html.substr(heading);
 }
 
+TEST(ReportTest, TwoScenariosFollowTheSweepSideBySideInEveryTextFormat)
+{
+    TReport report = WorkedReport();
+    EXPECT_FALSE(report.Scenarios) << "one scenario has no part of its own";
+    const testkit::TWorkedProblem problem;
+    TRankMatrix other = RankMatrixOf(problem.Rows(), 3);
+    other.Rank[0][2] = 10; // «Домик в деревне» the worst for its cost
+    report.Scenarios = ReportScenariosOf(
+        {{"Основной", RankMatrixOf(problem.Rows(), 3)}, {"Без цены", other}}, 1, report.Names);
+    ASSERT_TRUE(report.Scenarios);
+    EXPECT_EQ(report.Scenarios->Shares[2][0], "45,08");
+    EXPECT_EQ(report.Scenarios->Best[2], (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(report.Scenarios->Best[0], (std::vector<bool>{false, true, true}));
+
+    const std::string html = ReportHtml(report, "", "");
+    const std::size_t heading = html.find("<h2>Сценарии</h2>");
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_GT(heading, html.find("<h2>Чувствительность</h2>"));
+    EXPECT_NE(html.find("<p>Разделы выше — о сценарии «Без цены».</p>\n<table>\n<tr><th>"
+                        "Альтернатива</th><th>Основной</th><th>Без цены</th><th>Вместе</th></tr>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<td class=\"share best\">45,08</td>"), std::string::npos);
+    EXPECT_NE(html.find("<p>В сценарии «Без цены» лучший выбор — «Квартира в центре».</p>"),
+              std::string::npos);
+
+    const std::string csv = ReportCsv(report);
+    EXPECT_NE(csv.find("\r\n\r\nСценарии;Разделы выше — о сценарии «Без цены».\r\n"
+                       "Альтернатива;Основной;Без цены;Вместе\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("Лучший выбор;Домик в деревне;Квартира в центре;Квартира в центре\r\n"),
+              std::string::npos)
+        << csv;
+}
+
 TEST(ReportTest, AGivenRobustnessIsTakenAsTheFigureOfTheseRanks)
 {
     const testkit::TWorkedProblem problem;

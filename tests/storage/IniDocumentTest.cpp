@@ -234,6 +234,41 @@ INSTANTIATE_TEST_SUITE_P(
                    "[S]\r\na=-2147483648\r\nb=12\r\n"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
+TOperation WriteBody(std::string section, std::string body)
+{
+    return [=](TIniDocument& doc) { doc.WriteSectionBody(section, body); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SectionBody, WriteTable,
+    ::testing::Values(
+        TWriteCase{"replaced_in_place", "[A]\r\na=1\r\n[S]\r\nk=1\r\n; c\r\n\r\n[B]\r\n",
+                   WriteBody("s", "x=2\r\n"), "[A]\r\na=1\r\n[S]\r\nx=2\r\n[B]\r\n"},
+        TWriteCase{"emptied_keeps_header", "[S]\r\nk=1\r\n[B]\r\n", WriteBody("S", ""),
+                   "[S]\r\n[B]\r\n"},
+        TWriteCase{"only_first_of_two", "[S]\r\nk=1\r\n[S]\r\nk=2\r\n", WriteBody("S", "k=3\r\n"),
+                   "[S]\r\nk=3\r\n[S]\r\nk=2\r\n"},
+        TWriteCase{"missing_added_at_end", "[A]\r\na=1", WriteBody("S", "k=1\r\n"),
+                   "[A]\r\na=1\r\n[S]\r\nk=1\r\n"},
+        TWriteCase{"unended_body_before_more_lines", "[S]\r\n[B]\r\n", WriteBody("S", "k=1"),
+                   "[S]\r\nk=1\r\n[B]\r\n"},
+        TWriteCase{"after_unended_header", "[S]", WriteBody("S", "k=1\r\n"), "[S]\r\nk=1\r\n"},
+        TWriteCase{"cp1251_text_kept_in_its_encoding", Raw("[S]\r\nk=\xc4\xe0\r\n"),
+                   WriteBody("T", "n=Да\r\n"), Raw("[S]\r\nk=\xc4\xe0\r\n[T]\r\nn=\xc4\xe0\r\n")}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
+
+TEST(ReadSectionBody, GivesTheLinesOfTheFirstSectionAsTheyStandInUtf8)
+{
+    TTempFolder folder;
+    WriteBytes(folder / "p.vrz",
+               Raw("[A]\r\n[s]\r\n; \xc4\xe0\r\nk=1\r\n\r\n[B]\r\n[S]\r\nk=2\r\n"));
+    TIniDocument doc(folder / "p.vrz");
+    EXPECT_EQ(doc.ReadSectionBody("S"), std::optional<std::string>("; Да\r\nk=1\r\n\r\n"));
+    EXPECT_EQ(doc.ReadSectionBody("A"), std::optional<std::string>(""));
+    EXPECT_EQ(doc.ReadSectionBody("C"), std::nullopt);
+    EXPECT_EQ(TIniDocument(folder / "missing.vrz").ReadSectionBody("S"), std::nullopt);
+}
+
 ino_t InodeOf(const std::filesystem::path& path)
 {
     struct stat status {};
