@@ -505,6 +505,28 @@ ready, press &quot;Continue&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>ProblemFile</name>
+    <message>
+        <source>Первый вариант</source>
+        <translation>First alternative</translation>
+    </message>
+    <message>
+        <source>Второй вариант</source>
+        <translation>Second alternative</translation>
+    </message>
+    <message>
+        <source>Третий вариант</source>
+        <translation>Third alternative</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemStore</name>
+    <message>
+        <source>Шаблон </source>
+        <translation>Template </translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Поэтому в отчёте нет разделов «Почему», «Что изменит выбор», «Устойчивость» и «Замечания».</source>
