@@ -54,18 +54,25 @@ package: deps-test
 	lintian --fail-on error build-package/vorsinta_*.deb
 	@ls -l build-package/vorsinta_*.deb
 
-# The pages drawn offscreen at their design size, for the README.
+# The pages drawn offscreen at their design size, for the README: in Russian into
+# docs/screenshots, in English into docs/screenshots/en; with each the first page of the report
+# of the README's matrix, made by the command line in that language.
 screenshots: deps-test
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build build-test -j$(JOBS) --target make-screenshots vorsinta
-	mkdir -p docs/screenshots
-	QT_QPA_PLATFORM=offscreen build-test/tests/tools/make-screenshots docs/screenshots
-	@# The first page of the report of the README's matrix, made by the command line.
+	mkdir -p docs/screenshots/en
+	QT_QPA_PLATFORM=offscreen build-test/tests/tools/make-screenshots docs/screenshots ru
+	QT_QPA_PLATFORM=offscreen build-test/tests/tools/make-screenshots docs/screenshots/en en
 	rm -rf build-test/report-shot && mkdir -p build-test/report-shot/DAT
 	cp tests/data/report-worked.vrz build-test/report-shot/DAT/Квартира.vrz
+	cp tests/data/report-worked-en.vrz "build-test/report-shot/DAT/Buying a home.vrz"
 	cd build-test/report-shot && LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen \
 		../src/app/vorsinta --export Квартира report.pdf
+	cd build-test/report-shot && LANGUAGE= LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=offscreen \
+		../src/app/vorsinta --export "Buying a home" report-en.pdf
 	pdftoppm -r 70 -png -singlefile -f 1 -l 1 build-test/report-shot/report.pdf docs/screenshots/report
+	pdftoppm -r 70 -png -singlefile -f 1 -l 1 build-test/report-shot/report-en.pdf \
+		docs/screenshots/en/report
 
 # The program's texts collected from src/ into translations/*.ts; the build compiles them.
 translations: deps-run

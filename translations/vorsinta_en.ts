@@ -9,23 +9,23 @@
     </message>
     <message>
         <source>Устойчивость: тот же выбор менее чем в %1 соседних матриц (оценки ±1)</source>
-        <translation>Robustness: the same choice in less than %1 of neighbouring matrices (ranks ±1)</translation>
+        <translation>Robustness: the same choice in less than %1 of neighboring matrices (ranks ±1)</translation>
     </message>
     <message>
         <source>Устойчивость: тот же выбор более чем в %1 соседних матриц (оценки ±1)</source>
-        <translation>Robustness: the same choice in more than %1 of neighbouring matrices (ranks ±1)</translation>
+        <translation>Robustness: the same choice in more than %1 of neighboring matrices (ranks ±1)</translation>
     </message>
     <message>
         <source>Устойчивость: тот же выбор примерно в %1 соседних матриц (оценки ±1)</source>
-        <translation>Robustness: the same choice in about %1 of neighbouring matrices (ranks ±1)</translation>
+        <translation>Robustness: the same choice in about %1 of neighboring matrices (ranks ±1)</translation>
     </message>
     <message>
         <source>Устойчивость: тот же выбор в %1 соседних матриц (оценки ±1)</source>
-        <translation>Robustness: the same choice in %1 of neighbouring matrices (ranks ±1)</translation>
+        <translation>Robustness: the same choice in %1 of neighboring matrices (ranks ±1)</translation>
     </message>
     <message>
         <source>Устойчивость: считается…</source>
-        <translation>Robustness: counting…</translation>
+        <translation>Robustness: being calculated…</translation>
     </message>
     <message>
         <source>Первое место делят %1: баллы равны.</source>
@@ -88,15 +88,15 @@
     </message>
     <message>
         <source>%1 таких соседних матриц</source>
-        <translation>%1 of such neighbouring matrices</translation>
+        <translation>%1 of such neighboring matrices</translation>
     </message>
     <message>
         <source>Альтернатива %1 ни по одному критерию не лучше альтернативы %2 и хотя бы по одному хуже: при любой важности критериев лучшим выбором она не станет.</source>
-        <translation>The alternative %1 is better than %2 under no criterion and worse under at least one: whatever the importance of the criteria, it will never be the best choice.</translation>
+        <translation>The alternative %1 is no better than %2 under any criterion and worse under at least one: whatever the importance of the criteria, it can never be the best choice.</translation>
     </message>
     <message>
         <source>Альтернатива %1 ни по одному критерию не лучше альтернатив %2 и хотя бы по одному хуже каждой из них: при любой важности критериев лучшим выбором она не станет.</source>
-        <translation>The alternative %1 is better than %2 under no criterion and worse than each of them under at least one: whatever the importance of the criteria, it will never be the best choice.</translation>
+        <translation>The alternative %1 is no better than %2 under any criterion and worse than each of them under at least one: whatever the importance of the criteria, it can never be the best choice.</translation>
     </message>
     <message numerus="yes">
         <source>%n шагов</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Вклад критериев в разницу между ними, в процентных пунктах (плюс — в пользу альтернативы %1, минус — в пользу альтернативы %2):</source>
-        <translation>What each criterion adds to the difference between them, in percentage points (plus favours %1, minus favours %2):</translation>
+        <translation>What each criterion adds to the difference between them, in percentage points (plus favors %1, minus favors %2):</translation>
     </message>
     <message>
         <source>Не различает их %1: у обеих одна и та же оценка.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Сравняться с %1 по баллам можно уже после %2.</source>
-        <translation>A tie with %1 on scores takes as few as %2.</translation>
+        <translation>A tie in score with %1 takes as few as %2.</translation>
     </message>
     <message>
         <source>Сколько шагов нужно каждой альтернативе, чтобы обойти %1:</source>
@@ -180,23 +180,23 @@
     </message>
     <message>
         <source>Если менять только важность одного критерия, а остальное оставить как есть, первое место занимает:</source>
-        <translation>Changing only the importance of one criterion and leaving the rest as it is, first place goes to:</translation>
+        <translation>If only the importance of one criterion changes and everything else stays as it is, first place goes to:</translation>
     </message>
     <message>
         <source>Устойчивость ещё считается…</source>
-        <translation>The robustness is still being counted…</translation>
+        <translation>The robustness is still being calculated…</translation>
     </message>
     <message>
         <source>Если каждая оценка может сдвинуться на 1 вверх или вниз, альтернатива %1 %2.</source>
-        <translation>If every rank may move by 1 up or down, %1 %2.</translation>
+        <translation>If every rank may move up or down by 1, %1 %2.</translation>
     </message>
     <message>
         <source>Подсчитано точно, по всем соседним матрицам.</source>
-        <translation>Counted exactly, over all neighbouring matrices.</translation>
+        <translation>Calculated exactly, over all neighboring matrices.</translation>
     </message>
     <message>
         <source>Подсчитано по %1 случайных соседних матриц: ошибка больше %2 процентного пункта возможна с вероятностью меньше %3.</source>
-        <translation>Counted over %1 random neighbouring matrices: an error above %2 percentage points has a probability below %3.</translation>
+        <translation>Estimated from %1 random neighboring matrices: an error above %2 percentage points has a probability below %3.</translation>
     </message>
     <message>
         <source>Альтернативы %1 оценены одинаково по всем критериям: их баллы всегда равны.</source>
@@ -249,7 +249,7 @@
     <name>DataFolderLock</name>
     <message>
         <source>Программа уже работает с этой папкой задач.</source>
-        <translation>The program is already working with this folder of problems.</translation>
+        <translation>Vorsinta is already running with this folder of problems.</translation>
     </message>
 </context>
 <context>
@@ -276,10 +276,10 @@ system.
 
     &quot;Vorsinta&quot; helps you choose one of several alternative courses
 of action. The classic example is the hero of the fairy tale at a fork
-in three roads: go left and ..., go right and ..., go straight
+where three roads meet: go left and ..., go right and ..., go straight
 and ... .
-    A modern example is choosing between several flats or houses to
-buy: is it better to buy a small flat in the centre, a large one
+    A modern example is choosing between several apartments or houses to
+buy: is it better to buy a small apartment downtown, a large one
 far from it, or &quot;a cottage in the country&quot;? Other examples are
 choosing a car, a husband or a wife, a bank for your savings,
 and so on.
@@ -357,7 +357,7 @@ ready, press &quot;Continue&quot;.</translation>
     </message>
     <message>
         <source>Количество альтернатив должно быть в интервале от 2 до 9.</source>
-        <translation>The number of alternatives must be from 2 to 9.</translation>
+        <translation>The number of alternatives must be between 2 and 9.</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@ template with the button
 criteria, that is, the qualities
 (properties) by which the alternatives
 will be compared.
-Typical criteria for choosing a flat:
+Typical criteria for choosing an apartment:
 location, type of building,
 number of rooms, price and so on.
 You must give at least 2
@@ -483,14 +483,14 @@ ready, press &quot;Continue&quot;.</translation>
     </message>
     <message>
         <source>Количество критериев должно быть интервале от 2 до 9.</source>
-        <translation>The number of criteria must be from 2 to 9.</translation>
+        <translation>The number of criteria must be between 2 and 9.</translation>
     </message>
 </context>
 <context>
     <name>PageNavigation</name>
     <message>
         <source>Закончить работу с программой &quot;Ворсинта&quot; ?</source>
-        <translation>Quit &quot;Vorsinta&quot;?</translation>
+        <translation>Quit Vorsinta?</translation>
     </message>
     <message>
         <source>Вопрос</source>
@@ -505,10 +505,32 @@ ready, press &quot;Continue&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>ProblemFile</name>
+    <message>
+        <source>Первый вариант</source>
+        <translation>First alternative</translation>
+    </message>
+    <message>
+        <source>Второй вариант</source>
+        <translation>Second alternative</translation>
+    </message>
+    <message>
+        <source>Третий вариант</source>
+        <translation>Third alternative</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemStore</name>
+    <message>
+        <source>Шаблон </source>
+        <translation>Template </translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Поэтому в отчёте нет разделов «Почему», «Что изменит выбор», «Устойчивость» и «Замечания».</source>
-        <translation>The report therefore has no sections “Why”, “What would change the choice”, “Robustness” and “Notes”.</translation>
+        <translation>The report therefore has no sections “Why”, “What would change the choice”, “Robustness” and “Remarks”.</translation>
     </message>
     <message>
         <source>Почему</source>
@@ -524,7 +546,7 @@ ready, press &quot;Continue&quot;.</translation>
     </message>
     <message>
         <source>Замечания</source>
-        <translation>Notes</translation>
+        <translation>Remarks</translation>
     </message>
 </context>
 <context>
@@ -636,7 +658,7 @@ ready, press &quot;Continue&quot;.</translation>
     </message>
     <message>
         <source>Матрица сравнения</source>
-        <translation>Comparison matrix</translation>
+        <translation>Evaluation matrix</translation>
     </message>
     <message>
         <source>Результат</source>
@@ -700,7 +722,7 @@ ready, press &quot;Continue&quot;.</translation>
     </message>
     <message>
         <source>нет права создавать файлы в этой папке, а отчёт записывается только новым файлом на месте прежнего; выберите другую папку</source>
-        <translation>you may not create files in this folder, and a report is only ever written as a new file in place of the old one; choose another folder</translation>
+        <translation>you may not create files in this folder, and a report is always written as a new file that replaces the old one; choose another folder</translation>
     </message>
     <message>
         <source>на диске не осталось места</source>
@@ -724,11 +746,11 @@ ready, press &quot;Continue&quot;.</translation>
     </message>
     <message>
         <source>ссылки на этом пути ведут по кругу</source>
-        <translation>the links on this path lead round in a loop</translation>
+        <translation>the links on this path form a loop</translation>
     </message>
     <message>
         <source>ошибка чтения или записи на диске</source>
-        <translation>the disk failed to read or write</translation>
+        <translation>the disk could not be read or written</translation>
     </message>
     <message>
         <source>это папка задач и шаблонов программы, отчёт в неё не записывается; выберите другую папку</source>
@@ -736,7 +758,7 @@ ready, press &quot;Continue&quot;.</translation>
     </message>
     <message>
         <source>это другое имя файла задачи или шаблона, и отчёт его не заменит; выберите другой файл</source>
-        <translation>this is another name of a problem or template file, and a report will not replace it; choose another file</translation>
+        <translation>this is another name for a problem or template file, and a report does not replace it; choose another file</translation>
     </message>
     <message>
         <source>на этом месте стоит не обычный файл, а устройство или канал</source>
@@ -985,7 +1007,7 @@ Without arguments it opens the program’s window; problems are kept in the fold
     </message>
     <message>
         <source>ошибка чтения с диска</source>
-        <translation>the disk failed to read</translation>
+        <translation>the disk could not be read</translation>
     </message>
     <message>
         <source>Не удалось прочитать задачу «%1» (%2): %3.</source>
@@ -1031,7 +1053,7 @@ Without arguments it opens the program’s window; problems are kept in the fold
     </message>
     <message>
         <source>Сохранить отчёт о выборе</source>
-        <translation>Save the Decision Report</translation>
+        <translation>Save the decision report</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1293,7 @@ Without arguments it opens the program’s window; problems are kept in the fold
     </message>
     <message>
         <source>Показать диаграмму и разбор результата вместо справки</source>
-        <translation>Show the chart and the analysis of the result in place of the help</translation>
+        <translation>Show the chart and the analysis of the result instead of the help</translation>
     </message>
     <message>
         <source>Анализ результата</source>
@@ -1287,7 +1309,7 @@ Without arguments it opens the program’s window; problems are kept in the fold
     </message>
     <message>
         <source>Важность критериев</source>
-        <translation>Importance of criteria</translation>
+        <translation>Importance of the criteria</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "storage/ProblemFile.h"
 
 #include "model/TextRules.h"
+#include "model/Translate.h"
 
 #include <string_view>
 #include <utility>
@@ -137,9 +138,12 @@ void WriteTemplateSections(TIniDocument& copy)
     copy.EraseSection(JudgementsSection);
     const std::string_view alternatives = SectionOf(ENameList::Alternatives);
     copy.EraseSection(alternatives);
-    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 0), "Первый вариант");
-    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 1), "Второй вариант");
-    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 2), "Третий вариант");
+    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 0),
+                     Translate("ProblemFile", "Первый вариант"));
+    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 1),
+                     Translate("ProblemFile", "Второй вариант"));
+    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 2),
+                     Translate("ProblemFile", "Третий вариант"));
     copy.WriteInteger(alternatives, CountKey, 3);
     batch.Commit();
 }

@@ -90,7 +90,7 @@ void WriteRanks(TIniDocument& problem, const std::vector<TSolElem*>& rows,
 void WriteJudgements(TIniDocument& problem, const TJudgements& judgements);
 
 // Makes a copy of a problem into a template: no judgements and the three alternatives
-// "Первый вариант", "Второй вариант", "Третий вариант".
+// "Первый вариант", "Второй вариант", "Третий вариант" in the user's language.
 void WriteTemplateSections(TIniDocument& copy);
 
 // The editable text of a problem file (see storage/IniEncoding.h) with one rank set as

@@ -1,6 +1,7 @@
 #include "storage/ProblemStore.h"
 
 #include "model/TextRules.h"
+#include "model/Translate.h"
 #include "storage/AtomicFile.h"
 #include "storage/ComUnit.h"
 #include "storage/FileCopy.h"
@@ -22,7 +23,15 @@ namespace {
 
 constexpr std::string_view ProblemExtension = ".vrz";
 constexpr std::string_view TemplateExtension = ".vrt";
-constexpr std::string_view TemplatePrefix = "Шаблон ";
+// The prefix of a template made from a problem, in the Russian of every file made before the
+// program spoke English.
+constexpr std::string_view SourceTemplatePrefix = "Шаблон ";
+
+// The prefix in the user's language: what the template made now is named with.
+std::string TemplatePrefix()
+{
+    return Translate("ProblemStore", "Шаблон ");
+}
 
 bool IsAsciiControl(char c)
 {
@@ -299,15 +308,18 @@ void DeleteTemplateFile(std::string_view name)
 
 std::string TemplateNameForProblem(std::string_view problemName)
 {
-    return std::string(TemplatePrefix) + std::string(problemName);
+    return TemplatePrefix() + std::string(problemName);
 }
 
 std::string ProblemNameForTemplate(std::string_view templateName)
 {
     std::string name(templateName);
-    const std::size_t at = name.find(TemplatePrefix);
-    if (at != std::string::npos) {
-        name.erase(at, TemplatePrefix.size());
+    for (const std::string& prefix : {TemplatePrefix(), std::string(SourceTemplatePrefix)}) {
+        const std::size_t at = name.find(prefix);
+        if (at != std::string::npos) {
+            name.erase(at, prefix.size());
+            break;
+        }
     }
     return name;
 }

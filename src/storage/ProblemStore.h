@@ -70,10 +70,13 @@ bool RenameTemplateFile(std::string_view oldName, std::string_view newName);
 void DeleteProblemFile(std::string_view name);
 void DeleteTemplateFile(std::string_view name);
 
-// "Шаблон " followed by the problem's name: the template SaveProblemAsTemplate makes.
+// "Шаблон " in the user's language ("Template " in English) followed by the problem's name:
+// the template SaveProblemAsTemplate makes.
 std::string TemplateNameForProblem(std::string_view problemName);
 
-// The template's name without the first "Шаблон ": the problem CreateProblemFromTemplate makes.
+// The template's name without the first prefix of the user's language, or where it has none the
+// first Russian "Шаблон " (the prefix of every template made before the program spoke English):
+// the problem CreateProblemFromTemplate makes. A prefix of another language stays: it is a name.
 std::string ProblemNameForTemplate(std::string_view templateName);
 
 // True when a file (or folder) of that name exists, so that a page can ask before an
@@ -83,7 +86,8 @@ bool TemplateExists(std::string_view name);
 
 // Copies the problem to the template TemplateNameForProblem(problemName), replacing one that
 // exists, then gives the template the three alternatives "Первый вариант", "Второй вариант",
-// "Третий вариант" and no judgements, all in one replacement. A failed copy throws.
+// "Третий вариант" (in the user's language) and no judgements, all in one replacement. A failed
+// copy throws.
 void SaveProblemAsTemplate(std::string_view problemName);
 
 // Copies the template to the problem ProblemNameForTemplate(templateName), replacing one that

@@ -2,6 +2,7 @@
 // the core and one of the Qt layer) and Qt's own.
 #include "platform/Translations.h"
 #include "model/AnnouncementText.h"
+#include "model/Translate.h"
 #include "platform/Application.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
@@ -96,6 +97,81 @@ TEST_F(TranslationsTest, RussianKeepsTheSourceTextsAndTakesItsPluralFormsFromThe
     EXPECT_EQ(TieOf(2), "Первое место делят 2 альтернативы, у каждой 50,00" + Nbsp + "%.");
     EXPECT_EQ(TieOf(4), "Первое место делят 4 альтернативы, у каждой 25,00" + Nbsp + "%.");
     EXPECT_EQ(TieOf(5), "Первое место делят 5 альтернатив, у каждой 20,00" + Nbsp + "%.");
+}
+
+// Every plural text in the forms of each language, read from the catalogues as the program reads
+// them: Russian has a form for 1 and 21, one for 2 and 22, one for 5, 11 and 25; English one for 1
+// and one for the rest.
+TEST_F(TranslationsTest, EveryPluralTextTakesTheFormOfItsCount)
+{
+    struct TForms {
+        std::string One, Few, Many;
+    };
+    const struct {
+        const char* Context;
+        const char* Source;
+        const char* Disambiguation;
+        TForms Russian;
+        TForms English; // One, and Few for every other count
+    } texts[] = {
+        {"AnalysisText",
+         "Первое место делят %n альтернатив: баллы равны.",
+         nullptr,
+         {"Первое место делят # альтернатива: баллы равны.",
+          "Первое место делят # альтернативы: баллы равны.",
+          "Первое место делят # альтернатив: баллы равны."},
+         {"# alternative shares first place: the scores are equal.",
+          "# alternatives share first place: their scores are equal.", ""}},
+        {"AnalysisText",
+         "%n шагов",
+         "nominative",
+         {"# шаг", "# шага", "# шагов"},
+         {"# step", "# steps", ""}},
+        {"AnalysisText",
+         "%n шагов",
+         "genitive",
+         {"# шага", "# шагов", "# шагов"},
+         {"# step", "# steps", ""}},
+        {"AnnouncementText",
+         "Первое место делят %n альтернатив, у каждой %1.",
+         nullptr,
+         {"Первое место делят # альтернатива, у каждой %1.",
+          "Первое место делят # альтернативы, у каждой %1.",
+          "Первое место делят # альтернатив, у каждой %1."},
+         {"# alternative shares first place, %1.", "# alternatives share first place, %1 each.",
+          ""}},
+        {"ReportCsv",
+         "по %n случайным соседним матрицам",
+         nullptr,
+         {"по # случайной соседней матрице", "по # случайным соседним матрицам",
+          "по # случайным соседним матрицам"},
+         {"from # random neighboring matrix", "from # random neighboring matrices", ""}},
+    };
+    enum EForm { One, Few, Many };
+    const struct {
+        int Count;
+        EForm Russian;
+    } counts[] = {{1, One}, {2, Few}, {5, Many}, {11, Many}, {21, One}, {22, Few}, {25, Many}};
+    const auto withCount = [](std::string form, int count) {
+        form.replace(form.find('#'), 1, std::to_string(count));
+        return form;
+    };
+    for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
+        InstallProgramTranslations(*qApp, language);
+        for (const auto& text : texts) {
+            for (const auto& [count, russianForm] : counts) {
+                const TForms& forms = language == TLanguage::Russian ? text.Russian : text.English;
+                const std::string& form = language == TLanguage::Russian
+                                              ? (russianForm == One   ? forms.One
+                                                 : russianForm == Few ? forms.Few
+                                                                      : forms.Many)
+                                              : (count == 1 ? forms.One : forms.Few);
+                EXPECT_EQ(Translate(text.Context, text.Source, text.Disambiguation, count),
+                          withCount(form, count))
+                    << text.Source << " " << count;
+            }
+        }
+    }
 }
 
 // The language as the program finds it in the environment, in a process of its own for each.

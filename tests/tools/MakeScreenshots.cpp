@@ -1,11 +1,13 @@
-// make-screenshots FOLDER: draws the pages of the wizard offscreen at their design size on the
-// README's worked problem and writes them to FOLDER as PNG files (make screenshots). Each scene
+// make-screenshots FOLDER [ru|en]: draws the pages of the wizard offscreen at their design size on
+// the README's worked problem, in Russian (the default) or in English with the problem's names in
+// English, and writes them to FOLDER as PNG files (make screenshots). Each scene
 // starts from fresh pages in a fresh work folder, as a user starting the program would see it.
 // It fails, naming the picture, when a page is not drawn at its design size or a message box
 // appears.
 #include "app/FormInit.h"
 #include "app/Pages.h"
 #include "grid/StGColl.h"
+#include "model/Translate.h"
 #include "pages/AnalysisTabs.h"
 #include "pages/ListAlt.h"
 #include "pages/ListProblem.h"
@@ -14,6 +16,7 @@
 #include "pages/SweepPanel.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
+#include "platform/Translations.h"
 #include "storage/ComUnit.h"
 #include "testkit/TestKit.h"
 #include "testkit/WorkFolder.h"
@@ -28,12 +31,30 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vorsinta::testkit {
 namespace {
 
 constexpr QSize ListPageSize(784, 561);
 constexpr QSize MatrixPageSize(784, 562);
+
+// What the scenes show in one language: the user's files are named in it too.
+struct TSceneData {
+    const char* Problem;                 // the worked problem's name
+    const char* ProblemFile;             // its file in tests/data
+    std::vector<std::string> OtherFiles; // of the problems page
+};
+
+const TSceneData RussianData{
+    "Покупка жилья",
+    VORSINTA_TEST_DATA "/report-worked.vrz",
+    {"Выбор машины.vrz", "Выбор банка для вклада.vrz", "Отпуск.vrz", "Шаблон Покупка жилья.vrt"}};
+const TSceneData EnglishData{"Buying a home",
+                             VORSINTA_TEST_DATA "/report-worked-en.vrz",
+                             {"Choosing a car.vrz", "Choosing a bank for savings.vrz",
+                              "Holiday.vrz", "Template Buying a home.vrt"}};
+const TSceneData* Data = &RussianData;
 
 // One scene: the pages built afresh in a work folder of their own, the worked problem open.
 class TScene {
@@ -43,8 +64,8 @@ public:
         SetDecimalSeparator(QChar(','));
         FPages = std::make_unique<TPages>();
         std::filesystem::create_directory(DataFolder);
-        CurrentProblemPath = DataFolder / "Покупка жилья.vrz";
-        WriteBytes(CurrentProblemPath, ReadBytes(VORSINTA_TEST_DATA "/report-worked.vrz"));
+        CurrentProblemPath = DataFolder / (std::string(Data->Problem) + ".vrz");
+        WriteBytes(CurrentProblemPath, ReadBytes(Data->ProblemFile));
         OpenCurrentProblem();
     }
     ~TScene()
@@ -97,11 +118,10 @@ public:
     // Waits until the matrix page's verdict holds the robustness figure.
     void WaitForTheVerdict(TFormSol2010* matrix)
     {
-        Expect(QTest::qWaitFor(
-                   [matrix] {
-                       return !matrix->LabelVerdict->text().contains(QStringLiteral("считается"));
-                   },
-                   WaitLimitMs),
+        const QString calculating =
+            QString::fromStdString(Translate("AnalysisText", "Устойчивость: считается…"));
+        Expect(QTest::qWaitFor([&] { return !matrix->LabelVerdict->text().contains(calculating); },
+                               WaitLimitMs),
                "the robustness figure did not come");
     }
 
@@ -133,8 +153,7 @@ void TypeAndEnter(const QString& text)
 void IntroductionAndProblems(TShooter& shooter)
 {
     const TScene scene;
-    for (const char* name : {"Выбор машины.vrz", "Выбор банка для вклада.vrz", "Отпуск.vrz",
-                             "Шаблон Покупка жилья.vrt"})
+    for (const std::string& name : Data->OtherFiles)
         WriteBytes(DataFolder / name, "");
     shooter.Shoot(scene.Pages().FormInit.get(), ListPageSize, "introduction.png");
     // The problems page as a user leaves it: the problem being worked on selected.
@@ -165,7 +184,7 @@ void TheMatrixAnalysis(TShooter& shooter)
         shooter.Shoot(matrix, MatrixPageSize, files[tab], [&] {
             matrix->TabsAnalysis->setCurrentIndex(tab);
             if (tab == 3) {
-                // Something to remark on: every alternative ranked 2 for «Тишина».
+                // Something to remark on: every alternative ranked 2 for the third criterion.
                 matrix->activateWindow();
                 QApplication::setActiveWindow(matrix);
                 shooter.Expect(QTest::qWaitForWindowActive(matrix, WaitLimitMs),
@@ -183,7 +202,7 @@ void TheMatrixAnalysis(TShooter& shooter)
     matrix->ButAnalysis->setChecked(false);
 }
 
-// The sweep of «Стоимость»'s importance, at the page's size and in a window enlarged.
+// The sweep of the first criterion's importance, at the page's size and in a window enlarged.
 void TheMatrixSweep(TShooter& shooter)
 {
     const TScene scene;
@@ -209,11 +228,17 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-screenshots FOLDER\n");
+    const std::string language = argc == 3 ? argv[2] : "ru";
+    if ((argc != 2 && argc != 3) || (language != "ru" && language != "en")) {
+        std::fprintf(stderr, "usage: make-screenshots FOLDER [ru|en]\n");
         return 2;
     }
     using namespace vorsinta::testkit;
+    const vorsinta::TLanguage shown =
+        language == "en" ? vorsinta::TLanguage::English : vorsinta::TLanguage::Russian;
+    vorsinta::InstallTranslations(app, shown);
+    if (shown == vorsinta::TLanguage::English)
+        Data = &EnglishData;
     // The scenes change the current directory, so the folder is taken whole first.
     TShooter shooter(QString::fromStdString(std::filesystem::absolute(argv[1]).string()));
     IntroductionAndProblems(shooter);
