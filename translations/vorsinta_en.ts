@@ -251,6 +251,45 @@
         <source>Программа уже работает с этой папкой задач.</source>
         <translation>Vorsinta is already running with this folder of problems.</translation>
     </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Не удалось проверить, работает ли с этой папкой другая программа: %1.</source>
+        <translation>Could not check whether another copy of the program is working with this folder: %1.</translation>
+    </message>
+    <message>
+        <source>нет права открыть папку</source>
+        <translation>you may not open the folder</translation>
+    </message>
+    <message>
+        <source>файловая система этой папки не поддерживает блокировки</source>
+        <translation>the folder&apos;s file system does not support locks</translation>
+    </message>
+    <message>
+        <source>системе не хватает ресурсов</source>
+        <translation>the system is out of resources</translation>
+    </message>
+    <message>
+        <source>ссылки на пути к папке ведут по кругу</source>
+        <translation>the links on the way to the folder go round in a loop</translation>
+    </message>
+    <message>
+        <source>путь к папке слишком длинный</source>
+        <translation>the path to the folder is too long</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>Ошибка копирования файла.</source>
+        <translation>The file could not be copied.</translation>
+    </message>
+    <message>
+        <source>Ошибка !</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionText</name>
@@ -524,6 +563,10 @@ ready, press &quot;Continue&quot;.</translation>
     <message>
         <source>Шаблон </source>
         <translation>Template </translation>
+    </message>
+    <message>
+        <source>Недопустимое имя &quot;%1&quot;: имя не может содержать символы &quot;/&quot;, &quot;\&quot; и управляющие символы и не может быть &quot;.&quot; или &quot;..&quot;.</source>
+        <translation>The name &quot;%1&quot; is not allowed: a name may not contain &quot;/&quot;, &quot;\&quot; or control characters, and may not be &quot;.&quot; or &quot;..&quot;.</translation>
     </message>
 </context>
 <context>
@@ -809,6 +852,13 @@ ready, press &quot;Continue&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>Scenarios</name>
+    <message>
+        <source>Основной</source>
+        <translation>Main</translation>
+    </message>
+</context>
+<context>
     <name>Scoring</name>
     <message>
         <source>Лучший выбор : %1</source>
@@ -854,6 +904,41 @@ The result of your choice is shown in the lower right corner of the window.</tra
     <message>
         <source>Ворсинта </source>
         <translation>Vorsinta </translation>
+    </message>
+</context>
+<context>
+    <name>StoreError</name>
+    <message>
+        <source>Не удалось открыть файл %1</source>
+        <translation>Could not open the file %1</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1</source>
+        <translation>Could not read the file %1</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1</source>
+        <translation>Could not write the file %1</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл %1</source>
+        <translation>Could not create the file %1</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл %1</source>
+        <translation>Could not delete the file %1</translation>
+    </message>
+    <message>
+        <source>Не удалось переименовать файл %1</source>
+        <translation>Could not rename the file %1</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать папку %1</source>
+        <translation>Could not read the folder %1</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1029,108 @@ The result of your choice is shown in the lower right corner of the window.</tra
     <message>
         <source>«%1»</source>
         <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStep</name>
+    <message>
+        <source>Файл задачи изменён вне программы: отменить изменение нельзя.</source>
+        <translation>The problem file was changed outside the program: the change cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» уже есть: отменить изменение нельзя, пока он на этом месте.</source>
+        <translation>The file “%1” already exists: the change cannot be undone while it is there.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTexts</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>оценка %1 по критерию %2 %3 → %4</source>
+        <translation>rank of %1 under %2 %3 → %4</translation>
+    </message>
+    <message>
+        <source>важность критерия %1 %2 → %3</source>
+        <translation>importance of %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>новая альтернатива %1</source>
+        <translation>new alternative %1</translation>
+    </message>
+    <message>
+        <source>новый критерий %1</source>
+        <translation>new criterion %1</translation>
+    </message>
+    <message>
+        <source>название альтернативы %1 → %2</source>
+        <translation>alternative renamed %1 → %2</translation>
+    </message>
+    <message>
+        <source>название критерия %1 → %2</source>
+        <translation>criterion renamed %1 → %2</translation>
+    </message>
+    <message>
+        <source>удаление альтернативы %1</source>
+        <translation>deletion of alternative %1</translation>
+    </message>
+    <message>
+        <source>удаление критерия %1</source>
+        <translation>deletion of criterion %1</translation>
+    </message>
+    <message>
+        <source>запись списка альтернатив</source>
+        <translation>saving the list of alternatives</translation>
+    </message>
+    <message>
+        <source>запись списка критериев</source>
+        <translation>saving the list of criteria</translation>
+    </message>
+    <message>
+        <source>новая задача %1</source>
+        <translation>new problem %1</translation>
+    </message>
+    <message>
+        <source>новая задача %1 по шаблону %2</source>
+        <translation>new problem %1 from template %2</translation>
+    </message>
+    <message>
+        <source>переименование задачи %1 в %2</source>
+        <translation>renaming of problem %1 to %2</translation>
+    </message>
+    <message>
+        <source>переименование шаблона %1 в %2</source>
+        <translation>renaming of template %1 to %2</translation>
+    </message>
+    <message>
+        <source>удаление задачи %1</source>
+        <translation>deletion of problem %1</translation>
+    </message>
+    <message>
+        <source>удаление шаблона %1</source>
+        <translation>deletion of template %1</translation>
+    </message>
+    <message>
+        <source>сохранение задачи %1 как шаблона %2</source>
+        <translation>saving problem %1 as template %2</translation>
+    </message>
+    <message>
+        <source>Отменить: %1 (Ctrl+Z)</source>
+        <translation>Undo: %1 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Вернуть: %1 (Ctrl+Shift+Z)</source>
+        <translation>Redo: %1 (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Отменять нечего</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Возвращать нечего</source>
+        <translation>Nothing to redo</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1623,17 @@ Without arguments it opens the program’s window; problems are kept in the fold
     <message>
         <source>удаление сценария %1</source>
         <translation>deletion of scenario %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorsinta::TUndoButtons</name>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Redo</translation>
     </message>
 </context>
 </TS>

@@ -16,28 +16,36 @@ namespace vorsinta {
 
 namespace {
 
+std::string Reason(const char* text)
+{
+    return QCoreApplication::translate("DataFolderLock", text).toStdString();
+}
+
 // Why a folder could not be opened or locked, as the box tells the user.
 std::string LockFailureReason(int error)
 {
     switch (error) {
     case EACCES:
     case EPERM:
-        return "нет права открыть папку";
+        return Reason(QT_TRANSLATE_NOOP("DataFolderLock", "нет права открыть папку"));
     case ENOLCK:
     case EOPNOTSUPP:
     case EBADF:
     case EINVAL:
-        return "файловая система этой папки не поддерживает блокировки";
+        return Reason(QT_TRANSLATE_NOOP("DataFolderLock",
+                                        "файловая система этой папки не поддерживает блокировки"));
     case EMFILE:
     case ENFILE:
     case ENOMEM:
-        return "системе не хватает ресурсов";
+        return Reason(QT_TRANSLATE_NOOP("DataFolderLock", "системе не хватает ресурсов"));
     case ELOOP:
-        return "ссылки на пути к папке ведут по кругу";
+        return Reason(QT_TRANSLATE_NOOP("DataFolderLock", "ссылки на пути к папке ведут по кругу"));
     case ENAMETOOLONG:
-        return "путь к папке слишком длинный";
+        return Reason(QT_TRANSLATE_NOOP("DataFolderLock", "путь к папке слишком длинный"));
     default:
-        return "системная ошибка " + std::to_string(error);
+        return QCoreApplication::translate("DataFolderLock", "системная ошибка %1")
+            .arg(error)
+            .toStdString();
     }
 }
 
@@ -118,9 +126,10 @@ std::unique_ptr<TDataFolderLock> LockDataFolderOrTell()
     }
     if (!lock->Failure().empty()) {
         MessageDlg(QApplication::activeWindow(),
-                   QStringLiteral("Не удалось проверить, работает ли с этой папкой другая "
-                                  "программа: ") +
-                       QString::fromStdString(lock->Failure()) + QStringLiteral("."),
+                   QCoreApplication::translate("DataFolderLock",
+                                               "Не удалось проверить, работает ли с этой папкой "
+                                               "другая программа: %1.")
+                       .arg(QString::fromStdString(lock->Failure())),
                    TApplication::Title(), TMsgIcon::Warning, TMsgButtons::Ok);
     }
     return lock;

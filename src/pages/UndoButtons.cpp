@@ -61,8 +61,8 @@ QLineEdit* FocusedEditor(QWidget* page)
 
 TUndoButtons::TUndoButtons(TUndoStacks& stacks, QWidget* page, ELayout layout, QWidget* parent)
     : QWidget(parent != nullptr ? parent : page), FStacks(stacks),
-      FUndo(MakeButton(this, QStringLiteral("Отменить"), "edit-undo", QStyle::SP_ArrowBack)),
-      FRedo(MakeButton(this, QStringLiteral("Вернуть"), "edit-redo", QStyle::SP_ArrowForward))
+      FUndo(MakeButton(this, tr("Отменить"), "edit-undo", QStyle::SP_ArrowBack)),
+      FRedo(MakeButton(this, tr("Вернуть"), "edit-redo", QStyle::SP_ArrowForward))
 {
     auto* box = layout == ELayout::Column ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
                                           : new QHBoxLayout(this);

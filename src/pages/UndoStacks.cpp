@@ -89,7 +89,7 @@ void TUndoStacks::RecordStoreRename(const std::filesystem::path& from,
     }
     TFileBytes bytes = ReadFileBytes(to);
     if (!bytes) {
-        throw EStoreError(ENOENT, "Не удалось прочитать файл " + Quoted(to.string()));
+        throw EStoreError(ENOENT, StoreFailureText(TStoreAction::ReadFile, to));
     }
     Record(StoreHistory(), FileRenamed(from, to, std::move(*bytes)), std::move(label));
     FHistories.FileMoved(from, to);

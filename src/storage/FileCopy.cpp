@@ -1,5 +1,7 @@
 #include "storage/FileCopy.h"
 
+#include "model/Translate.h"
+
 #include "model/TextRules.h"
 #include "storage/AtomicFile.h"
 #include "storage/StoreError.h"
@@ -23,8 +25,6 @@ namespace vorsinta {
 namespace {
 
 constexpr std::size_t CopyBlockSize = 32768;
-constexpr std::string_view ShortWriteText = "Ошибка копирования файла.";
-constexpr std::string_view ShortWriteCaption = "Ошибка !";
 
 TStoreMessageHook& MessageHook()
 {
@@ -34,8 +34,8 @@ TStoreMessageHook& MessageHook()
 
 void ReportShortWrite()
 {
-    const std::string text(ShortWriteText);
-    const std::string caption(ShortWriteCaption);
+    const std::string text = Translate("FileCopy", "Ошибка копирования файла.");
+    const std::string caption = Translate("FileCopy", "Ошибка !");
     if (MessageHook()) {
         MessageHook()(text, caption);
     } else {
@@ -71,8 +71,7 @@ std::pair<std::filesystem::path, int> CreateTemporaryBeside(const std::filesyste
         TTemporaryFile temporary = CreateTemporaryFile(target, 0666);
         return {std::move(temporary.Path), temporary.Fd};
     } catch (const std::system_error& error) {
-        throw EStoreError(error.code().value(),
-                          "Не удалось создать файл " + Quoted(target.string()));
+        throw EStoreError(error.code().value(), StoreFailureText(TStoreAction::CreateFile, target));
     }
 }
 
@@ -83,19 +82,19 @@ int OpenSource(const std::filesystem::path& source)
     TFileHandle file(
         SystemCalls().Open(source.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
     if (file.Fd() < 0) {
-        throw EStoreError(errno, "Не удалось открыть файл " + Quoted(source.string()));
+        throw EStoreError(errno, StoreFailureText(TStoreAction::OpenFile, source));
     }
     struct stat status {};
     if (SystemCalls().Fstat(file.Fd(), &status) != 0) {
-        throw EStoreError(errno, "Не удалось открыть файл " + Quoted(source.string()));
+        throw EStoreError(errno, StoreFailureText(TStoreAction::OpenFile, source));
     }
     if (!S_ISREG(status.st_mode)) {
-        throw EStoreError(EISDIR, "Не удалось открыть файл " + Quoted(source.string()));
+        throw EStoreError(EISDIR, StoreFailureText(TStoreAction::OpenFile, source));
     }
     // A file beyond the size of any problem, a sparse one of a terabyte say, would fill the
     // disk with its copy.
     if (status.st_size > static_cast<off_t>(LargestFileSize)) {
-        throw EStoreError(EFBIG, "Не удалось открыть файл " + Quoted(source.string()));
+        throw EStoreError(EFBIG, StoreFailureText(TStoreAction::OpenFile, source));
     }
     return file.Release();
 }
@@ -114,7 +113,7 @@ void WriteBlock(int fd, const char* data, std::size_t size, const std::filesyste
         }
         if (written <= 0) {
             throw EStoreError(written < 0 ? errno : EIO,
-                              "Не удалось записать файл " + Quoted(target.string()));
+                              StoreFailureText(TStoreAction::WriteFile, target));
         }
         done += static_cast<std::size_t>(written);
         if (done < size && !reported) {
@@ -134,7 +133,7 @@ std::string ReadSource(int from, const std::filesystem::path& source)
             continue;
         }
         if (got < 0) {
-            throw EStoreError(errno, "Не удалось прочитать файл " + Quoted(source.string()));
+            throw EStoreError(errno, StoreFailureText(TStoreAction::ReadFile, source));
         }
         if (got == 0) {
             return bytes;
@@ -161,10 +160,9 @@ std::pair<std::filesystem::path, TFileState> TargetToReplace(const std::filesyst
         return {std::move(replaced), std::move(state)};
     } catch (const EWriteOutsideFolder& refusal) {
         throw EStoreError(refusal.code().value(),
-                          "Не удалось создать файл " + Quoted(refusal.Target().string()));
+                          StoreFailureText(TStoreAction::CreateFile, refusal.Target()));
     } catch (const std::system_error& error) {
-        throw EStoreError(error.code().value(),
-                          "Не удалось создать файл " + Quoted(target.string()));
+        throw EStoreError(error.code().value(), StoreFailureText(TStoreAction::CreateFile, target));
     }
 }
 
@@ -234,16 +232,16 @@ TStagedCopy::TStagedCopy(const std::filesystem::path& source, const std::filesys
                 GiveOwnerAndMode(to.Fd(), previous);
             } catch (const std::system_error& error) {
                 throw EStoreError(error.code().value(),
-                                  "Не удалось создать файл " + Quoted(FTarget.string()));
+                                  StoreFailureText(TStoreAction::CreateFile, FTarget));
             }
         }
         WriteInBlocks(to.Fd(), bytes, FTarget);
         GiveSourceTime(from.Fd(), to.Fd());
         if (SystemCalls().Fsync(to.Fd()) != 0) {
-            throw EStoreError(errno, "Не удалось записать файл " + Quoted(FTarget.string()));
+            throw EStoreError(errno, StoreFailureText(TStoreAction::WriteFile, FTarget));
         }
         if (SystemCalls().Close(to.Release()) != 0) {
-            throw EStoreError(errno, "Не удалось записать файл " + Quoted(FTarget.string()));
+            throw EStoreError(errno, StoreFailureText(TStoreAction::WriteFile, FTarget));
         }
     } catch (...) {
         // A constructor that throws runs no destructor: the half copy goes here.
@@ -262,7 +260,7 @@ TStagedCopy::~TStagedCopy()
 void TStagedCopy::PutInPlace()
 {
     if (SystemCalls().Rename(FTemporaryPath.c_str(), FTarget.c_str()) != 0) {
-        throw EStoreError(errno, "Не удалось создать файл " + Quoted(FTarget.string()));
+        throw EStoreError(errno, StoreFailureText(TStoreAction::CreateFile, FTarget));
     }
     FInPlace = true;
     SyncFolderQuietly(FolderOf(FTarget));

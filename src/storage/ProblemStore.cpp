@@ -175,7 +175,7 @@ void DeleteStoreFile(std::string_view name, std::string_view extension)
 {
     const std::filesystem::path path = StoreFilePath(name, extension);
     if (SystemCalls().Unlink(path.c_str()) != 0) {
-        throw EStoreError(errno, "Не удалось удалить файл " + Quoted(path.string()));
+        throw EStoreError(errno, StoreFailureText(TStoreAction::RemoveFile, path));
     }
     RemoveLeftoverTemporaryFiles(path);
     SyncFolderQuietly(DataFolder);
@@ -184,9 +184,11 @@ void DeleteStoreFile(std::string_view name, std::string_view extension)
 } // namespace
 
 EUnsafeName::EUnsafeName(std::string_view name)
-    : std::runtime_error("Недопустимое имя \"" + Printable(name) +
-                         "\": имя не может содержать символы \"/\", \"\\\" и управляющие "
-                         "символы и не может быть \".\" или \"..\".")
+    : std::runtime_error(WithArguments(
+          Translate("ProblemStore", "Недопустимое имя \"%1\": имя не может содержать символы "
+                                    "\"/\", \"\\\" и управляющие символы и не может быть "
+                                    "\".\" или \"..\"."),
+          {Printable(name)}))
 {
 }
 
@@ -225,7 +227,7 @@ void EnsureDataFolder()
         return;
     }
     if (SystemCalls().MakeFolder(DataFolder.c_str(), 0777) != 0 && errno != EEXIST) {
-        throw EStoreError(errno, "Не удалось создать папку " + Quoted(DataFolder.string()));
+        throw EStoreError(errno, StoreFailureText(TStoreAction::CreateFolder, DataFolder));
     }
 }
 
@@ -237,7 +239,7 @@ TStoreNames ListStoreNames()
         if (errno == ENOTDIR || errno == ENOENT) {
             return {}; // a plain file stands where the folder should be: nothing is stored
         }
-        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
+        throw EStoreError(errno, StoreFailureText(TStoreAction::ReadFolder, DataFolder));
     }
     // Sets: a name that an old system's file shares with a UTF-8 one is one row, and stands
     // for the UTF-8 file in every operation (see StoreFilePath).
@@ -252,7 +254,7 @@ TStoreNames ListStoreNames()
         AddNameOfEntry(entry->d_name, problems, templates);
     }
     if (errno != 0) {
-        throw EStoreError(errno, "Не удалось прочитать папку " + Quoted(DataFolder.string()));
+        throw EStoreError(errno, StoreFailureText(TStoreAction::ReadFolder, DataFolder));
     }
     return {{problems.begin(), problems.end()}, {templates.begin(), templates.end()}};
 }

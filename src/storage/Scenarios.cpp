@@ -1,6 +1,7 @@
 #include "storage/Scenarios.h"
 
 #include "model/TextRules.h"
+#include "model/Translate.h"
 #include "storage/ProblemFile.h"
 #include "storage/RanksFile.h"
 
@@ -37,7 +38,7 @@ bool IsRepeat(const std::vector<TScenarioEntry>& entries, const std::string& nam
 
 TScenarioList SingleScenario()
 {
-    return TScenarioList{{{FirstScenarioName, 0}}, 0};
+    return TScenarioList{{{FirstScenarioName(), 0}}, 0};
 }
 
 std::string SectionBody(const TIniDocument& problem, std::string_view section)
@@ -50,7 +51,7 @@ std::string SectionBody(const TIniDocument& problem, std::string_view section)
 void WriteCanonicalList(TIniDocument& problem, const std::vector<std::string>& names,
                         const std::vector<std::string>& bodies, std::size_t current)
 {
-    if (names.size() == 1 && names.front() == FirstScenarioName) {
+    if (names.size() == 1 && names.front() == FirstScenarioName()) {
         return; // a problem of one scenario of the first name needs no sections at all
     }
     problem.WriteInteger(ListSection, CountKey, static_cast<int32_t>(names.size()));
@@ -93,6 +94,11 @@ void CheckIndex(const TScenarioList& list, std::size_t index)
 }
 
 } // namespace
+
+std::string FirstScenarioName()
+{
+    return Translate("Scenarios", "Основной");
+}
 
 std::vector<std::string> TScenarioList::Names() const
 {

@@ -28,7 +28,9 @@ namespace vorsinta {
 // scenario makes the first one current.
 
 inline constexpr std::size_t MostScenarios = 9;
-inline const std::string FirstScenarioName = "Основной";
+// The name of the one scenario of a problem without scenarios, in the user's language: a
+// default the program shows, not data (a name written in the file stays as it was written).
+std::string FirstScenarioName();
 
 struct TScenarioEntry {
     std::string Name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -13,5 +14,21 @@ public:
     {
     }
 };
+
+// What the store failed to do with a file or a folder.
+enum class TStoreAction {
+    OpenFile,
+    ReadFile,
+    WriteFile,
+    CreateFile,
+    RemoveFile,
+    RenameFile,
+    CreateFolder,
+    ReadFolder
+};
+
+// "Не удалось открыть файл "<path>"" and the like, in the user's language: the start of an
+// EStoreError's message.
+std::string StoreFailureText(TStoreAction action, const std::filesystem::path& path);
 
 } // namespace vorsinta

@@ -1,5 +1,7 @@
 #include "storage/UndoStep.h"
 
+#include "model/Translate.h"
+
 #include "model/TextRules.h"
 #include "storage/AtomicFile.h"
 #include "storage/StoreError.h"
@@ -36,7 +38,7 @@ void MoveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
         if (errno == EEXIST) {
             throw EFileInTheWay(to);
         }
-        throw EStoreError(errno, "Не удалось переименовать файл " + Quoted(from.string()));
+        throw EStoreError(errno, StoreFailureText(TStoreAction::RenameFile, from));
     }
     SyncFolderQuietly(FolderOf(to));
 }
@@ -44,7 +46,7 @@ void MoveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
 void RemoveFile(const std::filesystem::path& path)
 {
     if (SystemCalls().Unlink(path.c_str()) != 0) {
-        throw EStoreError(errno, "Не удалось удалить файл " + Quoted(path.string()));
+        throw EStoreError(errno, StoreFailureText(TStoreAction::RemoveFile, path));
     }
     SyncFolderQuietly(FolderOf(path));
 }
@@ -137,7 +139,7 @@ TUndoStep FileDeletion(const std::filesystem::path& path)
     step.Path = path;
     step.Before = ReadFileBytes(path);
     if (!step.Before) {
-        throw EStoreError(ENOENT, "Не удалось удалить файл " + Quoted(path.string()));
+        throw EStoreError(ENOENT, StoreFailureText(TStoreAction::RemoveFile, path));
     }
     step.DeletesToTrash = true;
     return step;
@@ -152,13 +154,16 @@ TUndoStep RankChanged(const std::filesystem::path& problem, const TRankChange& c
 }
 
 EOutsideChange::EOutsideChange()
-    : std::runtime_error("Файл задачи изменён вне программы: отменить изменение нельзя.")
+    : std::runtime_error(
+          Translate("UndoStep", "Файл задачи изменён вне программы: отменить изменение нельзя."))
 {
 }
 
 EFileInTheWay::EFileInTheWay(const std::filesystem::path& path)
-    : std::runtime_error("Файл «" + path.filename().string() +
-                         "» уже есть: отменить изменение нельзя, пока он на этом месте.")
+    : std::runtime_error(WithArguments(
+          Translate("UndoStep",
+                    "Файл «%1» уже есть: отменить изменение нельзя, пока он на этом месте."),
+          {path.filename().string()}))
 {
 }
 

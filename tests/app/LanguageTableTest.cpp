@@ -62,9 +62,10 @@ const char* const LoneFile = "[Alt]\nA_0=Flat in town\nCount=1\n[Qual]\nQ_0=Pric
 const QStringList UserData = {"Housing", "Flat in town", "Large flat", "Cottage",
                               "Price",   "Commute",      "Quiet",      "Lone"};
 
-// Latin words that Russian texts hold as they are: formats, extensions, the data folder.
-const QStringList LatinInRussian = {"PDF", "HTML", "CSV", "pdf", "html",
-                                    "csv", "OK",   "DAT", "vrz", "Vorsinta"};
+// Latin words that Russian texts hold as they are: formats, extensions, the data folder, the
+// keys of a shortcut.
+const QStringList LatinInRussian = {"PDF", "HTML", "CSV",      "pdf",  "html",  "csv", "OK",
+                                    "DAT", "vrz",  "Vorsinta", "Ctrl", "Shift", "Z"};
 
 // The texts found so far, each with where it was seen.
 using TTexts = std::vector<std::pair<QString, QString>>;
