@@ -54,8 +54,9 @@ bool EndsWithCsv(const char* argument)
 bool IsExport(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0)
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) {
             return true;
+        }
     }
     return false;
 }
@@ -65,22 +66,25 @@ bool IsTextExport(int argc, char** argv)
     // The file is the argument that is neither an option nor the value of one.
     const char* file = "";
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--export") == 0 || std::strcmp(argv[i], "--scenario") == 0)
+        if (std::strcmp(argv[i], "--export") == 0 || std::strcmp(argv[i], "--scenario") == 0) {
             ++i;
-        else if (std::strncmp(argv[i], "--", 2) != 0)
+        } else if (std::strncmp(argv[i], "--", 2) != 0) {
             file = argv[i];
+        }
     }
     return IsExport(argc, argv) && EndsWithCsv(file);
 }
 
 void PrepareCommand(int argc, char** argv)
 {
-    if (IsExport(argc, argv))
+    if (IsExport(argc, argv)) {
         qInstallMessageHandler(DropQtMessages);
+    }
     if (argc > 1 && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
 }
 
 bool IsCommand(const QCoreApplication& app)
@@ -127,10 +131,12 @@ int RunCommand(QCoreApplication& app)
         PrintError(parser.errorText());
         return Failure;
     }
-    if (parser.isSet(help))
+    if (parser.isSet(help)) {
         parser.showHelp(Success);
-    if (parser.isSet(version))
+    }
+    if (parser.isSet(version)) {
         parser.showVersion();
+    }
     const QStringList files = parser.positionalArguments();
     if (!parser.isSet(exportOption) || files.size() != 1) {
         PrintError(QCoreApplication::translate(
@@ -140,8 +146,9 @@ int RunCommand(QCoreApplication& app)
     try {
         SetStartFolder(std::filesystem::current_path());
         std::optional<std::string> scenario;
-        if (parser.isSet(scenarioOption))
+        if (parser.isSet(scenarioOption)) {
             scenario = parser.value(scenarioOption).toStdString();
+        }
         ExportProblemReport(parser.value(exportOption).toStdString(), PathOf(files.front()),
                             scenario);
     } catch (const std::exception& error) {

@@ -55,11 +55,12 @@ std::filesystem::path ExistingProblemFile(const std::string& problemName)
 {
     const std::filesystem::path file = ProblemFilePath(problemName);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    if (!std::filesystem::is_regular_file(file, error)) {
         throw EReportError(
             QCoreApplication::translate("vorsinta::ExportCommand", "Задачи «%1» нет в папке %2.")
                 .arg(Local(problemName), Local(DataFolder.string()))
                 .toStdString());
+    }
     return file;
 }
 
@@ -89,8 +90,9 @@ QString ReadReasonOf(const std::system_error& error)
 void RequireReadable(const std::string& problemName, const std::filesystem::path& file)
 {
     try {
-        if (ReadFileState(file).Exists)
+        if (ReadFileState(file).Exists) {
             return;
+        }
         throw std::system_error(ENOENT, std::generic_category(), "open");
     } catch (const std::system_error& error) {
         throw EReportError(QCoreApplication::translate("vorsinta::ExportCommand",
@@ -105,8 +107,10 @@ std::size_t ScenarioNamed(const TScenarioList& list, const std::string& problemN
                           const std::string& name)
 {
     for (std::size_t s = 0; s < list.Scenarios.size(); ++s) {
-        if (QString::compare(Local(list.Scenarios[s].Name), Local(name), Qt::CaseInsensitive) == 0)
+        if (QString::compare(Local(list.Scenarios[s].Name), Local(name), Qt::CaseInsensitive) ==
+            0) {
             return s;
+        }
     }
     throw EReportError(
         QCoreApplication::translate("vorsinta::ExportCommand", "В задаче «%1» нет сценария «%2».")

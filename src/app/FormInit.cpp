@@ -73,8 +73,9 @@ void TFormInit::FormCreate()
 
 void TFormInit::NextExecute()
 {
-    if (BeforeNext)
+    if (BeforeNext) {
         BeforeNext();
+    }
     OpenCurrentProblem();
     MovePage(*this, Links.Next);
 }

@@ -32,8 +32,9 @@ void DrawSky(QPainter& painter)
 
     painter.setBrush(QColor(255, 255, 255, 150));
     for (const QRectF& cloud : {QRectF(20, 40, 70, 14), QRectF(50, 32, 50, 16),
-                                QRectF(170, 62, 80, 12), QRectF(200, 55, 40, 12)})
+                                QRectF(170, 62, 80, 12), QRectF(200, 55, 40, 12)}) {
         painter.drawEllipse(cloud);
+    }
 }
 
 void DrawLand(QPainter& painter)
@@ -138,8 +139,9 @@ void DrawGrass(QPainter& painter)
     for (int i = 0; i < 60; ++i) {
         const qreal x = (i * 47) % IntroPictureWidth;
         const qreal y = 280 + (i * 29) % 66;
-        if (x > 84 && x < 200)
+        if (x > 84 && x < 200) {
             continue; // not on the road
+        }
         painter.drawLine(QPointF(x, y), QPointF(x - 2, y - 6));
         painter.drawLine(QPointF(x, y), QPointF(x + 2, y - 5));
     }

@@ -59,8 +59,9 @@ TPages::~TPages() = default;
 
 void TPages::BuildOtherPages()
 {
-    if (FormListAlt)
+    if (FormListAlt) {
         return;
+    }
     FormListAlt = TForm::CreateForm<TFormListAlt>();
     FormListProblem = TForm::CreateForm<TFormListProblem>();
     FormSol2010 = TForm::CreateForm<TFormSol2010>();

@@ -19,8 +19,9 @@ int main(int argc, char** argv)
     vorsinta::PrepareCommand(argc, argv);
     vorsinta::TApplication app(argc, argv);
     // A command only reads the data folder, so it takes no lock and may run beside the window.
-    if (vorsinta::IsCommand(app))
+    if (vorsinta::IsCommand(app)) {
         return vorsinta::RunCommand(app);
+    }
     // Held until the program ends; another program on the same data folder ends here.
     const auto dataFolderLock = vorsinta::LockDataFolderOrTell();
     if (!dataFolderLock) {

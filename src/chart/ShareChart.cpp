@@ -18,24 +18,27 @@ qreal WidestText(const QFontMetricsF& metrics, const std::vector<TShareBar>& bar
                  QString TShareBar::*text)
 {
     qreal widest = 0;
-    for (const TShareBar& bar : bars)
+    for (const TShareBar& bar : bars) {
         widest = std::max(widest, metrics.horizontalAdvance(bar.*text));
+    }
     return widest;
 }
 
 // The name whole where its width fits, as the widest name always does.
 QString ShownName(const QFontMetricsF& metrics, const QString& name, qreal width)
 {
-    if (metrics.horizontalAdvance(name) <= width)
+    if (metrics.horizontalAdvance(name) <= width) {
         return name;
+    }
     return metrics.elidedText(name, Qt::ElideRight, width);
 }
 
 double GreatestShare(const std::vector<TShareBar>& bars)
 {
     double greatest = 0;
-    for (const TShareBar& bar : bars)
+    for (const TShareBar& bar : bars) {
         greatest = std::max(greatest, bar.Percent);
+    }
     return greatest;
 }
 
@@ -58,8 +61,9 @@ std::vector<TShareBar> ShareBars(const TAnalysis& analysis, const TAnalysisNames
 
 void DrawShareChart(QPainter& painter, const QRectF& area, const std::vector<TShareBar>& bars)
 {
-    if (bars.empty() || area.isEmpty())
+    if (bars.empty() || area.isEmpty()) {
         return;
+    }
     painter.save();
     const QFontMetricsF metrics(painter.font());
     const qreal nameWidth =

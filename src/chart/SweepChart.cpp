@@ -138,8 +138,9 @@ double TickStep(const TPercentRange& range, qreal plotHeight, qreal lineHeight)
 {
     const double span = range.Top - range.Bottom;
     for (double step : {5.0, 10.0, 20.0, 50.0}) {
-        if (plotHeight * step / span >= 1.6 * lineHeight)
+        if (plotHeight * step / span >= 1.6 * lineHeight) {
             return step;
+        }
     }
     return span;
 }
@@ -159,10 +160,12 @@ public:
         DrawGrid();
         DrawRankAxis();
         DrawCurrent();
-        for (std::size_t j = 0; j < Alternatives(); ++j)
+        for (std::size_t j = 0; j < Alternatives(); ++j) {
             DrawLine(j);
-        for (const TSweepPoint& point : FSweep.Points)
+        }
+        for (const TSweepPoint& point : FSweep.Points) {
             DrawPoints(point);
+        }
     }
 
 private:
@@ -249,8 +252,9 @@ private:
 
     void DrawCurrent()
     {
-        if (FSweep.Current < LowestRank || FSweep.Current > HighestRank)
+        if (FSweep.Current < LowestRank || FSweep.Current > HighestRank) {
             return;
+        }
         const qreal x = X(FSweep.Current);
         FPainter.setPen(QPen(AxisColour, 1.5));
         FPainter.drawLine(QPointF(x, Plot().top()), QPointF(x, Plot().bottom()));
@@ -265,8 +269,9 @@ private:
     void DrawLine(std::size_t j)
     {
         QPolygonF line;
-        for (const TSweepPoint& point : FSweep.Points)
+        for (const TSweepPoint& point : FSweep.Points) {
             line << QPointF(X(point.Rank), Y(static_cast<double>(point.Percent[j])));
+        }
         FPainter.setPen(QPen(SweepColor(j), LineWidth));
         FPainter.setBrush(Qt::NoBrush);
         FPainter.drawPolyline(line);
@@ -281,11 +286,13 @@ private:
             const bool tied =
                 point.Leaders.size() > 1 &&
                 std::find(point.Leaders.begin(), point.Leaders.end(), j) != point.Leaders.end();
-            if (!tied)
+            if (!tied) {
                 DrawMarker(FPainter, j, QPointF(x, Y(static_cast<double>(point.Percent[j]))));
+            }
         }
-        if (point.Leaders.size() < 2)
+        if (point.Leaders.size() < 2) {
             return;
+        }
         const qreal y = Y(static_cast<double>(point.Percent[point.Leaders.front()]));
         const qreal pitch = 2.6 * MarkerRadius;
         const qreal width = pitch * static_cast<qreal>(point.Leaders.size());
@@ -323,8 +330,9 @@ TSweepLayout SweepLayoutOf(const QFontMetricsF& metrics, const QRectF& area,
 {
     TSweepLayout layout;
     qreal widest = 0;
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(name)));
+    }
     const qreal legendWidth =
         std::min(area.width() * LegendShare, LegendMarkerWidth + Gap + widest + 1);
     const qreal legendLeft = area.right() - legendWidth;
@@ -332,9 +340,10 @@ TSweepLayout SweepLayoutOf(const QFontMetricsF& metrics, const QRectF& area,
     const qreal pitch =
         std::min(LegendEntryHeight(metrics) + 2,
                  area.height() / static_cast<qreal>(std::max<std::size_t>(names.size(), 1)));
-    for (std::size_t j = 0; j < names.size(); ++j)
+    for (std::size_t j = 0; j < names.size(); ++j) {
         layout.Legend.emplace_back(legendLeft, area.top() + pitch * static_cast<qreal>(j),
                                    legendWidth, pitch);
+    }
     const qreal left = area.left() + metrics.horizontalAdvance(QStringLiteral("100\u00a0%")) + Gap;
     const qreal top = area.top() + MarkerRadius + 2;
     const qreal bottom = area.bottom() - Gap - metrics.height();
@@ -351,8 +360,9 @@ QString SweepLegendName(const QFontMetricsF& metrics, const QRectF& entry, const
 void DrawSweepChart(QPainter& painter, const QRectF& area, const TSweep& sweep,
                     const TAnalysisNames& names)
 {
-    if (sweep.Points.empty() || area.isEmpty())
+    if (sweep.Points.empty() || area.isEmpty()) {
         return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     TChartPainter(painter, area, sweep, names).Draw();

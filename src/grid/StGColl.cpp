@@ -299,8 +299,9 @@ QLineEdit* TStGCollect::Editor() const
 
 void TStGCollect::EndEdit()
 {
-    if (GE)
+    if (GE) {
         GEExit(GE);
+    }
 }
 
 void TStGCollect::PlaceEditor()

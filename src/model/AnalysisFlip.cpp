@@ -74,10 +74,13 @@ const TRowGains& RowGains(int32_t importance, int32_t winnerRank, int32_t challe
     static const std::vector<TRowGains> table = [] {
         std::vector<TRowGains> gains;
         gains.reserve(RankValues * RankValues * RankValues);
-        for (int32_t q = LowestRank; q <= HighestRank; ++q)
-            for (int32_t a = LowestRank; a <= HighestRank; ++a)
-                for (int32_t b = LowestRank; b <= HighestRank; ++b)
+        for (int32_t q = LowestRank; q <= HighestRank; ++q) {
+            for (int32_t a = LowestRank; a <= HighestRank; ++a) {
+                for (int32_t b = LowestRank; b <= HighestRank; ++b) {
                     gains.push_back(ComputeRowGains(q, a, b));
+                }
+            }
+        }
         return gains;
     }();
     const auto index = [](int32_t rank) { return static_cast<std::size_t>(rank - LowestRank); };

@@ -18,12 +18,15 @@ std::string RobustnessFigure(const TRobustness& robustness, const TAnalysisNames
 {
     const double percent = 100.0 * robustness.Keep;
     const std::string rounded = FormatFixed(percent, 0, 0, names.DecimalSeparator);
-    if (percent > 0 && rounded == "0")
+    if (percent > 0 && rounded == "0") {
         return WithArguments(Translate("AnnouncementText", "менее %1"), {WholePercent("1")});
-    if (percent < 100 && rounded == "100")
+    }
+    if (percent < 100 && rounded == "100") {
         return WithArguments(Translate("AnnouncementText", "более %1"), {WholePercent("99")});
-    if (!robustness.Exact)
+    }
+    if (!robustness.Exact) {
         return WithArguments(Translate("AnnouncementText", "примерно %1"), {WholePercent(rounded)});
+    }
     return WholePercent(rounded);
 }
 
@@ -33,8 +36,9 @@ std::string ResultAnnouncement(const TAnalysis& analysis,
                                const std::optional<TRobustness>& robustness,
                                const TAnalysisNames& names)
 {
-    if (analysis.Bar != TAnalysisBar::None)
+    if (analysis.Bar != TAnalysisBar::None) {
         return NoAnalysisText(analysis.Bar);
+    }
     const std::string share = PercentText(analysis.Percent.at(analysis.Winner), names);
     if (analysis.Top.size() > 1) {
         const auto count = static_cast<int>(analysis.Top.size());
@@ -48,9 +52,10 @@ std::string ResultAnnouncement(const TAnalysis& analysis,
                                     : std::string();
     std::string text =
         WithArguments(Translate("AnnouncementText", "Лучший выбор: «%1», %2."), {winner, share});
-    if (robustness)
+    if (robustness) {
         text += " " + WithArguments(Translate("AnnouncementText", "Устойчивость %1."),
                                     {RobustnessFigure(*robustness, names)});
+    }
     return text;
 }
 

@@ -20,8 +20,9 @@ TRankEdit EditOf(const TRankMatrix& matrix, const TSweepCell& cell, int32_t rank
 std::vector<int32_t> TSweep::ChangePoints() const
 {
     std::vector<int32_t> points;
-    for (std::size_t k = 1; k < Ranges.size(); ++k)
+    for (std::size_t k = 1; k < Ranges.size(); ++k) {
         points.push_back(Ranges[k].From);
+    }
     return points;
 }
 
@@ -36,10 +37,11 @@ TSweep SweepOf(const TRankMatrix& matrix, const TSweepCell& cell)
         point.Rank = rank;
         point.Percent = ResultPercent(swept);
         point.Leaders = TopAlternatives(ExactScores(swept));
-        if (!sweep.Ranges.empty() && sweep.Ranges.back().Leaders == point.Leaders)
+        if (!sweep.Ranges.empty() && sweep.Ranges.back().Leaders == point.Leaders) {
             sweep.Ranges.back().To = rank;
-        else
+        } else {
             sweep.Ranges.push_back({rank, rank, point.Leaders});
+        }
     }
     return sweep;
 }
@@ -47,8 +49,9 @@ TSweep SweepOf(const TRankMatrix& matrix, const TSweepCell& cell)
 TSweepCell ReportSweepCell(const TAnalysis& analysis)
 {
     TSweepCell cell;
-    if (!analysis.Why.Decisive.empty())
+    if (!analysis.Why.Decisive.empty()) {
         cell.Criterion = analysis.Why.Decisive.front().Criterion;
+    }
     return cell;
 }
 

@@ -12,16 +12,18 @@ const std::string Dash = "\u2013"; // between the ends of a range
 std::string RangeText(const TImportanceRange& range)
 {
     std::string text = std::to_string(range.From);
-    if (range.To != range.From)
+    if (range.To != range.From) {
         text += Dash + std::to_string(range.To);
+    }
     return text;
 }
 
 std::string LeadersText(const std::vector<std::size_t>& leaders, const TAnalysisNames& names)
 {
     const std::string list = AlternativesText(names, leaders);
-    if (leaders.size() > 1)
+    if (leaders.size() > 1) {
         return WithArguments(Translate("SweepText", "первое место делят %1"), {list});
+    }
     return WithArguments(Translate("SweepText", "лучший выбор — %1"), {list});
 }
 
@@ -90,8 +92,9 @@ std::string SweepTitle(const TSweep& sweep, const TAnalysisNames& names)
 
 std::string SweepVerdict(const TSweep& sweep, const TAnalysisNames& names)
 {
-    if (sweep.Ranges.size() == 1)
+    if (sweep.Ranges.size() == 1) {
         return WholeRangeVerdict(sweep, sweep.Ranges[0], names);
+    }
     // Once "лучший выбор —" is said, the later ranges of one leader leave it out.
     std::string text = FirstRangeText(sweep, sweep.Ranges[0], names);
     bool bestChoiceSaid = sweep.Ranges[0].Leaders.size() == 1;

@@ -20,13 +20,15 @@ void SetTranslateHook(TTranslateHook hook)
 std::string Translate(const char* context, const char* source, const char* disambiguation,
                       int count)
 {
-    if (const TTranslateHook hook = InstalledHook.load())
+    if (const TTranslateHook hook = InstalledHook.load()) {
         return hook(context, source, disambiguation, count);
+    }
     std::string text = source;
     const std::string figure = std::to_string(count);
     for (std::size_t at = text.find("%n"); at != std::string::npos;
-         at = text.find("%n", at + figure.size()))
+         at = text.find("%n", at + figure.size())) {
         text.replace(at, 2, figure);
+    }
     return text;
 }
 

@@ -33,8 +33,9 @@ QPlainTextEdit* TabText(QWidget* parent)
 QStringList Lines(const std::vector<std::string>& lines)
 {
     QStringList text;
-    for (const std::string& line : lines)
+    for (const std::string& line : lines) {
         text << QString::fromStdString(line);
+    }
     return text;
 }
 
@@ -53,8 +54,9 @@ TAnalysisTabs::TAnalysisTabs(QWidget* parent) : QTabWidget(parent)
     Sweep = new TSweepPanel(this);
     insertTab(SweepTab, Sweep, tr("Чувствительность"));
     // A text tab is named for a screen reader as its tab is titled; the chart names itself.
-    for (const int tab : {WhyTab, ChangeTab, RemarksTab, SweepTab})
+    for (const int tab : {WhyTab, ChangeTab, RemarksTab, SweepTab}) {
         widget(tab)->setAccessibleName(tabText(tab));
+    }
     Scenarios = new TScenarioPanel(this);
     Scenarios->setObjectName(QStringLiteral("Scenarios"));
     insertTab(ScenariosTab, Scenarios, tr("Сценарии"));
@@ -81,8 +83,9 @@ void TAnalysisTabs::Show(const TAnalysis& analysis, const std::optional<TRobustn
 void TAnalysisTabs::ShowSweep(std::optional<TSweep> sweep)
 {
     SetSweep(std::move(sweep));
-    if (currentIndex() == SweepTab)
+    if (currentIndex() == SweepTab) {
         FillCurrentTab();
+    }
 }
 
 void TAnalysisTabs::FillCurrentTab()
@@ -105,12 +108,13 @@ void TAnalysisTabs::FillCurrentTab()
         ReplaceMemoLines(text, {QString::fromStdString(NoAnalysisText(FAnalysis.Bar))});
         return;
     }
-    if (tab == WhyTab)
+    if (tab == WhyTab) {
         ReplaceMemoLines(Why, Lines(WhyLines(FAnalysis, FNames)));
-    else if (tab == ChangeTab)
+    } else if (tab == ChangeTab) {
         ReplaceMemoLines(Change, Lines(ChangeLines(FAnalysis, FRobustness, FNames)));
-    else
+    } else {
         ReplaceMemoLines(Remarks, Lines(RemarkLines(FAnalysis, FNames)));
+    }
 }
 
 } // namespace vorsinta

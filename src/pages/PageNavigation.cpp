@@ -10,14 +10,16 @@ namespace vorsinta {
 
 void EndOpenEdits(QWidget& page)
 {
-    for (TStGCollect* grid : page.findChildren<TStGCollect*>())
+    for (TStGCollect* grid : page.findChildren<TStGCollect*>()) {
         grid->EndEdit();
+    }
 }
 
 void MovePage(TForm& from, TForm* to)
 {
-    if (to == nullptr)
+    if (to == nullptr) {
         return;
+    }
     from.Hide();
     to->Show();
 }

@@ -34,8 +34,9 @@ constexpr int SmallestReadablePixelSize = 9;
 int MemoTextWidth(const QPlainTextEdit* memo)
 {
     int width = memo->contentsRect().width();
-    if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+    if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
         width -= memo->verticalScrollBar()->sizeHint().width();
+    }
     // The caret's width is kept free at the end of a line, as the text layout does.
     return width - 2 * static_cast<int>(memo->document()->documentMargin()) - 1;
 }
@@ -58,8 +59,9 @@ void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines, int largest
     int size = largestPixelSize;
     for (; size > smallest; --size) {
         font.setPixelSize(size);
-        if (LinesFit(font, lines, textWidth))
+        if (LinesFit(font, lines, textWidth)) {
             break;
+        }
     }
     font.setPixelSize(size);
     memo->setFont(font);

@@ -73,8 +73,9 @@ bool TRobustnessWorker::Running() const
 
 void TRobustnessWorker::Deliver(uint64_t generation, const TRobustness& robustness)
 {
-    if (generation == FGeneration)
+    if (generation == FGeneration) {
         emit Ready(robustness);
+    }
 }
 
 } // namespace vorsinta

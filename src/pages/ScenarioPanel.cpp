@@ -123,15 +123,18 @@ TScenarioPanel::TScenarioPanel(QWidget* parent) : QWidget(parent)
 
 void TScenarioPanel::SetUndoStacks(TUndoStacks* stacks)
 {
-    if (FStacks)
+    if (FStacks) {
         disconnect(FStacks, nullptr, this, nullptr);
+    }
     FStacks = stacks;
-    if (FStacks) // an undone or redone scenario step comes back as the file's bytes
+    if (FStacks) { // an undone or redone scenario step comes back as the file's bytes
         connect(FStacks, &TUndoStacks::Restored, this, [this] {
             Invalidate();
-            if (isVisible())
+            if (isVisible()) {
                 Guarded([this] { Fill(FNames); });
+            }
         });
+    }
 }
 
 void TScenarioPanel::Load()
@@ -144,8 +147,9 @@ void TScenarioPanel::Load()
     FRanks = std::move(reading.Ranks);
     FLoaded = true;
     Selector->clear();
-    for (const TScenarioEntry& scenario : FList.Scenarios)
+    for (const TScenarioEntry& scenario : FList.Scenarios) {
         Selector->addItem(Local(scenario.Name));
+    }
     Selector->setCurrentIndex(static_cast<int>(FList.Current));
     UpdateCommands();
 }
@@ -158,30 +162,35 @@ void TScenarioPanel::UpdateCommands()
     OneScenario->setVisible(count <= 1);
     Table->setVisible(count > 1);
     Lines->setVisible(count > 1);
-    if (count == 1)
+    if (count == 1) {
         OneScenario->setText(
             tr("В задаче один сценарий — %1. Команда «Новый сценарий…» копирует его оценки под "
                "новым именем: их можно менять, не теряя этих, и сравнивать сценарии здесь, "
                "рядом и все вместе.")
                 .arg(Guillemets(FList.Scenarios.front().Name)));
+    }
 }
 
 void TScenarioPanel::Fill(const TAnalysisNames& names)
 {
     FNames = names;
-    if (!FLoaded)
+    if (!FLoaded) {
         Load();
-    if (FRanks.size() < 2 || !FHost.CurrentRanks)
+    }
+    if (FRanks.size() < 2 || !FHost.CurrentRanks) {
         return;
+    }
     std::vector<TScenarioRanks> scenarios = FRanks;
     scenarios[FList.Current].Matrix = FHost.CurrentRanks();
-    if (scenarios[FList.Current].Matrix.Alternatives() != names.Alternatives.size())
+    if (scenarios[FList.Current].Matrix.Alternatives() != names.Alternatives.size()) {
         return; // the page is between two shows
+    }
     const TScenarioComparison comparison = CompareScenarios(scenarios);
     FillTable(comparison, names);
     QStringList text;
-    for (const std::string& line : ScenarioLines(comparison, FList.Names(), names))
+    for (const std::string& line : ScenarioLines(comparison, FList.Names(), names)) {
         text << Local(line);
+    }
     ReplaceMemoLines(Lines, text);
 }
 
@@ -193,13 +202,15 @@ void TScenarioPanel::FillTable(const TScenarioComparison& comparison, const TAna
     Table->setRowCount(static_cast<int>(alternatives));
     Table->setColumnCount(static_cast<int>(scenarios + 1));
     QStringList columns;
-    for (const TScenarioEntry& scenario : FList.Scenarios)
+    for (const TScenarioEntry& scenario : FList.Scenarios) {
         columns << Local(scenario.Name);
+    }
     columns << Local(TogetherColumnTitle());
     Table->setHorizontalHeaderLabels(columns);
     QStringList rows;
-    for (const std::string& name : names.Alternatives)
+    for (const std::string& name : names.Alternatives) {
         rows << Local(name);
+    }
     Table->setVerticalHeaderLabels(rows);
     const auto share = [&names](const std::vector<long double>& percent, std::size_t j) {
         return percent.empty()
@@ -225,22 +236,26 @@ QString TScenarioPanel::DefaultName(const std::vector<std::string>& names)
     for (int number = 2;; ++number) {
         const QString name = tr("Сценарий %1").arg(number);
         if (std::none_of(names.begin(), names.end(),
-                         [&name](const std::string& other) { return SameName(name, other); }))
+                         [&name](const std::string& other) { return SameName(name, other); })) {
             return name;
+        }
     }
 }
 
 QString TScenarioPanel::NameRefusal(const QString& name, const std::vector<std::string>& others)
 {
     const std::string cleaned = CleanedName(name);
-    if (cleaned.empty())
+    if (cleaned.empty()) {
         return tr("У сценария должно быть имя.");
-    if (CharacterCount(cleaned) > MostNameCharacters)
+    }
+    if (CharacterCount(cleaned) > MostNameCharacters) {
         return tr("Имя сценария может быть не длиннее %1 знаков.").arg(MostNameCharacters);
+    }
     for (const std::string& other : others) {
-        if (SameName(Local(cleaned), other))
+        if (SameName(Local(cleaned), other)) {
             return tr("Сценарий %1 в этой задаче уже есть: у сценариев разные имена.")
                 .arg(Guillemets(other));
+        }
     }
     return {};
 }
@@ -249,16 +264,19 @@ std::optional<std::string> TScenarioPanel::AskName(const QString& caption, const
                                                    const QString& start, std::size_t renamed)
 {
     std::vector<std::string> others = FList.Names();
-    if (renamed < others.size())
+    if (renamed < others.size()) {
         others.erase(others.begin() + static_cast<std::ptrdiff_t>(renamed));
+    }
     QString text = start;
     for (;;) {
         const std::optional<QString> given = InputLine(this, {caption, label, text});
-        if (!given)
+        if (!given) {
             return std::nullopt;
+        }
         const QString refusal = NameRefusal(*given, others);
-        if (refusal.isEmpty())
+        if (refusal.isEmpty()) {
             return CleanedName(*given);
+        }
         MessageDlg(this, refusal, caption, TMsgIcon::Warning, TMsgButtons::Ok);
         text = *given;
     }
@@ -267,8 +285,9 @@ std::optional<std::string> TScenarioPanel::AskName(const QString& caption, const
 void TScenarioPanel::Change(const QString& description,
                             const std::function<void(TIniDocument&)>& edit)
 {
-    if (FHost.SaveRanks)
+    if (FHost.SaveRanks) {
         FHost.SaveRanks();
+    }
     const std::filesystem::path path = CurrentProblemPath;
     const TFileBytes before = ReadFileBytes(path);
     try {
@@ -277,17 +296,20 @@ void TScenarioPanel::Change(const QString& description,
         Load(); // the selector shows the scenario that is still current
         throw;
     }
-    if (FStacks)
+    if (FStacks) {
         FStacks->RecordProblemChange(path, before, {description, {}});
+    }
     Load();
-    if (FHost.ShowStoredRanks)
+    if (FHost.ShowStoredRanks) {
         FHost.ShowStoredRanks();
+    }
 }
 
 void TScenarioPanel::SwitchTo(int index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) == FList.Current)
+    if (index < 0 || static_cast<std::size_t>(index) == FList.Current) {
         return;
+    }
     const std::string from = FList.Scenarios[FList.Current].Name;
     const std::string to = FList.Scenarios[static_cast<std::size_t>(index)].Name;
     Change(tr("сценарий %1 вместо %2").arg(Guillemets(to), Guillemets(from)),
@@ -309,8 +331,9 @@ void TScenarioPanel::NewScenarioExecute()
         caption,
         tr("Имя нового сценария (он начнётся с оценок сценария %1):").arg(Guillemets(current)),
         DefaultName(FList.Names()), FList.Scenarios.size());
-    if (!name)
+    if (!name) {
         return;
+    }
     Change(tr("новый сценарий %1").arg(Guillemets(*name)),
            [&name](TIniDocument& problem) { AddScenario(problem, *name); });
 }
@@ -322,8 +345,9 @@ void TScenarioPanel::RenameScenarioExecute()
     const std::optional<std::string> name =
         AskName(tr("Переименование сценария"), tr("Новое имя сценария %1:").arg(Guillemets(old)),
                 Local(old), index);
-    if (!name || *name == old)
+    if (!name || *name == old) {
         return;
+    }
     Change(
         tr("переименование сценария %1 в %2").arg(Guillemets(old), Guillemets(*name)),
         [index, &name](TIniDocument& problem) { vorsinta::RenameScenario(problem, index, *name); });
@@ -346,8 +370,9 @@ void TScenarioPanel::DeleteScenarioExecute()
                    tr("Удалить сценарий %1 с его оценками? Текущим станет сценарий %2.")
                        .arg(Guillemets(name), Guillemets(FList.Scenarios[next].Name)),
                    caption, TMsgIcon::Question, TMsgButtons::YesNo,
-                   TMsgAnswer::No) != TMsgAnswer::Yes)
+                   TMsgAnswer::No) != TMsgAnswer::Yes) {
         return;
+    }
     Change(tr("удаление сценария %1").arg(Guillemets(name)),
            [index](TIniDocument& problem) { RemoveScenario(problem, index); });
 }

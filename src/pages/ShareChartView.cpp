@@ -22,11 +22,13 @@ QString AccessibleName(const std::vector<TShareBar>& bars)
 {
     QStringList first;
     for (const TShareBar& bar : bars) {
-        if (bar.Winner)
+        if (bar.Winner) {
             first << InGuillemets(bar.Name);
+        }
     }
-    if (first.isEmpty())
+    if (first.isEmpty()) {
         return QCoreApplication::translate("ShareChartView", "Доли альтернатив");
+    }
     return QCoreApplication::translate("ShareChartView", "Доли альтернатив; первое место — %1")
         .arg(first.join(QStringLiteral(", ")));
 }

@@ -322,12 +322,15 @@ void TFormSol2010::ShowRestored(const TRestoredChange& change)
 void TFormSol2010::SetColumnWidths()
 {
     int width = 100;
-    if (LocalACount > 5)
+    if (LocalACount > 5) {
         width = 80;
-    if (LocalACount > 6)
+    }
+    if (LocalACount > 6) {
         width = 70;
-    if (LocalACount > 7)
+    }
+    if (LocalACount > 7) {
         width = 60;
+    }
     StGSol->SetDefaultColWidth(width);
     StGSol->SetColWidths(0, NameColumnWidth);
     StGSol->SetColWidths(1, LocalACount == MaxCount ? 80 : 100);
@@ -336,15 +339,17 @@ void TFormSol2010::SetColumnWidths()
 void TFormSol2010::BuildRows(const TProblemReading& problem)
 {
     StGSol->FreeAll();
-    for (int32_t i = 0; i < LocalQCount; ++i)
+    for (int32_t i = 0; i < LocalQCount; ++i) {
         StGSol->Insert(new TSolElem(problem.Name(ENameList::Criteria, i)));
+    }
 }
 
 void TFormSol2010::FillHeader(const TProblemReading& problem)
 {
-    for (int c = FirstAlternativeColumn; c < StGSol->ColCount(); ++c)
+    for (int c = FirstAlternativeColumn; c < StGSol->ColCount(); ++c) {
         StGSol->SetCells(c, 0,
                          QString::fromStdString(problem.Name(ENameList::Alternatives, c - 2)));
+    }
     StGSol->SetCells(0, 0, tr("Список критериев"));
     StGSol->SetCells(1, 0, tr("Важность критериев"));
 }
@@ -352,21 +357,26 @@ void TFormSol2010::FillHeader(const TProblemReading& problem)
 QString TFormSol2010::StGSolAsStringXE(int ACol, int ARow) const
 {
     const auto* row = static_cast<const TSolElem*>(StGSol->At(ARow));
-    if (ACol == 0)
+    if (ACol == 0) {
         return ToShortString(QString::fromStdString(row->Name));
-    if (ACol == 1)
+    }
+    if (ACol == 1) {
         return RankText(row->IndexQ);
-    if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
+    }
+    if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn) {
         return RankText(row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)]);
+    }
     return QString();
 }
 
 TColor TFormSol2010::StGSolAsColorBkXE(int ACol, int /*ARow*/) const
 {
-    if (ACol == 1)
+    if (ACol == 1) {
         return clLime;
-    if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
+    }
+    if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn) {
         return clAqua;
+    }
     return clWindow;
 }
 
@@ -381,15 +391,17 @@ void TFormSol2010::StGSolInGrid(int ACol, int ARow, const QString& St)
     auto* row = static_cast<TSolElem*>(StGSol->At(ARow));
     const std::string text = St.toStdString();
     int32_t* rank = nullptr;
-    if (ACol == 1)
+    if (ACol == 1) {
         rank = &row->IndexQ;
-    else if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn)
+    } else if (ACol >= FirstAlternativeColumn && ACol <= LastAlternativeColumn) {
         rank = &row->IndexA[static_cast<std::size_t>(ACol - FirstAlternativeColumn)];
+    }
     if (rank != nullptr) {
         const int32_t before = *rank;
         ApplyRankEntry(text, *rank);
-        if (FUndoStacks != nullptr && *rank != before)
+        if (FUndoStacks != nullptr && *rank != before) {
             RecordRank(ACol, ARow, before);
+        }
     }
     ShowResult();
     RefreshAnalysis();
@@ -431,8 +443,9 @@ std::vector<TSolElem*> TFormSol2010::Rows() const
 {
     std::vector<TSolElem*> rows;
     rows.reserve(static_cast<std::size_t>(StGSol->Count()));
-    for (int i = 0; i < StGSol->Count(); ++i)
+    for (int i = 0; i < StGSol->Count(); ++i) {
         rows.push_back(static_cast<TSolElem*>(StGSol->At(i)));
+    }
     return rows;
 }
 
@@ -466,8 +479,9 @@ void TFormSol2010::ShowResult()
 {
     QStringList text;
     for (const std::string& line :
-         ResultLines(Rows(), FAnalysisNames.Alternatives, FAnalysisNames.DecimalSeparator))
+         ResultLines(Rows(), FAnalysisNames.Alternatives, FAnalysisNames.DecimalSeparator)) {
         text << QString::fromStdString(line);
+    }
     ReplaceMemoLines(MemoInfo, text);
 }
 
@@ -511,10 +525,12 @@ void TFormSol2010::GiveFocusToGrid()
 void TFormSol2010::ReadNames(const TProblemReading& problem)
 {
     FAnalysisNames = {};
-    for (int32_t j = 0; j < LocalACount; ++j)
+    for (int32_t j = 0; j < LocalACount; ++j) {
         FAnalysisNames.Alternatives.push_back(problem.Name(ENameList::Alternatives, j));
-    for (const TSolElem* row : Rows())
+    }
+    for (const TSolElem* row : Rows()) {
         FAnalysisNames.Criteria.push_back(row->Name);
+    }
     FAnalysisNames.DecimalSeparator = QString(DecimalSeparator()).toStdString();
 }
 
@@ -523,10 +539,11 @@ void TFormSol2010::RefreshAnalysis()
     TRankMatrix matrix = RankMatrixOf(Rows(), LocalACount);
     FAnalysis = Analyse(matrix);
     FRobustness.reset();
-    if (FAnalysis.Bar == TAnalysisBar::None)
+    if (FAnalysis.Bar == TAnalysisBar::None) {
         RobustnessWorker->Start(std::move(matrix));
-    else
+    } else {
         RobustnessWorker->Cancel();
+    }
     ShowAnalysis();
 }
 
@@ -545,8 +562,9 @@ void TFormSol2010::ShowAnalysis()
     QStringList shown;
     QStringList whole;
     for (const std::string& line : VerdictLines(FAnalysis, FRobustness, FAnalysisNames)) {
-        if (line.empty())
+        if (line.empty()) {
             continue;
+        }
         whole << QString::fromStdString(line);
         shown << metrics.elidedText(whole.back(), Qt::ElideRight, LabelVerdict->width());
     }
@@ -565,18 +583,23 @@ void TFormSol2010::ShowAnalysis()
 // verdict differs from the last one told, so an edit that changes neither says nothing.
 void TFormSol2010::AnnounceChangedResult()
 {
-    if (FAnalysis.Bar == TAnalysisBar::None && !FRobustness)
+    if (FAnalysis.Bar == TAnalysisBar::None && !FRobustness) {
         return;
+    }
     std::string result = std::to_string(FAnalysis.Winner);
-    for (const std::size_t top : FAnalysis.Top)
+    for (const std::size_t top : FAnalysis.Top) {
         result += "," + std::to_string(top);
-    for (const std::string& line : VerdictLines(FAnalysis, FRobustness, FAnalysisNames))
+    }
+    for (const std::string& line : VerdictLines(FAnalysis, FRobustness, FAnalysisNames)) {
         result += "\n" + line;
-    if (result == FToldResult)
+    }
+    if (result == FToldResult) {
         return;
-    if (!FToldResult.empty())
+    }
+    if (!FToldResult.empty()) {
         Announcer->Announce(
             QString::fromStdString(ResultAnnouncement(FAnalysis, FRobustness, FAnalysisNames)));
+    }
     FToldResult = std::move(result);
 }
 
@@ -587,18 +610,21 @@ std::optional<TSweep> TFormSol2010::CurrentCellSweep() const
     const int alternative = StGSol->Col() - FirstAlternativeColumn;
     if (AnalysisBar(matrix) != TAnalysisBar::None || row < 0 ||
         static_cast<std::size_t>(row) >= matrix.Criteria() ||
-        alternative >= static_cast<int>(matrix.Alternatives()))
+        alternative >= static_cast<int>(matrix.Alternatives())) {
         return std::nullopt;
+    }
     TSweepCell cell{static_cast<std::size_t>(row), TRankEdit::ImportanceColumn};
-    if (alternative >= 0)
+    if (alternative >= 0) {
         cell.Alternative = alternative;
+    }
     return SweepOf(matrix, cell);
 }
 
 void TFormSol2010::ShowCurrentCellSweep()
 {
-    if (ButAnalysis->isChecked())
+    if (ButAnalysis->isChecked()) {
         TabsAnalysis->ShowSweep(CurrentCellSweep());
+    }
 }
 
 } // namespace vorsinta

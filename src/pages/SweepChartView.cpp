@@ -34,8 +34,9 @@ void TSweepChartView::SetSweep(std::optional<TSweep> sweep, TAnalysisNames names
     if (FSweep) {
         name = QString::fromStdString(SweepVerdict(*FSweep, FNames));
         description << QString::fromStdString(SweepTitle(*FSweep, FNames));
-        for (const std::string& line : SweepTableLines(*FSweep, FNames))
+        for (const std::string& line : SweepTableLines(*FSweep, FNames)) {
             description << QString::fromStdString(line);
+        }
     }
     setAccessibleName(name);
     setAccessibleDescription(description.join('\n'));
@@ -57,8 +58,9 @@ QRectF TSweepChartView::ChartArea() const
 // Over a legend entry whose name is cut short, the whole name.
 bool TSweepChartView::event(QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip || !FSweep)
+    if (event->type() != QEvent::ToolTip || !FSweep) {
         return QWidget::event(event);
+    }
     const auto* help = static_cast<QHelpEvent*>(event);
     const QFontMetricsF metrics(font());
     const TSweepLayout layout = SweepLayoutOf(metrics, ChartArea(), FNames.Alternatives);
@@ -77,8 +79,9 @@ bool TSweepChartView::event(QEvent* event)
 
 void TSweepChartView::paintEvent(QPaintEvent*)
 {
-    if (!FSweep)
+    if (!FSweep) {
         return;
+    }
     QPainter painter(this);
     DrawSweepChart(painter, ChartArea(), *FSweep, FNames);
 }

@@ -53,8 +53,9 @@ void TSweepPanel::resizeEvent(QResizeEvent* event)
 
 void TSweepPanel::FitLines()
 {
-    for (QLabel* line : {Title, Verdict})
+    for (QLabel* line : {Title, Verdict}) {
         line->setFixedHeight(line->text().isEmpty() ? 0 : line->heightForWidth(width()));
+    }
 }
 
 } // namespace vorsinta

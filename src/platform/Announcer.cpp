@@ -11,8 +11,9 @@ namespace {
 QAccessibleInterface* AnnouncerInterface(const QString& className, QObject* object)
 {
     if (className != QLatin1String(TAnnouncer::staticMetaObject.className()) || !object ||
-        !object->isWidgetType())
+        !object->isWidgetType()) {
         return nullptr;
+    }
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 

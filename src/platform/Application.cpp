@@ -79,8 +79,9 @@ void TApplication::ShowException(const std::exception& error)
 
 QString ErrorBoxText(const QString& text)
 {
-    if (!text.isEmpty() && text.back().unicode() > u'.')
+    if (!text.isEmpty() && text.back().unicode() > u'.') {
         return text + u'.';
+    }
     return text;
 }
 

@@ -44,8 +44,9 @@ void TBitBtn::paintEvent(QPaintEvent*)
     // The styles show the focus mark only after the user has pressed Tab; a button that took
     // the focus otherwise (when its page came back) must show it as well, since Enter and Space
     // press it.
-    if (hasFocus())
+    if (hasFocus()) {
         option.state |= QStyle::State_KeyboardFocusChange;
+    }
     // The style draws the bevel and the focus mark; picture and caption are drawn below.
     option.text.clear();
     option.icon = QIcon();

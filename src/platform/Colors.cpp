@@ -33,8 +33,9 @@ QColor ColorToQColor(TColor color)
 
 QColor ColorToQColor(TColor color, const QPalette& palette)
 {
-    if (IsSystemColor(color))
+    if (IsSystemColor(color)) {
         return palette.color(RoleOf(color));
+    }
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
 }

@@ -63,8 +63,9 @@ bool TForm::Visible() const
 
 void TForm::RunFormCreate()
 {
-    if (FCreated)
+    if (FCreated) {
         return;
+    }
     FCreated = true;
     FormCreate();
 }
@@ -117,8 +118,9 @@ void TForm::closeEvent(QCloseEvent* event)
 void TForm::PlaceInCentre()
 {
     const QScreen* where = screen();
-    if (!where)
+    if (!where) {
         return;
+    }
     const QRect area = where->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
 }

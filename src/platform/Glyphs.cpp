@@ -40,8 +40,9 @@ void DrawList(QPainter& painter)
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(8.5, 1.5, 6, 13));
     painter.setPen(QPen(QColor(90, 90, 160), 1.0));
-    for (const qreal y : {4.5, 7.5, 10.5})
+    for (const qreal y : {4.5, 7.5, 10.5}) {
         painter.drawLine(QPointF(10, y), QPointF(13, y));
+    }
 }
 
 void DrawPlus(QPainter& painter)
@@ -84,8 +85,9 @@ void DrawSheetAndPencil(QPainter& painter)
 {
     DrawSheet(painter);
     painter.setPen(QPen(QColor(120, 120, 200), 1.0));
-    for (const qreal y : {5.5, 8.0, 10.5})
+    for (const qreal y : {5.5, 8.0, 10.5}) {
         painter.drawLine(QPointF(4, y), QPointF(10, y));
+    }
 
     // The pencil lies across the sheet's lower right corner, its point at the bottom left.
     painter.save();

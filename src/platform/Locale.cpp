@@ -16,8 +16,9 @@ QChar& PinnedSeparator()
 
 QChar DecimalSeparator()
 {
-    if (!PinnedSeparator().isNull())
+    if (!PinnedSeparator().isNull()) {
         return PinnedSeparator();
+    }
     // The separator of the user's settings (LC_NUMERIC and friends), not of Qt's default locale,
     // which a program may have changed for its own formatting.
     const QString separator = QLocale::system().decimalPoint();

@@ -40,8 +40,9 @@ TMsgAnswer ShowRealBox(QWidget* parent, const TMessageRequest& request)
 {
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, request);
     box->exec();
-    if (request.Buttons == TMsgButtons::Ok)
+    if (request.Buttons == TMsgButtons::Ok) {
         return TMsgAnswer::Ok;
+    }
     return box->buttonRole(box->clickedButton()) == QMessageBox::YesRole ? TMsgAnswer::Yes
                                                                          : TMsgAnswer::No;
 }
@@ -78,8 +79,9 @@ TMsgAnswer MessageDlg(QWidget* parent, const QString& text, const QString& capti
                       TMsgButtons buttons, TMsgAnswer defaultButton)
 {
     const TMessageRequest request{text, caption, icon, buttons, defaultButton};
-    if (Answerer())
+    if (Answerer()) {
         return Answerer()(request);
+    }
     return ShowRealBox(parent, request);
 }
 
@@ -90,8 +92,9 @@ void SetMessageAnswerer(TMessageAnswerer answerer)
 
 std::optional<QString> InputLine(QWidget* parent, const TInputRequest& request)
 {
-    if (InputAnswerer())
+    if (InputAnswerer()) {
         return InputAnswerer()(request);
+    }
     QInputDialog box(parent);
     box.setWindowTitle(request.Caption);
     box.setLabelText(request.Label);
@@ -99,8 +102,9 @@ std::optional<QString> InputLine(QWidget* parent, const TInputRequest& request)
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QCoreApplication::translate("vorsinta::MessageBox", "Отмена"));
     box.setWindowModality(Qt::WindowModal);
-    if (box.exec() != QDialog::Accepted)
+    if (box.exec() != QDialog::Accepted) {
         return std::nullopt;
+    }
     return box.textValue();
 }
 

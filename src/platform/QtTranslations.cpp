@@ -31,8 +31,9 @@ public:
     QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
                       int n) const override
     {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0) {
             return {};
+        }
         return FCatalogue.translate("QFileDialog", sourceText, nullptr, n);
     }
 
@@ -54,8 +55,9 @@ bool InstallQtTranslations(QCoreApplication& app, QLocale::Language language, co
     // The language is the program's, not the locale's: Qt's texts must match the program's own.
     auto translator = std::make_unique<QTranslator>();
     auto iconTypes = std::make_unique<TIconProviderTranslator>();
-    if (!LoadQtCatalogue(*translator, language, folder) || !iconTypes->Load(language, folder))
+    if (!LoadQtCatalogue(*translator, language, folder) || !iconTypes->Load(language, folder)) {
         return false;
+    }
     for (QTranslator* installed :
          {translator.release(), static_cast<QTranslator*>(iconTypes.release())}) {
         installed->setParent(&app);

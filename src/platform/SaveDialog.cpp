@@ -16,14 +16,16 @@ TSaveAnswerer& Answerer()
 
 std::optional<TSaveChoice> AskSaveFile(QWidget* parent, const TSaveRequest& request)
 {
-    if (Answerer())
+    if (Answerer()) {
         return Answerer()(request);
+    }
     QString filter = request.Filters.value(0);
     const QString path =
         QFileDialog::getSaveFileName(parent, request.Caption, request.ProposedPath,
                                      request.Filters.join(QStringLiteral(";;")), &filter);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         return std::nullopt;
+    }
     return TSaveChoice{path, filter};
 }
 

@@ -40,9 +40,10 @@ void InstallProgramTranslations(QCoreApplication& app, TLanguage language)
     RemoveTranslators(app);
     auto program = std::make_unique<QTranslator>();
     // The catalogues are part of the build: one missing is a broken build, not a user's fault.
-    if (!program->load(ProgramCatalogue(language)))
+    if (!program->load(ProgramCatalogue(language))) {
         throw std::logic_error("Каталог переводов не встроен в программу: " +
                                ProgramCatalogue(language).toStdString());
+    }
     program->setParent(&app);
     QCoreApplication::installTranslator(program.release());
     SetTranslateHook(&TranslateWithCatalogues);

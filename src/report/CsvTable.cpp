@@ -9,14 +9,17 @@ constexpr std::string_view RecordEnd = "\r\n";
 
 bool NeedsQuotes(std::string_view value, char separator)
 {
-    if (value.empty())
+    if (value.empty()) {
         return false;
+    }
     if (value.front() == ' ' || value.back() == ' ' || value.front() == '\t' ||
-        value.back() == '\t')
+        value.back() == '\t') {
         return true;
+    }
     for (char c : value) {
-        if (c == separator || c == '"' || c == '\r' || c == '\n')
+        if (c == separator || c == '"' || c == '\r' || c == '\n') {
             return true;
+        }
     }
     return false;
 }
@@ -35,12 +38,14 @@ bool ReadsAsFormula(std::string_view value)
 std::string TCsvTable::Field(std::string_view value, char separator)
 {
     const bool formula = ReadsAsFormula(value);
-    if (!formula && !NeedsQuotes(value, separator))
+    if (!formula && !NeedsQuotes(value, separator)) {
         return std::string(value);
+    }
     std::string quoted = formula ? "\"'" : "\"";
     for (char c : value) {
-        if (c == '"')
+        if (c == '"') {
             quoted += '"';
+        }
         quoted += c;
     }
     return quoted + '"';
@@ -49,8 +54,9 @@ std::string TCsvTable::Field(std::string_view value, char separator)
 void TCsvTable::AddRecord(const std::vector<std::string>& fields)
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             FText += FSeparator;
+        }
         FText += Field(fields[i], FSeparator);
     }
     FText += RecordEnd;

@@ -87,8 +87,9 @@ TReport BuildReport(const TReportSource& source)
 {
     std::vector<TSolElem> rows = source.Rows;
     std::vector<TSolElem*> pointers;
-    for (TSolElem& row : rows)
+    for (TSolElem& row : rows) {
         pointers.push_back(&row);
+    }
     TReport report = BuildReport(pointers, source.Alternatives, source.ProblemName, source.MadeAt,
                                  source.DecimalSeparator, source.Robustness);
     report.Scenarios = ReportScenariosOf(source.Scenarios, source.ShownScenario, report.Names);
@@ -98,12 +99,14 @@ TReport BuildReport(const TReportSource& source)
 std::optional<TReportScenarios> ReportScenariosOf(const std::vector<TScenarioRanks>& scenarios,
                                                   std::size_t shown, const TAnalysisNames& names)
 {
-    if (scenarios.size() < 2)
+    if (scenarios.size() < 2) {
         return std::nullopt;
+    }
     const TScenarioComparison comparison = CompareScenarios(scenarios);
     TReportScenarios part;
-    for (const TScenarioRanks& scenario : scenarios)
+    for (const TScenarioRanks& scenario : scenarios) {
         part.Names.push_back(scenario.Name);
+    }
     part.Shown = shown;
     const auto share = [&names](const std::vector<long double>& percent, std::size_t j) {
         return percent.empty() ? std::string("—")

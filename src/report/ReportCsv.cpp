@@ -28,8 +28,9 @@ void AddMatrix(TCsvTable& table, const TReportMatrix& matrix)
     for (std::size_t i = 0; i < matrix.Criteria.size(); ++i) {
         std::vector<std::string> record = {matrix.Criteria[i],
                                            std::to_string(matrix.Importance[i])};
-        for (int32_t rank : matrix.Ranks[i])
+        for (int32_t rank : matrix.Ranks[i]) {
             record.push_back(std::to_string(rank));
+        }
         table.AddRecord(record);
     }
 }
@@ -61,16 +62,18 @@ void AddShares(TCsvTable& table, const TReport& report)
 void AddBestChoice(TCsvTable& table, const TReport& report)
 {
     std::vector<std::string> record = {ReportLabel::BestChoice()};
-    for (std::size_t j : report.Analysis.Top)
+    for (std::size_t j : report.Analysis.Top) {
         record.push_back(AlternativeName(report, j));
+    }
     table.AddRecord(record);
 }
 
 // How the robustness was counted: "точный", or "по 200000 случайным соседним матрицам".
 std::string CountingText(const TRobustness& robustness)
 {
-    if (robustness.Exact)
+    if (robustness.Exact) {
         return Translate("ReportCsv", "точный");
+    }
     const auto samples = static_cast<int>(robustness.Samples);
     return Translate("ReportCsv", "по %n случайным соседним матрицам", nullptr, samples);
 }
@@ -124,11 +127,13 @@ void AddSweep(TCsvTable& table, const TReport& report)
     table.AddRecord(header);
     for (const TSweepPoint& point : sweep.Points) {
         std::vector<std::string> record = {std::to_string(point.Rank)};
-        for (long double percent : point.Percent)
+        for (long double percent : point.Percent) {
             record.push_back(FormatFixed(percent, 0, 2, report.DecimalSeparator));
+        }
         std::string leaders;
-        for (std::size_t j : point.Leaders)
+        for (std::size_t j : point.Leaders) {
             leaders += (leaders.empty() ? "" : ", ") + AlternativeName(report, j);
+        }
         record.push_back(leaders);
         table.AddRecord(record);
     }
@@ -153,8 +158,9 @@ void AddScenarios(TCsvTable& table, const TReport& report)
     for (std::size_t column = 0; column <= scenarios.Names.size(); ++column) {
         std::string leaders;
         for (std::size_t j = 0; j < scenarios.Best.size(); ++j) {
-            if (scenarios.Best[j][column])
+            if (scenarios.Best[j][column]) {
                 leaders += (leaders.empty() ? "" : ", ") + AlternativeName(report, j);
+            }
         }
         best.push_back(leaders);
     }

@@ -11,26 +11,31 @@ std::optional<TReportFormat> ReportFormatOf(const std::filesystem::path& file)
 {
     std::string extension = file.extension().string();
     for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z')
+        if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
+        }
     }
-    if (extension == ".pdf")
+    if (extension == ".pdf") {
         return TReportFormat::Pdf;
-    if (extension == ".html")
+    }
+    if (extension == ".html") {
         return TReportFormat::Html;
-    if (extension == ".csv")
+    }
+    if (extension == ".csv") {
         return TReportFormat::Csv;
+    }
     return std::nullopt;
 }
 
 TReportFormat RequiredReportFormat(const std::filesystem::path& file)
 {
     const std::optional<TReportFormat> format = ReportFormatOf(file);
-    if (!format)
+    if (!format) {
         throw EReportError(WithArguments(
             Translate("ReportFormat",
                       "Отчёт сохраняется в файл с расширением .pdf, .html или .csv, а не «%1»."),
             {file.filename().string()}));
+    }
     return *format;
 }
 

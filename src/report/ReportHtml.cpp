@@ -30,10 +30,12 @@ std::string Base64(std::string_view bytes)
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         uint32_t group = static_cast<uint8_t>(bytes[i]) << 16;
-        if (i + 1 < bytes.size())
+        if (i + 1 < bytes.size()) {
             group |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 1])) << 8;
-        if (i + 2 < bytes.size())
+        }
+        if (i + 2 < bytes.size()) {
             group |= static_cast<uint8_t>(bytes[i + 2]);
+        }
         text += Digits[(group >> 18) & 63];
         text += Digits[(group >> 12) & 63];
         text += i + 1 < bytes.size() ? Digits[(group >> 6) & 63] : '=';
@@ -45,8 +47,9 @@ std::string Base64(std::string_view bytes)
 std::string Element(std::string_view tag, std::string_view text, std::string_view classes = {})
 {
     std::string open = "<" + std::string(tag);
-    if (!classes.empty())
+    if (!classes.empty()) {
         open += " class=\"" + std::string(classes) + "\"";
+    }
     return open + ">" + HtmlEscaped(text) + "</" + std::string(tag) + ">";
 }
 
@@ -54,14 +57,16 @@ std::string MatrixTable(const TReportMatrix& matrix)
 {
     std::string html = "<table>\n<tr>" + Element("th", ReportLabel::Criterion()) +
                        Element("th", ReportLabel::Importance(), "importance");
-    for (const std::string& name : matrix.Alternatives)
+    for (const std::string& name : matrix.Alternatives) {
         html += Element("th", name);
+    }
     html += "</tr>\n";
     for (std::size_t i = 0; i < matrix.Criteria.size(); ++i) {
         html += "<tr>" + Element("td", matrix.Criteria[i]) +
                 Element("td", std::to_string(matrix.Importance[i]), "rank importance");
-        for (int32_t rank : matrix.Ranks[i])
+        for (int32_t rank : matrix.Ranks[i]) {
             html += Element("td", std::to_string(rank), "rank alternative");
+        }
         html += "</tr>\n";
     }
     return html + "</table>\n";
@@ -73,9 +78,10 @@ std::string ResultBlock(const TReport& report)
 {
     std::string html = "<table>\n<tr>" + Element("th", ReportLabel::Alternative()) +
                        Element("th", ReportLabel::Share()) + "</tr>\n";
-    for (const TReportShare& share : report.Shares)
+    for (const TReportShare& share : report.Shares) {
         html +=
             "<tr>" + Element("td", share.Name) + Element("td", share.Percent, "share") + "</tr>\n";
+    }
     return html + "</table>\n" + Element("p", report.BestChoiceLine, "best") + "\n";
 }
 
@@ -98,8 +104,9 @@ std::string SweepSection(const TSweep& sweep, const TAnalysisNames& names,
     const std::string verdict = SweepVerdict(sweep, names);
     std::string html = Element("h2", ReportLabel::SweepHeading()) + "\n" +
                        Element("p", SweepTitle(sweep, names)) + "\n";
-    if (!sweepPng.empty())
+    if (!sweepPng.empty()) {
         html += Picture(verdict, sweepPng);
+    }
     return html + Element("p", verdict) + "\n";
 }
 
@@ -112,27 +119,31 @@ std::string ScenariosSection(const TReport& report)
         Element("h2", ReportLabel::ScenariosHeading()) + "\n" +
         Element("p", ReportLabel::ShownScenario(scenarios.Names.at(scenarios.Shown))) +
         "\n<table>\n<tr>" + Element("th", ReportLabel::Alternative());
-    for (const std::string& name : scenarios.Names)
+    for (const std::string& name : scenarios.Names) {
         html += Element("th", name);
+    }
     html += Element("th", TogetherColumnTitle()) + "</tr>\n";
     for (std::size_t j = 0; j < scenarios.Shares.size(); ++j) {
         html += "<tr>" + Element("td", report.Names.Alternatives.at(j));
-        for (std::size_t column = 0; column < scenarios.Shares[j].size(); ++column)
+        for (std::size_t column = 0; column < scenarios.Shares[j].size(); ++column) {
             html += Element("td", scenarios.Shares[j][column],
                             scenarios.Best[j][column] ? "share best" : "share");
+        }
         html += "</tr>\n";
     }
     html += "</table>\n";
-    for (const std::string& line : scenarios.Lines)
+    for (const std::string& line : scenarios.Lines) {
         html += Element("p", line) + "\n";
+    }
     return html;
 }
 
 std::string Section(const TReportSection& section)
 {
     std::string html = Element("h2", section.Heading) + "\n";
-    for (const std::string& paragraph : section.Paragraphs)
+    for (const std::string& paragraph : section.Paragraphs) {
         html += Element("p", paragraph) + "\n";
+    }
     return html;
 }
 
@@ -177,14 +188,18 @@ std::string ReportHtml(const TReport& report, std::string_view chartPng, std::st
     html += Element("p", LabelledText(ReportLabel::MadeAt(), report.MadeAt), "made-at") + "\n";
     html += Element("h2", ReportLabel::MatrixHeading()) + "\n" + MatrixTable(report.Matrix);
     html += Element("h2", ReportLabel::ResultHeading()) + "\n" + ResultBlock(report);
-    if (!chartPng.empty())
+    if (!chartPng.empty()) {
         html += Chart(chartPng);
-    for (const TReportSection& section : report.Sections)
+    }
+    for (const TReportSection& section : report.Sections) {
         html += Section(section);
-    if (report.Sweep)
+    }
+    if (report.Sweep) {
         html += SweepSection(*report.Sweep, report.Names, sweepPng);
-    if (report.Scenarios)
+    }
+    if (report.Scenarios) {
         html += ScenariosSection(report);
+    }
     return html + "</body>\n</html>\n";
 }
 

@@ -74,10 +74,12 @@ fs::path FinalTarget(const fs::path& path)
     fs::path target = path;
     for (int links = 0;; ++links) {
         struct stat status {};
-        if (SystemCalls().Lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        if (SystemCalls().Lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
             return target;
-        if (links == MostLinks)
+        }
+        if (links == MostLinks) {
             ThrowErrno(ELOOP, "readlink");
+        }
         const fs::path next = fs::read_symlink(target);
         target = next.is_absolute() ? next : FolderOf(target) / next;
     }
@@ -94,8 +96,9 @@ std::optional<struct stat> FolderStatus(const fs::path& folder)
 {
     const TSystemCalls& calls = SystemCalls();
     const int fd = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0)
+    if (fd < 0) {
         return std::nullopt;
+    }
     struct stat status {};
     const bool statted = calls.Fstat(fd, &status) == 0;
     calls.Close(fd);
@@ -108,12 +111,14 @@ std::vector<std::string> NamesIn(const fs::path& folder)
     const TSystemCalls& calls = SystemCalls();
     std::vector<std::string> names;
     DIR* listing = calls.OpenFolder(folder.c_str());
-    if (listing == nullptr)
+    if (listing == nullptr) {
         return names;
+    }
     while (const dirent* entry = calls.ReadFolder(listing)) {
         const std::string name = entry->d_name;
-        if (name != "." && name != "..")
+        if (name != "." && name != "..") {
             names.push_back(name);
+        }
     }
     calls.CloseFolder(listing);
     return names;
@@ -124,8 +129,9 @@ bool IsNamedInFolder(const struct stat& file, const fs::path& folder)
 {
     for (const std::string& name : NamesIn(folder)) {
         struct stat entry {};
-        if (SystemCalls().Lstat((folder / name).c_str(), &entry) == 0 && SameFile(entry, file))
+        if (SystemCalls().Lstat((folder / name).c_str(), &entry) == 0 && SameFile(entry, file)) {
             return true;
+        }
     }
     return false;
 }
@@ -134,29 +140,35 @@ void RefuseDataFolder(const fs::path& file, const fs::path& target,
                       const std::optional<struct stat>& existing, const fs::path& dataFolder)
 {
     const std::optional<struct stat> data = FolderStatus(dataFolder);
-    if (!data)
+    if (!data) {
         return;
+    }
     const std::optional<struct stat> folder = FolderStatus(FolderOf(target));
-    if (folder && SameFile(*folder, *data))
+    if (folder && SameFile(*folder, *data)) {
         Refuse(file, Translate("ReportWrite",
                                "это папка задач и шаблонов программы, отчёт в неё не записывается; "
                                "выберите другую папку"));
-    if (existing && existing->st_nlink > 1 && IsNamedInFolder(*existing, dataFolder))
+    }
+    if (existing && existing->st_nlink > 1 && IsNamedInFolder(*existing, dataFolder)) {
         Refuse(file, Translate("ReportWrite",
                                "это другое имя файла задачи или шаблона, и отчёт его не заменит; "
                                "выберите другой файл"));
+    }
 }
 
 void RefuseExisting(const fs::path& file, const fs::path& target, const struct stat& existing)
 {
-    if (S_ISDIR(existing.st_mode))
+    if (S_ISDIR(existing.st_mode)) {
         Refuse(file, Translate("ReportWrite", "на этом месте стоит папка"));
-    if (!S_ISREG(existing.st_mode))
+    }
+    if (!S_ISREG(existing.st_mode)) {
         Refuse(file, Translate("ReportWrite",
                                "на этом месте стоит не обычный файл, а устройство или канал"));
+    }
     if (SystemCalls().Access(target.c_str(), W_OK) != 0) {
-        if (errno == EACCES || errno == EPERM)
+        if (errno == EACCES || errno == EPERM) {
             Refuse(file, Translate("ReportWrite", "файл защищён от записи"));
+        }
         ThrowErrno(errno, "access");
     }
 }
@@ -165,13 +177,15 @@ void RefuseExisting(const fs::path& file, const fs::path& target, const struct s
 // ".отчёт.csv~Ab12Cd34.tmp" is of "отчёт.csv".
 std::optional<fs::path> ReportOfTemporary(const fs::path& folder, const std::string& entry)
 {
-    if (!entry.starts_with('.') || !entry.ends_with(".tmp"))
+    if (!entry.starts_with('.') || !entry.ends_with(".tmp")) {
         return std::nullopt;
+    }
     for (std::size_t tilde = entry.find('~'); tilde != std::string::npos;
          tilde = entry.find('~', tilde + 1)) {
         const fs::path report = folder / entry.substr(1, tilde - 1);
-        if (ReportFormatOf(report) && IsTemporaryFileOf(report, entry))
+        if (ReportFormatOf(report) && IsTemporaryFileOf(report, entry)) {
             return report;
+        }
     }
     return std::nullopt;
 }
@@ -182,21 +196,25 @@ void RemoveLeftoverReportFiles(const fs::path& folder)
 {
     std::set<fs::path> reports;
     for (const std::string& name : NamesIn(folder)) {
-        if (const std::optional<fs::path> report = ReportOfTemporary(folder, name))
+        if (const std::optional<fs::path> report = ReportOfTemporary(folder, name)) {
             reports.insert(*report);
+        }
     }
-    for (const fs::path& report : reports)
+    for (const fs::path& report : reports) {
         RemoveLeftoverTemporaryFiles(report);
+    }
 }
 
 void WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t count = SystemCalls().Write(fd, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR)
+        if (count < 0 && errno == EINTR) {
             continue;
-        if (count <= 0)
+        }
+        if (count <= 0) {
             ThrowErrno(count < 0 ? errno : EIO, "write");
+        }
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }
 }
@@ -206,10 +224,12 @@ void WriteAll(int fd, std::string_view bytes)
 void KeepOwnerAndMode(int fd, const struct stat& existing)
 {
     const TSystemCalls& calls = SystemCalls();
-    if (calls.Fchown(fd, existing.st_uid, existing.st_gid) != 0 && errno != EPERM)
+    if (calls.Fchown(fd, existing.st_uid, existing.st_gid) != 0 && errno != EPERM) {
         ThrowErrno(errno, "fchown");
-    if (calls.Fchmod(fd, existing.st_mode & 07777) != 0)
+    }
+    if (calls.Fchmod(fd, existing.st_mode & 07777) != 0) {
         ThrowErrno(errno, "fchmod");
+    }
 }
 
 void Replace(const fs::path& target, std::string_view bytes,
@@ -218,13 +238,16 @@ void Replace(const fs::path& target, std::string_view bytes,
     const TSystemCalls& calls = SystemCalls();
     const TTemporaryFile temporary = CreateTemporaryFile(target, existing ? 0600 : 0666);
     try {
-        if (existing)
+        if (existing) {
             KeepOwnerAndMode(temporary.Fd, *existing);
+        }
         WriteAll(temporary.Fd, bytes);
-        if (calls.Fsync(temporary.Fd) != 0)
+        if (calls.Fsync(temporary.Fd) != 0) {
             ThrowErrno(errno, "fsync");
-        if (calls.Rename(temporary.Path.c_str(), target.c_str()) != 0)
+        }
+        if (calls.Rename(temporary.Path.c_str(), target.c_str()) != 0) {
             ThrowErrno(errno, "rename");
+        }
     } catch (...) {
         calls.Close(temporary.Fd);
         calls.Unlink(temporary.Path.c_str());
@@ -243,11 +266,13 @@ void WriteReportFile(const fs::path& file, std::string_view bytes, const fs::pat
         const fs::path target = FinalTarget(file);
         struct stat status {};
         std::optional<struct stat> existing;
-        if (SystemCalls().Lstat(target.c_str(), &status) == 0)
+        if (SystemCalls().Lstat(target.c_str(), &status) == 0) {
             existing = status;
+        }
         RefuseDataFolder(file, target, existing, dataFolder);
-        if (existing)
+        if (existing) {
             RefuseExisting(file, target, *existing);
+        }
         RemoveLeftoverReportFiles(FolderOf(target));
         Replace(target, bytes, existing);
     } catch (const std::system_error& error) {

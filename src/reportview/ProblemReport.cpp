@@ -42,8 +42,9 @@ TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int Local
 {
     const TProblemReading problem(CurrentProblemDocument());
     std::vector<std::string> alternatives;
-    for (int32_t j = 0; j < LocalACount; ++j)
+    for (int32_t j = 0; j < LocalACount; ++j) {
         alternatives.push_back(problem.Name(ENameList::Alternatives, j));
+    }
     return CurrentProblemReport(rows, alternatives, robustness);
 }
 
@@ -52,8 +53,9 @@ TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows,
                                    const std::optional<TRobustness>& robustness)
 {
     TReportSource source;
-    for (const TSolElem* row : rows)
+    for (const TSolElem* row : rows) {
         source.Rows.push_back(*row);
+    }
     source.Alternatives = alternatives;
     source.ProblemName = ProblemNameOfFile(CurrentProblemPath);
     source.MadeAt = MadeAtText();
@@ -68,14 +70,16 @@ void AddScenarios(TReportSource& source, std::optional<std::size_t> shown)
     TScenarioReading scenarios = ReadScenarios(ReadFileBytes(CurrentProblemPath).value_or(""),
                                                static_cast<int>(source.Rows.size()),
                                                static_cast<int>(source.Alternatives.size()));
-    if (scenarios.Ranks.size() < 2)
+    if (scenarios.Ranks.size() < 2) {
         return;
+    }
     source.ShownScenario = shown.value_or(scenarios.List.Current);
     source.Scenarios = std::move(scenarios.Ranks);
     // The shown scenario's ranks are those of the rows, saved or not.
     std::vector<TSolElem*> rows;
-    for (TSolElem& row : source.Rows)
+    for (TSolElem& row : source.Rows) {
         rows.push_back(&row);
+    }
     source.Scenarios[source.ShownScenario].Matrix =
         RankMatrixOf(rows, static_cast<int>(source.Alternatives.size()));
 }

@@ -48,8 +48,9 @@ std::optional<QString>& LastReportFolder()
 
 QString StartFolder()
 {
-    if (LastReportFolder())
+    if (LastReportFolder()) {
         return *LastReportFolder();
+    }
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
@@ -88,8 +89,9 @@ public:
 
     ~TReportWriting() override
     {
-        if (!FFinished)
+        if (!FFinished) {
             --Underway; // the page is closing: the thread still writes the file, then ends
+        }
     }
 
     static inline int Underway = 0;
@@ -99,11 +101,12 @@ private:
     {
         FFinished = true;
         --Underway;
-        if (error.empty())
+        if (error.empty()) {
             LastReportFolder() = QString::fromStdString(FolderOf(file).string());
-        else
+        } else {
             MessageDlg(FPage, QString::fromStdString(error), ErrorCaption(), TMsgIcon::Error,
                        TMsgButtons::Ok);
+        }
         deleteLater();
     }
 
@@ -117,8 +120,9 @@ private:
 QStringList ReportFilters()
 {
     QStringList filters;
-    for (const TReportFilter& filter : Filters)
+    for (const TReportFilter& filter : Filters) {
         filters << FilterText(filter);
+    }
     return filters;
 }
 
@@ -131,11 +135,13 @@ QString ProposedReportPath(const std::string& problemName)
 std::filesystem::path ChosenReportFile(const TSaveChoice& choice)
 {
     std::filesystem::path file = PathOf(choice.Path);
-    if (ReportFormatOf(file))
+    if (ReportFormatOf(file)) {
         return file;
+    }
     for (const TReportFilter& filter : Filters) {
-        if (FilterText(filter) == choice.Filter)
+        if (FilterText(filter) == choice.Filter) {
             return PathOf(choice.Path + filter.Extension);
+        }
     }
     return file;
 }
@@ -146,8 +152,9 @@ void SaveReportAsked(QWidget* parent, const TReportSource& source)
         parent,
         {QCoreApplication::translate("vorsinta::ReportCommands", "Сохранить отчёт о выборе"),
          ProposedReportPath(source.ProblemName), ReportFilters()});
-    if (!choice)
+    if (!choice) {
         return;
+    }
     new TReportWriting(parent, source, ChosenReportFile(*choice));
 }
 

@@ -81,8 +81,9 @@ TMatrixLayout MatrixLayout(const TReportMatrix& matrix, qreal width, const QPain
     const TTableFonts fonts = TableFonts(device);
     for (const bool turned : {false, true}) {
         if (auto widths =
-                ColumnWidthsByContent(MatrixTextTable(matrix, turned), width, fonts, &device))
+                ColumnWidthsByContent(MatrixTextTable(matrix, turned), width, fonts, &device)) {
             return {turned, widths};
+        }
     }
     return {};
 }
@@ -112,12 +113,15 @@ public:
         AddHeading(Text(ReportLabel::ChartHeading()));
         FCursor.insertBlock(SpacedBlock(6));
         InsertReportChart(FCursor, report);
-        for (const TReportSection& section : report.Sections)
+        for (const TReportSection& section : report.Sections) {
             AddSection(section);
-        if (report.Sweep)
+        }
+        if (report.Sweep) {
             AddSweep(report);
-        if (report.Scenarios)
+        }
+        if (report.Scenarios) {
             AddScenarios(report);
+        }
     }
 
 private:
@@ -155,8 +159,9 @@ private:
     {
         QList<QTextLength> shares;
         if (widths) {
-            for (qreal width : *widths)
+            for (qreal width : *widths) {
                 shares.append(QTextLength(QTextLength::PercentageLength, 100 * width / page));
+            }
         }
         return shares;
     }
@@ -205,8 +210,9 @@ private:
     {
         TTextTable texts;
         texts.Cells.push_back({Text(ReportLabel::Alternative()), Text(ReportLabel::Share())});
-        for (const TReportShare& share : report.Shares)
+        for (const TReportShare& share : report.Shares) {
             texts.Cells.push_back({Text(share.Name), Text(share.Percent)});
+        }
         const qreal width = FCursor.document()->pageSize().width();
         InsertTable(
             texts,
@@ -225,13 +231,15 @@ private:
                      CharFormat(TextPointSize));
         TTextTable texts;
         texts.Cells.push_back({Text(ReportLabel::Alternative())});
-        for (const std::string& name : scenarios.Names)
+        for (const std::string& name : scenarios.Names) {
             texts.Cells.front().push_back(Text(name));
+        }
         texts.Cells.front().push_back(Text(TogetherColumnTitle()));
         for (std::size_t j = 0; j < scenarios.Shares.size(); ++j) {
             texts.Cells.push_back({Text(report.Names.Alternatives.at(j))});
-            for (const std::string& share : scenarios.Shares[j])
+            for (const std::string& share : scenarios.Shares[j]) {
                 texts.Cells.back().push_back(Text(share));
+            }
         }
         const qreal width = FCursor.document()->pageSize().width();
         QTextTable* table = InsertTable(
@@ -240,8 +248,9 @@ private:
             Qt::AlignRight);
         for (std::size_t j = 0; j < scenarios.Best.size(); ++j) {
             for (std::size_t column = 0; column < scenarios.Best[j].size(); ++column) {
-                if (!scenarios.Best[j][column])
+                if (!scenarios.Best[j][column]) {
                     continue;
+                }
                 QTextTableCell cell =
                     table->cellAt(static_cast<int>(j) + 1, static_cast<int>(column) + 1);
                 QTextCharFormat lime = cell.format();
@@ -252,15 +261,17 @@ private:
                 text.mergeCharFormat(CharFormat(TableTextPointSize, true));
             }
         }
-        for (const std::string& line : scenarios.Lines)
+        for (const std::string& line : scenarios.Lines) {
             AddParagraph(Text(line), CharFormat(TextPointSize));
+        }
     }
 
     void AddSection(const TReportSection& section)
     {
         AddHeading(Text(section.Heading));
-        for (const std::string& paragraph : section.Paragraphs)
+        for (const std::string& paragraph : section.Paragraphs) {
             AddParagraph(Text(paragraph), CharFormat(TextPointSize));
+        }
     }
 
     // What is swept, the chart, the line in words.
@@ -296,8 +307,9 @@ void KeepParagraphsWhole(QTextDocument& document)
         moved = false;
         for (QTextBlock block = document.begin(); block.isValid() && !moved; block = block.next()) {
             QTextCursor cursor(block);
-            if (cursor.currentTable() != nullptr || !CutByPage(document, block))
+            if (cursor.currentTable() != nullptr || !CutByPage(document, block)) {
                 continue;
+            }
             QTextBlockFormat format = block.blockFormat();
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             cursor.setBlockFormat(format);
@@ -320,8 +332,9 @@ QPageLayout ReportPageLayout(const TReport& report)
     screen.setDotsPerMeterX(dotsPerMetre);
     screen.setDotsPerMeterY(dotsPerMetre);
     const qreal width = upright.paintRectPixels(static_cast<int>(ScreenDotsPerInch)).width();
-    if (MatrixLayout(report.Matrix, width, screen).Widths)
+    if (MatrixLayout(report.Matrix, width, screen).Widths) {
         return upright;
+    }
     QPageLayout across = upright;
     across.setOrientation(QPageLayout::Landscape);
     return across;

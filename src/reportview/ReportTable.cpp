@@ -31,8 +31,9 @@ std::vector<TColumnNeed> NeedsOf(const TTextTable& table, const TTableFonts& fon
         for (std::size_t column = 0; column < cells.size(); ++column) {
             TColumnNeed& need = needs[column];
             need.Most = std::max(need.Most, metrics.horizontalAdvance(cells[column]));
-            for (const QString& word : cells[column].split(u' ', Qt::SkipEmptyParts))
+            for (const QString& word : cells[column].split(u' ', Qt::SkipEmptyParts)) {
                 need.Least = std::max(need.Least, metrics.horizontalAdvance(word));
+            }
         }
     }
     return needs;
@@ -48,14 +49,16 @@ TTextTable MatrixTextTable(const TReportMatrix& matrix, bool turned)
     if (!turned) {
         std::vector<QString> heading = {Text(ReportLabel::Criterion()),
                                         Text(ReportLabel::Importance())};
-        for (const std::string& name : matrix.Alternatives)
+        for (const std::string& name : matrix.Alternatives) {
             heading.push_back(Text(name));
+        }
         table.Cells.push_back(heading);
         for (std::size_t i = 0; i < criteria; ++i) {
             std::vector<QString> row = {Text(matrix.Criteria[i]),
                                         QString::number(matrix.Importance[i])};
-            for (std::size_t j = 0; j < alternatives; ++j)
+            for (std::size_t j = 0; j < alternatives; ++j) {
                 row.push_back(QString::number(matrix.Ranks[i][j]));
+            }
             table.Cells.push_back(row);
         }
         return table;
@@ -69,8 +72,9 @@ TTextTable MatrixTextTable(const TReportMatrix& matrix, bool turned)
     table.Cells = {heading, importance};
     for (std::size_t j = 0; j < alternatives; ++j) {
         std::vector<QString> row = {Text(matrix.Alternatives[j])};
-        for (std::size_t i = 0; i < criteria; ++i)
+        for (std::size_t i = 0; i < criteria; ++i) {
             row.push_back(QString::number(matrix.Ranks[i][j]));
+        }
         table.Cells.push_back(row);
     }
     return table;
@@ -89,12 +93,14 @@ std::optional<QList<qreal>> ColumnWidthsByContent(const TTextTable& table, qreal
         least += need.Least + extra;
         wanted += need.Most - need.Least;
     }
-    if (least > width)
+    if (least > width) {
         return std::nullopt;
+    }
     const qreal share = wanted > 0 ? std::min<qreal>(1, (width - least) / wanted) : 0;
     QList<qreal> widths;
-    for (const TColumnNeed& need : needs)
+    for (const TColumnNeed& need : needs) {
         widths.append(need.Least + extra + share * (need.Most - need.Least));
+    }
     return widths;
 }
 
