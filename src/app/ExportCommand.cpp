@@ -27,11 +27,11 @@ public:
     // The names and counts from problem, the ranks from ranks (the same reading, or a
     // scenario's).
     TStoredMatrix(const TProblemReading& problem, const TProblemReading& ranks)
-        : FAlternatives(TFormSol2010::ShownCount(problem.Count(ENameList::Alternatives)))
+        : FAlternatives(TFormSol2010::ShownCount(problem.Count(TNameList::Alternatives)))
     {
-        const int32_t criteria = TFormSol2010::ShownCount(problem.Count(ENameList::Criteria));
+        const int32_t criteria = TFormSol2010::ShownCount(problem.Count(TNameList::Criteria));
         for (int32_t i = 0; i < criteria; ++i) {
-            FOwned.push_back(std::make_unique<TSolElem>(problem.Name(ENameList::Criteria, i)));
+            FOwned.push_back(std::make_unique<TSolElem>(problem.Name(TNameList::Criteria, i)));
             FRows.push_back(FOwned.back().get());
         }
         LoadRanks(FRows, FAlternatives, ranks);

@@ -53,7 +53,7 @@ TNameListTexts AlternativesTexts()
 } // namespace
 
 TFormListAlt::TFormListAlt(QWidget* parent)
-    : TFormNameList(ENameList::Alternatives, AlternativesTexts(), parent)
+    : TFormNameList(TNameList::Alternatives, AlternativesTexts(), parent)
 {
 }
 

@@ -292,7 +292,7 @@ bool TFormListProblem::Ask(const QString& text)
 void TFormListProblem::UseUndo(TUndoStacks& stacks)
 {
     FUndoStacks = &stacks;
-    UndoButtons = new TUndoButtons(stacks, this, TUndoButtons::ELayout::Column, Panel1);
+    UndoButtons = new TUndoButtons(stacks, this, TUndoButtons::TLayout::Column, Panel1);
     UndoButtons->setGeometry(12, 160, 85, 56);
     UndoButtons->Follow(stacks.StoreHistory());
     connect(&stacks, &TUndoStacks::Restored, this,
@@ -323,7 +323,7 @@ void TFormListProblem::DeleteFile(bool isTemplate, const std::string& name)
     }
     FUndoStacks->DeleteToTrash(
         isTemplate ? TemplateFilePath(name) : ProblemFilePath(name),
-        {DeletedDescription(isTemplate ? EStoreFile::Template : EStoreFile::Problem,
+        {DeletedDescription(isTemplate ? TStoreFile::Template : TStoreFile::Problem,
                             ToQString(name)),
          {}});
 }
@@ -422,7 +422,7 @@ void TFormListProblem::StGListInGrid(QLineEdit*, int, int ARow, const QString& S
         if (RenameProblemFile(item->Name, newName)) {
             if (newName != item->Name) {
                 RecordRename(ProblemFilePath(item->Name), ProblemFilePath(newName),
-                             RenamedDescription(EStoreFile::Problem, ToQString(item->Name),
+                             RenamedDescription(TStoreFile::Problem, ToQString(item->Name),
                                                 ToQString(newName)));
             }
             LoadProblems();
@@ -558,7 +558,7 @@ void TFormListProblem::StGPrimerInGrid(QLineEdit*, int, int ARow, const QString&
         if (newName != oldName) {
             RecordRename(
                 TemplateFilePath(oldName), TemplateFilePath(newName),
-                RenamedDescription(EStoreFile::Template, ToQString(oldName), ToQString(newName)));
+                RenamedDescription(TStoreFile::Template, ToQString(oldName), ToQString(newName)));
         }
         LoadTemplates();
         SelectNamed(StGPrimer, newName);

@@ -56,7 +56,7 @@ TNameListTexts CriteriaTexts()
 } // namespace
 
 TFormListQuality::TFormListQuality(QWidget* parent)
-    : TFormNameList(ENameList::Criteria, CriteriaTexts(), parent)
+    : TFormNameList(TNameList::Criteria, CriteriaTexts(), parent)
 {
 }
 

@@ -15,7 +15,7 @@
 
 namespace vorsinta {
 
-TFormNameList::TFormNameList(ENameList list, TNameListTexts texts, QWidget* parent)
+TFormNameList::TFormNameList(TNameList list, TNameListTexts texts, QWidget* parent)
     : TFormStart(parent), FList(list), FTexts(std::move(texts)), FUnsaved(list)
 {
     SetCaption(FTexts.Caption);
@@ -42,7 +42,7 @@ void TFormNameList::FormShow()
 void TFormNameList::UseUndo(TUndoStacks& stacks)
 {
     FUndoStacks = &stacks;
-    UndoButtons = new TUndoButtons(stacks, this, TUndoButtons::ELayout::Column, Panel1);
+    UndoButtons = new TUndoButtons(stacks, this, TUndoButtons::TLayout::Column, Panel1);
     UndoButtons->setGeometry(12, 160, 85, 56);
     UndoButtons->SetPendingStep(
         {[this] { return FUnsaved.Empty() ? QString() : FUnsaved.Label().Description; },
@@ -66,7 +66,7 @@ void TFormNameList::ShowRestored(const TRestoredChange& change)
         return;
     }
     LoadNames();
-    if (change.Place.Kind == TChangedPlace::EKind::Item && change.Place.List == FList &&
+    if (change.Place.Kind == TChangedPlace::TKind::Item && change.Place.List == FList &&
         StGList->Count() > 0) {
         StGList->GoToInd(std::min(change.Place.Index, StGList->Count() - 1));
     }

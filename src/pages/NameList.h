@@ -31,7 +31,7 @@ class TFormNameList : public TFormStart {
     Q_OBJECT
 
 public:
-    TFormNameList(ENameList list, TNameListTexts texts, QWidget* parent = nullptr);
+    TFormNameList(TNameList list, TNameListTexts texts, QWidget* parent = nullptr);
 
     // Adds DefaultName with the number k+1 and opens the editor at the end of that name. Nothing is
     // saved.
@@ -73,7 +73,7 @@ private:
     void WriteListAsStep(const TUndoLabel& label, const std::function<void()>& write);
     void ShowRestored(const TRestoredChange& change);
 
-    const ENameList FList;
+    const TNameList FList;
     const TNameListTexts FTexts;
     TUndoStacks* FUndoStacks = nullptr;
     TUnsavedListChanges FUnsaved;

@@ -108,7 +108,7 @@ TUndoLabel TUnsavedListChanges::Label(const TUndoLabel& action) const
         parts << ListSavedDescription(FList); // a list the file held in another form
     }
     const TChangedPlace place =
-        action.Place.Kind != TChangedPlace::EKind::None ? action.Place : FLastPlace;
+        action.Place.Kind != TChangedPlace::TKind::None ? action.Place : FLastPlace;
     return {parts.join(QStringLiteral(", ")), place};
 }
 

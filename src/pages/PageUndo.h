@@ -41,7 +41,7 @@ private:
 // is one step named after all it carries.
 class TUnsavedListChanges {
 public:
-    explicit TUnsavedListChanges(ENameList list) : FList(list) {}
+    explicit TUnsavedListChanges(TNameList list) : FList(list) {}
 
     void Added(const TLElem* item);
     // Before the item at row is removed.
@@ -56,7 +56,7 @@ public:
     void Clear();
 
 private:
-    const ENameList FList;
+    const TNameList FList;
     std::vector<const TLElem*> FAdded;
     QStringList FDeleted;
     TChangedPlace FLastPlace;

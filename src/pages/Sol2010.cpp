@@ -235,8 +235,8 @@ void TFormSol2010::FormShow()
     StGSol->setFocus(Qt::OtherFocusReason);
     // A file changed by other means may hold any count; the matrix is built for what fits.
     const TProblemReading problem(CurrentProblemDocument());
-    LocalACount = ShownCount(problem.Count(ENameList::Alternatives));
-    LocalQCount = ShownCount(problem.Count(ENameList::Criteria));
+    LocalACount = ShownCount(problem.Count(TNameList::Alternatives));
+    LocalQCount = ShownCount(problem.Count(TNameList::Criteria));
     SetColumnWidths();
     StGSol->SetRowCount(LocalQCount + 1);
     StGSol->SetColCount(LocalACount + 2);
@@ -270,7 +270,7 @@ void TFormSol2010::UseUndo(TUndoStacks& stacks)
 {
     FUndoStacks = &stacks;
     FRanks = std::make_unique<TRowRanks>(*StGSol);
-    UndoButtons = new TUndoButtons(stacks, this, TUndoButtons::ELayout::Icons, PMove);
+    UndoButtons = new TUndoButtons(stacks, this, TUndoButtons::TLayout::Icons, PMove);
     UndoButtons->setGeometry(2, MoveButtonTop, 44, MoveButtonHeight);
     connect(&stacks, &TUndoStacks::Restored, this,
             [this](const TRestoredChange& change) { ShowRestored(change); });
@@ -310,7 +310,7 @@ void TFormSol2010::ShowRestored(const TRestoredChange& change)
         FormShow();
     }
     const TRankCell& cell = change.Place.Cell;
-    if (change.Place.Kind == TChangedPlace::EKind::Rank && cell.Row < Rows().size() &&
+    if (change.Place.Kind == TChangedPlace::TKind::Rank && cell.Row < Rows().size() &&
         (!cell.Alternative || *cell.Alternative < static_cast<std::size_t>(LocalACount))) {
         StGSol->SetRow(static_cast<int>(cell.Row) + StGSol->FixedRows());
         StGSol->SetCol(
@@ -340,7 +340,7 @@ void TFormSol2010::BuildRows(const TProblemReading& problem)
 {
     StGSol->FreeAll();
     for (int32_t i = 0; i < LocalQCount; ++i) {
-        StGSol->Insert(new TSolElem(problem.Name(ENameList::Criteria, i)));
+        StGSol->Insert(new TSolElem(problem.Name(TNameList::Criteria, i)));
     }
 }
 
@@ -348,7 +348,7 @@ void TFormSol2010::FillHeader(const TProblemReading& problem)
 {
     for (int c = FirstAlternativeColumn; c < StGSol->ColCount(); ++c) {
         StGSol->SetCells(c, 0,
-                         QString::fromStdString(problem.Name(ENameList::Alternatives, c - 2)));
+                         QString::fromStdString(problem.Name(TNameList::Alternatives, c - 2)));
     }
     StGSol->SetCells(0, 0, tr("Список критериев"));
     StGSol->SetCells(1, 0, tr("Важность критериев"));
@@ -526,7 +526,7 @@ void TFormSol2010::ReadNames(const TProblemReading& problem)
 {
     FAnalysisNames = {};
     for (int32_t j = 0; j < LocalACount; ++j) {
-        FAnalysisNames.Alternatives.push_back(problem.Name(ENameList::Alternatives, j));
+        FAnalysisNames.Alternatives.push_back(problem.Name(TNameList::Alternatives, j));
     }
     for (const TSolElem* row : Rows()) {
         FAnalysisNames.Criteria.push_back(row->Name);

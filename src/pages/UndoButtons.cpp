@@ -59,16 +59,16 @@ QLineEdit* FocusedEditor(QWidget* page)
 
 } // namespace
 
-TUndoButtons::TUndoButtons(TUndoStacks& stacks, QWidget* page, ELayout layout, QWidget* parent)
+TUndoButtons::TUndoButtons(TUndoStacks& stacks, QWidget* page, TLayout layout, QWidget* parent)
     : QWidget(parent != nullptr ? parent : page), FStacks(stacks),
       FUndo(MakeButton(this, tr("Отменить"), "edit-undo", QStyle::SP_ArrowBack)),
       FRedo(MakeButton(this, tr("Вернуть"), "edit-redo", QStyle::SP_ArrowForward))
 {
-    auto* box = layout == ELayout::Column ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
+    auto* box = layout == TLayout::Column ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
                                           : new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* button : {FUndo, FRedo}) {
-        if (layout == ELayout::Icons) {
+        if (layout == TLayout::Icons) {
             button->setAccessibleName(button->text());
             button->setText({});
         }

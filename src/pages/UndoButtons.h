@@ -35,10 +35,10 @@ public:
     // Side by side, one above the other (as the buttons of the list pages' middle column), or
     // side by side as icons alone where room is short (the texts stay the buttons' accessible
     // names).
-    enum class ELayout { Row, Column, Icons };
+    enum class TLayout { Row, Column, Icons };
 
     // The keys act on page; the buttons lie on parent (page unless given: a panel of it).
-    TUndoButtons(TUndoStacks& stacks, QWidget* page, ELayout layout = ELayout::Row,
+    TUndoButtons(TUndoStacks& stacks, QWidget* page, TLayout layout = TLayout::Row,
                  QWidget* parent = nullptr);
 
     void Follow(TProblemHistory& history);

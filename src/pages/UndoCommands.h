@@ -11,20 +11,20 @@ namespace vorsinta {
 // Where a step changed the problem, so that the page can make it current after an undo or
 // redo and the user sees what came back.
 struct TChangedPlace {
-    enum class EKind {
+    enum class TKind {
         None, // the problems page: the file the step touched tells it (TRestoredChange::File)
         Item, // a list page: row Index of List
         Rank  // the matrix page: Cell
     };
-    EKind Kind = EKind::None;
-    ENameList List = ENameList::Alternatives;
+    TKind Kind = TKind::None;
+    TNameList List = TNameList::Alternatives;
     int Index = -1;
     TRankCell Cell;
 
-    static TChangedPlace OfItem(ENameList list, int index)
+    static TChangedPlace OfItem(TNameList list, int index)
     {
         TChangedPlace place;
-        place.Kind = EKind::Item;
+        place.Kind = TKind::Item;
         place.List = list;
         place.Index = index;
         return place;
@@ -32,7 +32,7 @@ struct TChangedPlace {
     static TChangedPlace OfRank(const TRankCell& cell)
     {
         TChangedPlace place;
-        place.Kind = EKind::Rank;
+        place.Kind = TKind::Rank;
         place.Cell = cell;
         return place;
     }

@@ -11,8 +11,8 @@
 //     const TFileBytes before = ReadFileBytes(path);       // before the action writes
 //     ...the action writes the file as before...
 //     stacks.RecordProblemChange(path, before,
-//                                {ItemAddedDescription(ENameList::Alternatives, name),
-//                                 TChangedPlace::OfItem(ENameList::Alternatives, row)});
+//                                {ItemAddedDescription(TNameList::Alternatives, name),
+//                                 TChangedPlace::OfItem(TNameList::Alternatives, row)});
 //   Matrix page:
 //     stacks.SetRanksInMemory(&ranks);                     // in FormShow; ranks.SetRank sets
 //                                                          // a rank in the page's rows

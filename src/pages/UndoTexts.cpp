@@ -29,33 +29,33 @@ QString ImportanceDescription(const QString& criterion, int before, int after)
         .arg(after);
 }
 
-QString ItemAddedDescription(ENameList list, const QString& name)
+QString ItemAddedDescription(TNameList list, const QString& name)
 {
-    return (list == ENameList::Alternatives
+    return (list == TNameList::Alternatives
                 ? QCoreApplication::translate("UndoTexts", "новая альтернатива %1")
                 : QCoreApplication::translate("UndoTexts", "новый критерий %1"))
         .arg(Quoted(name));
 }
 
-QString NameChangedDescription(ENameList list, const QString& before, const QString& after)
+QString NameChangedDescription(TNameList list, const QString& before, const QString& after)
 {
-    return (list == ENameList::Alternatives
+    return (list == TNameList::Alternatives
                 ? QCoreApplication::translate("UndoTexts", "название альтернативы %1 → %2")
                 : QCoreApplication::translate("UndoTexts", "название критерия %1 → %2"))
         .arg(Quoted(before), Quoted(after));
 }
 
-QString ItemDeletedDescription(ENameList list, const QString& name)
+QString ItemDeletedDescription(TNameList list, const QString& name)
 {
-    return (list == ENameList::Alternatives
+    return (list == TNameList::Alternatives
                 ? QCoreApplication::translate("UndoTexts", "удаление альтернативы %1")
                 : QCoreApplication::translate("UndoTexts", "удаление критерия %1"))
         .arg(Quoted(name));
 }
 
-QString ListSavedDescription(ENameList list)
+QString ListSavedDescription(TNameList list)
 {
-    return list == ENameList::Alternatives
+    return list == TNameList::Alternatives
                ? QCoreApplication::translate("UndoTexts", "запись списка альтернатив")
                : QCoreApplication::translate("UndoTexts", "запись списка критериев");
 }
@@ -71,17 +71,17 @@ QString ProblemFromTemplateDescription(const QString& problem, const QString& te
         .arg(Quoted(problem), Quoted(templateName));
 }
 
-QString RenamedDescription(EStoreFile file, const QString& before, const QString& after)
+QString RenamedDescription(TStoreFile file, const QString& before, const QString& after)
 {
-    return (file == EStoreFile::Problem
+    return (file == TStoreFile::Problem
                 ? QCoreApplication::translate("UndoTexts", "переименование задачи %1 в %2")
                 : QCoreApplication::translate("UndoTexts", "переименование шаблона %1 в %2"))
         .arg(Quoted(before), Quoted(after));
 }
 
-QString DeletedDescription(EStoreFile file, const QString& name)
+QString DeletedDescription(TStoreFile file, const QString& name)
 {
-    return (file == EStoreFile::Problem
+    return (file == TStoreFile::Problem
                 ? QCoreApplication::translate("UndoTexts", "удаление задачи %1")
                 : QCoreApplication::translate("UndoTexts", "удаление шаблона %1"))
         .arg(Quoted(name));

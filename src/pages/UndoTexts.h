@@ -17,19 +17,19 @@ QString ImportanceDescription(const QString& criterion, int before, int after);
 
 // The list pages: an item added (by the button or a name typed on the blank row), its name
 // typed or changed, an item deleted.
-QString ItemAddedDescription(ENameList list, const QString& name);
-QString NameChangedDescription(ENameList list, const QString& before, const QString& after);
-QString ItemDeletedDescription(ENameList list, const QString& name);
+QString ItemAddedDescription(TNameList list, const QString& name);
+QString NameChangedDescription(TNameList list, const QString& before, const QString& after);
+QString ItemDeletedDescription(TNameList list, const QString& name);
 // A list written as the file did not hold it though the user changed nothing (a file with
 // gaps in its numbers, written anew).
-QString ListSavedDescription(ENameList list);
+QString ListSavedDescription(TNameList list);
 
 // The problems page, whose files are problems and templates.
-enum class EStoreFile { Problem, Template };
+enum class TStoreFile { Problem, Template };
 QString ProblemAddedDescription(const QString& problem);
 QString ProblemFromTemplateDescription(const QString& problem, const QString& templateName);
-QString RenamedDescription(EStoreFile file, const QString& before, const QString& after);
-QString DeletedDescription(EStoreFile file, const QString& name);
+QString RenamedDescription(TStoreFile file, const QString& before, const QString& after);
+QString DeletedDescription(TStoreFile file, const QString& name);
 QString SavedAsTemplateDescription(const QString& problem, const QString& templateName);
 
 // The hints of the two buttons: the step they would take back or make again and the key, or

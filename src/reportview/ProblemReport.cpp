@@ -43,7 +43,7 @@ TReportSource CurrentProblemReport(const std::vector<TSolElem*>& rows, int Local
     const TProblemReading problem(CurrentProblemDocument());
     std::vector<std::string> alternatives;
     for (int32_t j = 0; j < LocalACount; ++j) {
-        alternatives.push_back(problem.Name(ENameList::Alternatives, j));
+        alternatives.push_back(problem.Name(TNameList::Alternatives, j));
     }
     return CurrentProblemReport(rows, alternatives, robustness);
 }

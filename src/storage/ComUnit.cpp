@@ -12,12 +12,12 @@ std::unique_ptr<TIniDocument> CurrentProblem;
 
 namespace {
 
-std::string ReadName(ENameList list, int32_t i)
+std::string ReadName(TNameList list, int32_t i)
 {
     return CurrentProblem ? TProblemReading(*CurrentProblem).Name(list, i) : std::string();
 }
 
-int32_t ReadCount(ENameList list)
+int32_t ReadCount(TNameList list)
 {
     return CurrentProblem ? TProblemReading(*CurrentProblem).Count(list) : 0;
 }
@@ -50,22 +50,22 @@ TIniDocument& CurrentProblemDocument()
 
 std::string ReadCriterionName(int32_t i)
 {
-    return ReadName(ENameList::Criteria, i);
+    return ReadName(TNameList::Criteria, i);
 }
 
 int32_t ReadCriteriaCount()
 {
-    return ReadCount(ENameList::Criteria);
+    return ReadCount(TNameList::Criteria);
 }
 
 std::string ReadAlternativeName(int32_t i)
 {
-    return ReadName(ENameList::Alternatives, i);
+    return ReadName(TNameList::Alternatives, i);
 }
 
 int32_t ReadAlternativesCount()
 {
-    return ReadCount(ENameList::Alternatives);
+    return ReadCount(TNameList::Alternatives);
 }
 
 } // namespace vorsinta

@@ -121,7 +121,7 @@ namespace {
 
 // The names and value of an edit in the bytes of the text's encoding; turns the texts into
 // UTF-8 when code page 1251 cannot hold one of them.
-std::vector<std::string> InTextEncoding(std::vector<std::string> arguments, ETextEncoding& encoding,
+std::vector<std::string> InTextEncoding(std::vector<std::string> arguments, TTextEncoding& encoding,
                                         std::string& originalText, std::string& text)
 {
     std::vector<std::string> encoded;
@@ -130,7 +130,7 @@ std::vector<std::string> InTextEncoding(std::vector<std::string> arguments, ETex
         if (!bytes) {
             originalText = DecodeCp1251(originalText);
             text = DecodeCp1251(text);
-            encoding = ETextEncoding::Utf8WithBom;
+            encoding = TTextEncoding::Utf8WithBom;
             return arguments;
         }
         encoded.push_back(std::move(*bytes));

@@ -84,7 +84,7 @@ private:
     // The file's text as the writes of one operation see it (see storage/IniEncoding.h).
     struct TContent {
         TFileState File;          // the file as it was read
-        ETextEncoding Encoding;   // the encoding of the texts below
+        TTextEncoding Encoding;   // the encoding of the texts below
         std::string OriginalText; // the text before the writes
         std::string Text;         // the text with the writes made so far
         bool Edited = false;      // a write was made, even one that changed nothing

@@ -60,7 +60,7 @@ std::optional<size_t> FindSectionBody(std::string_view text, std::string_view se
     TIniLine line;
     while (cursor.Next(line)) {
         const TIniLineParts parts = ParseIniLine(cursor.Content(line));
-        if (parts.Kind == EIniLineKind::Header && SameIniName(parts.Name, section)) {
+        if (parts.Kind == TIniLineKind::Header && SameIniName(parts.Name, section)) {
             return line.End;
         }
     }
@@ -122,10 +122,10 @@ std::optional<TSectionPlace> FindSectionPlace(std::string_view text, std::string
     TIniLine line;
     while (cursor.Next(line)) {
         const TIniLineParts parts = ParseIniLine(cursor.Content(line));
-        if (parts.Kind == EIniLineKind::Header) {
+        if (parts.Kind == TIniLineKind::Header) {
             break; // the first section of the name has ended
         }
-        if (parts.Kind == EIniLineKind::Blank) {
+        if (parts.Kind == TIniLineKind::Blank) {
             continue;
         }
         place.AppendAt = line.End;
@@ -153,7 +153,7 @@ std::optional<TSectionSpan> FindSectionSpan(std::string_view text, std::string_v
     TIniLineCursor cursor(text, *body);
     TIniLine line;
     while (cursor.Next(line)) {
-        if (ParseIniLine(cursor.Content(line)).Kind == EIniLineKind::Header) {
+        if (ParseIniLine(cursor.Content(line)).Kind == TIniLineKind::Header) {
             return TSectionSpan{*body, line.Begin};
         }
     }
@@ -211,21 +211,21 @@ TIniLineParts ParseIniLine(std::string_view content)
 {
     const size_t start = SkipBlanks(content, 0);
     if (start == content.size()) {
-        return {EIniLineKind::Blank, {}, {}};
+        return {TIniLineKind::Blank, {}, {}};
     }
     if (content[start] == '[') {
         const size_t close = content.rfind(']');
         if (close != std::string_view::npos && close > start) {
-            return {EIniLineKind::Header,
+            return {TIniLineKind::Header,
                     TrimIniBlanks(content.substr(start + 1, close - start - 1)),
                     {}};
         }
     }
     const size_t equals = content.find('=', start);
     if (equals == std::string_view::npos) {
-        return {EIniLineKind::KeyOnly, TrimIniBlanks(content), {}};
+        return {TIniLineKind::KeyOnly, TrimIniBlanks(content), {}};
     }
-    return {EIniLineKind::Entry, TrimIniBlanks(content.substr(0, equals)),
+    return {TIniLineKind::Entry, TrimIniBlanks(content.substr(0, equals)),
             TrimIniBlanks(content.substr(equals + 1))};
 }
 
@@ -245,11 +245,11 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
     TIniLine line;
     while (cursor.Next(line)) {
         const TIniLineParts parts = ParseIniLine(cursor.Content(line));
-        if (parts.Kind == EIniLineKind::Header) {
+        if (parts.Kind == TIniLineKind::Header) {
             return std::nullopt; // the first section of that name ended without the key
         }
-        if (parts.Kind != EIniLineKind::Blank && SameIniName(parts.Name, key)) {
-            if (parts.Kind == EIniLineKind::Entry) {
+        if (parts.Kind != TIniLineKind::Blank && SameIniName(parts.Name, key)) {
+            if (parts.Kind == TIniLineKind::Entry) {
                 return parts.Value;
             }
             return std::nullopt;
@@ -266,16 +266,16 @@ TIniSnapshot::TIniSnapshot(std::string_view utf8Text)
     TIniLine line;
     while (cursor.Next(line)) {
         const TIniLineParts parts = ParseIniLine(cursor.Content(line));
-        if (parts.Kind == EIniLineKind::Header) {
+        if (parts.Kind == TIniLineKind::Header) {
             const auto [at, isFirst] = FSections.try_emplace(NameKey(parts.Name));
             section = isFirst ? &at->second : &ignored;
             continue;
         }
-        if (section == nullptr || parts.Kind == EIniLineKind::Blank) {
+        if (section == nullptr || parts.Kind == TIniLineKind::Blank) {
             continue; // lines before the first header belong to no section
         }
         std::optional<std::string> value;
-        if (parts.Kind == EIniLineKind::Entry) {
+        if (parts.Kind == TIniLineKind::Entry) {
             value = std::string(parts.Value);
         }
         section->try_emplace(NameKey(parts.Name), std::move(value)); // the first line counts
@@ -348,7 +348,7 @@ std::string SetIniEntry(std::string_view text, std::string_view section, std::st
         const TIniLine& line = *place->KeyLine;
         const std::string_view oldLine = text.substr(line.Begin, line.ContentEnd - line.Begin);
         const TIniLineParts oldParts = ParseIniLine(oldLine);
-        if (oldParts.Kind == EIniLineKind::Entry && oldParts.Value == TrimIniBlanks(flatValue)) {
+        if (oldParts.Kind == TIniLineKind::Entry && oldParts.Value == TrimIniBlanks(flatValue)) {
             return std::string(text); // the value it already reads as: not a byte changes
         }
         const std::string newLine = ReplaceValue(oldLine, flatValue);
@@ -376,7 +376,7 @@ std::string EraseIniSection(std::string_view text, std::string_view section)
     bool erasedAny = false;
     while (cursor.Next(line)) {
         const TIniLineParts parts = ParseIniLine(cursor.Content(line));
-        if (parts.Kind == EIniLineKind::Header) {
+        if (parts.Kind == TIniLineKind::Header) {
             erasing = SameIniName(parts.Name, section);
             erasedAny = erasedAny || erasing;
         }

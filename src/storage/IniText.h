@@ -47,7 +47,7 @@ private:
     size_t FPosition;
 };
 
-enum class EIniLineKind {
+enum class TIniLineKind {
     Blank,   // nothing but blanks
     Header,  // "[name]", anything after the last "]" ignored
     Entry,   // "key=value"
@@ -55,7 +55,7 @@ enum class EIniLineKind {
 };
 
 struct TIniLineParts {
-    EIniLineKind Kind;
+    TIniLineKind Kind;
     std::string_view Name;  // the section of a header, the key of an entry; trimmed
     std::string_view Value; // everything after the first "=", trimmed
 };

@@ -12,7 +12,7 @@ namespace {
 
 // A count beyond the most the pages let through, taken as it stands, could have the rebuild
 // write more keys than a disk holds (a count in the millions).
-int32_t ItemCount(const TProblemReading& problem, ENameList list)
+int32_t ItemCount(const TProblemReading& problem, TNameList list)
 {
     return std::clamp(problem.Count(list), int32_t{0}, MostListedNames);
 }
@@ -21,8 +21,8 @@ int32_t ItemCount(const TProblemReading& problem, ENameList list)
 // alternatives, each with its stored judgement.
 TJudgements PresentJudgements(const TProblemReading& problem)
 {
-    const int32_t criteria = ItemCount(problem, ENameList::Criteria);
-    const int32_t alternatives = ItemCount(problem, ENameList::Alternatives);
+    const int32_t criteria = ItemCount(problem, TNameList::Criteria);
+    const int32_t alternatives = ItemCount(problem, TNameList::Alternatives);
     TJudgements judgements;
     const auto add = [&](const TJudgedPair& pair) {
         judgements.emplace_back(pair, problem.Judgement(pair));

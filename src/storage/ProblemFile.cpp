@@ -17,14 +17,14 @@ constexpr int32_t ListedKeys = 11;
 // What a list page's loader takes for a missing name.
 constexpr std::string_view NoName = "***НЕТ***";
 
-std::string_view SectionOf(ENameList list)
+std::string_view SectionOf(TNameList list)
 {
-    return list == ENameList::Alternatives ? "Alt" : "Qual";
+    return list == TNameList::Alternatives ? "Alt" : "Qual";
 }
 
-std::string NameKey(ENameList list, int32_t i)
+std::string NameKey(TNameList list, int32_t i)
 {
-    return (list == ENameList::Alternatives ? "A_" : "Q_") + std::to_string(i);
+    return (list == TNameList::Alternatives ? "A_" : "Q_") + std::to_string(i);
 }
 
 std::string CriterionRankKey(std::size_t row)
@@ -52,17 +52,17 @@ TProblemReading::TProblemReading(const TIniDocument& problem) : FSnapshot(proble
 
 TProblemReading::TProblemReading(TIniSnapshot snapshot) : FSnapshot(std::move(snapshot)) {}
 
-int32_t TProblemReading::Count(ENameList list) const
+int32_t TProblemReading::Count(TNameList list) const
 {
     return FSnapshot.ReadInteger(SectionOf(list), CountKey, 0);
 }
 
-std::string TProblemReading::Name(ENameList list, int32_t i) const
+std::string TProblemReading::Name(TNameList list, int32_t i) const
 {
     return TrimControls(FSnapshot.ReadString(SectionOf(list), NameKey(list, i), ""));
 }
 
-std::vector<TNumberedName> TProblemReading::ListedNames(ENameList list) const
+std::vector<TNumberedName> TProblemReading::ListedNames(TNameList list) const
 {
     std::vector<TNumberedName> names;
     for (int32_t i = 0; i < ListedKeys; ++i) {
@@ -89,7 +89,7 @@ int32_t TProblemReading::Judgement(const TJudgedPair& pair) const
     return FSnapshot.ReadInteger(JudgementsSection, JudgementKey(pair), 1);
 }
 
-void WriteNameList(TIniDocument& problem, ENameList list, const std::vector<std::string>& names)
+void WriteNameList(TIniDocument& problem, TNameList list, const std::vector<std::string>& names)
 {
     std::vector<std::pair<std::string, std::string>> entries;
     for (std::size_t p = 0; p < names.size(); ++p) {
@@ -136,13 +136,13 @@ void WriteTemplateSections(TIniDocument& copy)
 {
     TIniDocument::TWriteBatch batch(copy);
     copy.EraseSection(JudgementsSection);
-    const std::string_view alternatives = SectionOf(ENameList::Alternatives);
+    const std::string_view alternatives = SectionOf(TNameList::Alternatives);
     copy.EraseSection(alternatives);
-    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 0),
+    copy.WriteString(alternatives, NameKey(TNameList::Alternatives, 0),
                      Translate("ProblemFile", "Первый вариант"));
-    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 1),
+    copy.WriteString(alternatives, NameKey(TNameList::Alternatives, 1),
                      Translate("ProblemFile", "Второй вариант"));
-    copy.WriteString(alternatives, NameKey(ENameList::Alternatives, 2),
+    copy.WriteString(alternatives, NameKey(TNameList::Alternatives, 2),
                      Translate("ProblemFile", "Третий вариант"));
     copy.WriteInteger(alternatives, CountKey, 3);
     batch.Commit();

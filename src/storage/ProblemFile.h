@@ -30,7 +30,7 @@ namespace vorsinta {
 inline constexpr std::string_view RanksSectionName = "Index";
 
 // The two lists of names a problem holds.
-enum class ENameList { Alternatives, Criteria };
+enum class TNameList { Alternatives, Criteria };
 
 // How many names a list holds: the list pages let only these counts through. A larger count
 // can only come from a file changed by other means.
@@ -60,12 +60,12 @@ public:
     explicit TProblemReading(TIniSnapshot snapshot);
 
     // The Count of the list's section; 0 when missing.
-    int32_t Count(ENameList list) const;
+    int32_t Count(TNameList list) const;
     // Name i without the characters of code 32 or less around it; empty when missing.
-    std::string Name(ENameList list, int32_t i) const;
+    std::string Name(TNameList list, int32_t i) const;
     // The names of the keys 0 to 10 as they stand, whatever Count says. A missing key or one
     // holding "***НЕТ***" is skipped; the others keep the number of their key.
-    std::vector<TNumberedName> ListedNames(ENameList list) const;
+    std::vector<TNumberedName> ListedNames(TNameList list) const;
     // The stored importance rank of criterion row and the rank of an alternative under it,
     // as stored; 1 when missing or no integer.
     int32_t CriterionRank(std::size_t row) const;
@@ -78,7 +78,7 @@ private:
 };
 
 // Rewrites the list's section whole: the names in order under the keys 0, 1, ... and Count.
-void WriteNameList(TIniDocument& problem, ENameList list, const std::vector<std::string>& names);
+void WriteNameList(TIniDocument& problem, TNameList list, const std::vector<std::string>& names);
 
 // Writes the importance rank of every row and the ranks of its first alternatives. Keys beyond
 // them stay in the file.

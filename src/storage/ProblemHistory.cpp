@@ -16,7 +16,7 @@ namespace {
 TFileBytes WithRank(const TFileBytes& bytes, const TRankCell& cell, int32_t rank)
 {
     const TFileState file{.Exists = bytes.has_value(), .Bytes = bytes.value_or("")};
-    const ETextEncoding encoding = EncodingOfFile(file);
+    const TTextEncoding encoding = EncodingOfFile(file);
     const std::string text = EditableText(file.Bytes, encoding);
     return FileBytes(TextWithRank(text, cell.Row, cell.Alternative, rank), encoding);
 }

@@ -39,7 +39,7 @@ void ShowResult(const std::vector<TSolElem*>& rows, int LocalACount, const TProb
 {
     std::vector<std::string> names;
     for (std::size_t j = 0; j < UsedSlots(LocalACount); ++j) {
-        names.push_back(problem.Name(ENameList::Alternatives, static_cast<int32_t>(j)));
+        names.push_back(problem.Name(TNameList::Alternatives, static_cast<int32_t>(j)));
     }
     lines = ResultLines(rows, names, decimalSeparator);
 }

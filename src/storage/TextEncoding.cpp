@@ -85,20 +85,20 @@ bool IsAscii(std::string_view bytes)
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-ETextEncoding DetectEncoding(std::string_view bytes)
+TTextEncoding DetectEncoding(std::string_view bytes)
 {
     if (bytes.starts_with(Utf8ByteOrderMark)) {
-        return ETextEncoding::Utf8WithBom;
+        return TTextEncoding::Utf8WithBom;
     }
     if (IsAscii(bytes) || !IsValidUtf8(bytes)) {
-        return ETextEncoding::Cp1251;
+        return TTextEncoding::Cp1251;
     }
     // Short code page 1251 texts can happen to be valid UTF-8 ("В№" reads as "¹"): a problem's
     // texts are Russian, so the reading that has Cyrillic letters is the one meant.
     if (!HasCyrillicLetterInUtf8(bytes) && HasCyrillicLetterInCp1251(bytes)) {
-        return ETextEncoding::Cp1251;
+        return TTextEncoding::Cp1251;
     }
-    return ETextEncoding::Utf8;
+    return TTextEncoding::Utf8;
 }
 
 std::string DecodeCp1251(std::string_view bytes)
@@ -164,15 +164,15 @@ std::string ToValidUtf8(std::string_view bytes)
     return text;
 }
 
-std::string DecodeText(std::string_view bytes, ETextEncoding encoding)
+std::string DecodeText(std::string_view bytes, TTextEncoding encoding)
 {
     switch (encoding) {
-    case ETextEncoding::Utf8WithBom:
+    case TTextEncoding::Utf8WithBom:
         bytes.remove_prefix(std::min(bytes.size(), Utf8ByteOrderMark.size()));
         return ToValidUtf8(bytes);
-    case ETextEncoding::Utf8:
+    case TTextEncoding::Utf8:
         return ToValidUtf8(bytes);
-    case ETextEncoding::Cp1251:
+    case TTextEncoding::Cp1251:
         break;
     }
     return IsAscii(bytes) ? std::string(bytes) : DecodeCp1251(bytes);

@@ -91,8 +91,8 @@ private:
         WriteBytes(FFile, bytes);
         FStacks.RecordProblemChange(
             FFile, before,
-            {NameChangedDescription(ENameList::Alternatives, old, QString::fromStdString(name)),
-             TChangedPlace::OfItem(ENameList::Alternatives, row)});
+            {NameChangedDescription(TNameList::Alternatives, old, QString::fromStdString(name)),
+             TChangedPlace::OfItem(TNameList::Alternatives, row)});
     }
 
     TUndoStacks& FStacks;

@@ -32,26 +32,26 @@ TEST(UndoTexts, NameEveryKindOfStep)
          "Отменить: оценка «Домик в деревне» по критерию «Стоимость» 1 → 2 (Ctrl+Z)"},
         {RedoHint(ImportanceDescription("Стоимость", 3, 1)),
          "Вернуть: важность критерия «Стоимость» 3 → 1 (Ctrl+Shift+Z)"},
-        {ItemAddedDescription(ENameList::Alternatives, "Дача"), "новая альтернатива «Дача»"},
-        {ItemAddedDescription(ENameList::Criteria, "Цена"), "новый критерий «Цена»"},
-        {NameChangedDescription(ENameList::Alternatives, "Дом", "Домик"),
+        {ItemAddedDescription(TNameList::Alternatives, "Дача"), "новая альтернатива «Дача»"},
+        {ItemAddedDescription(TNameList::Criteria, "Цена"), "новый критерий «Цена»"},
+        {NameChangedDescription(TNameList::Alternatives, "Дом", "Домик"),
          "название альтернативы «Дом» → «Домик»"},
-        {NameChangedDescription(ENameList::Criteria, "Цена", "Стоимость"),
+        {NameChangedDescription(TNameList::Criteria, "Цена", "Стоимость"),
          "название критерия «Цена» → «Стоимость»"},
-        {ItemDeletedDescription(ENameList::Criteria, "Цена"), "удаление критерия «Цена»"},
+        {ItemDeletedDescription(TNameList::Criteria, "Цена"), "удаление критерия «Цена»"},
         {ProblemAddedDescription("Квартира"), "новая задача «Квартира»"},
         {ProblemFromTemplateDescription("Квартира", "Жильё"),
          "новая задача «Квартира» по шаблону «Жильё»"},
-        {RenamedDescription(EStoreFile::Problem, "Квартира", "Дом"),
+        {RenamedDescription(TStoreFile::Problem, "Квартира", "Дом"),
          "переименование задачи «Квартира» в «Дом»"},
-        {RenamedDescription(EStoreFile::Template, "Жильё", "Дом"),
+        {RenamedDescription(TStoreFile::Template, "Жильё", "Дом"),
          "переименование шаблона «Жильё» в «Дом»"},
-        {DeletedDescription(EStoreFile::Problem, "Квартира"), "удаление задачи «Квартира»"},
-        {DeletedDescription(EStoreFile::Template, "Жильё"), "удаление шаблона «Жильё»"},
+        {DeletedDescription(TStoreFile::Problem, "Квартира"), "удаление задачи «Квартира»"},
+        {DeletedDescription(TStoreFile::Template, "Жильё"), "удаление шаблона «Жильё»"},
         {SavedAsTemplateDescription("Квартира", "Квартира"),
          "сохранение задачи «Квартира» как шаблона «Квартира»"},
         // A name holding a placeholder of QString::arg stays as it is.
-        {NameChangedDescription(ENameList::Alternatives, "%2", "%1"),
+        {NameChangedDescription(TNameList::Alternatives, "%2", "%1"),
          "название альтернативы «%2» → «%1»"},
     };
     for (const auto& [text, expected] : cases) {
@@ -87,8 +87,8 @@ protected:
         WriteBytes(Problem, "[Alt]\r\nA_0=" + name + "\r\nCount=1\r\n");
         Stacks.RecordProblemChange(
             Problem, before,
-            {NameChangedDescription(ENameList::Alternatives, "Дом", QString::fromStdString(name)),
-             TChangedPlace::OfItem(ENameList::Alternatives, 0)});
+            {NameChangedDescription(TNameList::Alternatives, "Дом", QString::fromStdString(name)),
+             TChangedPlace::OfItem(TNameList::Alternatives, 0)});
     }
 
     const QUndoStack& Stack() { return Stacks.StackOf(Stacks.HistoryOf(Problem)); }
@@ -118,7 +118,7 @@ TEST_F(UndoStacksTest, TheStackMovesWithTheFileAndReportsThePlaceThatCameBack)
     ASSERT_EQ(Restored.size(), 1u);
     EXPECT_EQ(Restored[0].Problem, Problem);
     EXPECT_TRUE(Restored[0].Undone);
-    EXPECT_EQ(Restored[0].Place.Kind, TChangedPlace::EKind::Item);
+    EXPECT_EQ(Restored[0].Place.Kind, TChangedPlace::TKind::Item);
     EXPECT_EQ(Restored[0].Place.Index, 0);
 
     ASSERT_TRUE(Stacks.Redo(Stacks.HistoryOf(Problem), nullptr));
@@ -197,7 +197,7 @@ TEST_F(UndoStacksTest, RanksInMemoryAreSetBackAndFollowTheirSave)
     ASSERT_TRUE(Stacks.Undo(Stacks.HistoryOf(Problem), nullptr));
     ASSERT_EQ(ranks.Set.size(), 1u);
     EXPECT_EQ(ranks.Set[0], std::pair(cell, int32_t{1}));
-    EXPECT_EQ(Restored.back().Place.Kind, TChangedPlace::EKind::Rank);
+    EXPECT_EQ(Restored.back().Place.Kind, TChangedPlace::TKind::Rank);
     EXPECT_EQ(Restored.back().Place.Cell, cell);
 
     // The page is left with the rank undone: its save writes the file's own ranks, and the
@@ -277,7 +277,7 @@ TEST_F(UndoStacksTest, ADeletedFileGoesToTheTrashWhereThereIsOneAndComesBack)
             WriteBytes(DataHome, "не папка");
         }
         Stacks.DeleteToTrash(Problem,
-                             {DeletedDescription(EStoreFile::Problem, "Задача"), TChangedPlace{}});
+                             {DeletedDescription(TStoreFile::Problem, "Задача"), TChangedPlace{}});
         EXPECT_FALSE(std::filesystem::exists(Problem));
         const auto inTrash = DataHome / "Trash" / "files" / "Задача.vrz";
         const auto note = DataHome / "Trash" / "info" / "Задача.vrz.trashinfo";
@@ -316,7 +316,7 @@ TEST_F(UndoStacksTest, ARenameTakenBackKeepsTheProblemsHistory)
     const auto renamed = Folder / "Дом.vrz";
     std::filesystem::rename(Problem, renamed);
     Stacks.RecordStoreRename(Problem, renamed,
-                             {RenamedDescription(EStoreFile::Problem, "Задача", "Дом"), {}});
+                             {RenamedDescription(TStoreFile::Problem, "Задача", "Дом"), {}});
     EXPECT_EQ(&Stacks.HistoryOf(renamed), &history) << "the history follows the file";
 
     ASSERT_TRUE(Stacks.Undo(Stacks.StoreHistory(), nullptr));

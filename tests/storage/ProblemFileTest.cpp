@@ -38,15 +38,15 @@ TEST(ProblemReading, GivesEveryValueOfAPageFromOneReadOfTheFile)
     const TIniDocument doc(path);
     TSystemCallCounter calls;
     const TProblemReading problem(doc);
-    EXPECT_EQ(problem.Count(ENameList::Alternatives), 7);
-    EXPECT_EQ(problem.Count(ENameList::Criteria), 0);
-    EXPECT_EQ(problem.Name(ENameList::Alternatives, 0), "Дом"); // code 32 or less trimmed
-    EXPECT_EQ(problem.Name(ENameList::Alternatives, 1), "");
-    EXPECT_EQ(problem.Name(ENameList::Alternatives, 2), "***НЕТ***");
+    EXPECT_EQ(problem.Count(TNameList::Alternatives), 7);
+    EXPECT_EQ(problem.Count(TNameList::Criteria), 0);
+    EXPECT_EQ(problem.Name(TNameList::Alternatives, 0), "Дом"); // code 32 or less trimmed
+    EXPECT_EQ(problem.Name(TNameList::Alternatives, 1), "");
+    EXPECT_EQ(problem.Name(TNameList::Alternatives, 2), "***НЕТ***");
     // The list loader: keys 0 to 10, trimmed only of blanks, skipping the missing and "***НЕТ***".
-    EXPECT_EQ(NamesOf(problem.ListedNames(ENameList::Alternatives)),
+    EXPECT_EQ(NamesOf(problem.ListedNames(TNameList::Alternatives)),
               (std::vector<std::string>{"0:\x01 Дом", "3:", "10:Сад"}));
-    EXPECT_TRUE(problem.ListedNames(ENameList::Criteria).empty());
+    EXPECT_TRUE(problem.ListedNames(TNameList::Criteria).empty());
     // Ranks and judgements as stored, 1 for what is missing or no integer.
     EXPECT_EQ(problem.CriterionRank(0), 1);
     EXPECT_EQ(problem.CriterionRank(1), 0);
@@ -62,9 +62,9 @@ TEST(ProblemReading, OfAMissingFileGivesEveryDefault)
 {
     TTempFolder folder;
     const TProblemReading problem(TIniDocument(folder / "Нет.vrz"));
-    EXPECT_EQ(problem.Count(ENameList::Criteria), 0);
-    EXPECT_EQ(problem.Name(ENameList::Criteria, 0), "");
-    EXPECT_TRUE(problem.ListedNames(ENameList::Alternatives).empty());
+    EXPECT_EQ(problem.Count(TNameList::Criteria), 0);
+    EXPECT_EQ(problem.Name(TNameList::Criteria, 0), "");
+    EXPECT_TRUE(problem.ListedNames(TNameList::Alternatives).empty());
     EXPECT_EQ(problem.CriterionRank(0), 1);
 }
 
@@ -81,13 +81,13 @@ TEST(ProblemFileWrites, MakeOneReplacementAndNoneWhenTheBytesStay)
     row.IndexQ = 2;
     TSystemCallCounter calls;
     // What the file holds already: nothing is written.
-    WriteNameList(doc, ENameList::Criteria, {"Цена"});
+    WriteNameList(doc, TNameList::Criteria, {"Цена"});
     WriteRanks(doc, {&row}, 0);
     EXPECT_EQ(TSystemCallCounter::Renames, 0);
     EXPECT_EQ(TSystemCallCounter::Fsyncs, 0);
     EXPECT_EQ(ReadBytes(path), before);
 
-    WriteNameList(doc, ENameList::Criteria, {"Дом", "Сад"});
+    WriteNameList(doc, TNameList::Criteria, {"Дом", "Сад"});
     EXPECT_EQ(TSystemCallCounter::Renames, 1);
     EXPECT_EQ(ReadBytes(path), "[Index]\r\nInd_Q_0=2\r\n[Qual]\r\nQ_0=\xC4\xEE\xEC\r\n"
                                "Q_1=\xD1\xE0\xE4\r\nCount=2\r\n"); // stays in code page 1251
@@ -114,12 +114,12 @@ TEST(ProblemFileWrites, TemplateSectionsDropTheJudgementsAndGiveThreeAlternative
     EXPECT_EQ(TSystemCallCounter::Renames, 1);
     const TProblemReading problem(doc);
     EXPECT_EQ(
-        NamesOf(problem.ListedNames(ENameList::Alternatives)),
+        NamesOf(problem.ListedNames(TNameList::Alternatives)),
         (std::vector<std::string>{"0:Первый вариант", "1:Второй вариант", "2:Третий вариант"}));
-    EXPECT_EQ(problem.Count(ENameList::Alternatives), 3);
+    EXPECT_EQ(problem.Count(TNameList::Alternatives), 3);
     EXPECT_EQ(problem.Judgement({0, 1, std::nullopt}), 1);
     EXPECT_EQ(ReadBytes(path).find("QualM"), std::string::npos);
-    EXPECT_EQ(problem.Name(ENameList::Criteria, 1), "Критерий номер 2");
+    EXPECT_EQ(problem.Name(TNameList::Criteria, 1), "Критерий номер 2");
     EXPECT_EQ(problem.CriterionRank(1), 3);
 }
 

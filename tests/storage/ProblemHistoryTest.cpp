@@ -76,9 +76,9 @@ public:
     {
         const TProblemReading reading(problem);
         Alternatives =
-            std::min<int>(reading.Count(ENameList::Alternatives), TSolElem::MaxAlternatives);
-        for (int32_t i = 0; i < reading.Count(ENameList::Criteria); ++i) {
-            FOwned.push_back(std::make_unique<TSolElem>(reading.Name(ENameList::Criteria, i)));
+            std::min<int>(reading.Count(TNameList::Alternatives), TSolElem::MaxAlternatives);
+        for (int32_t i = 0; i < reading.Count(TNameList::Criteria); ++i) {
+            FOwned.push_back(std::make_unique<TSolElem>(reading.Name(TNameList::Criteria, i)));
             Rows.push_back(FOwned.back().get());
         }
         LoadRanks(Rows, Alternatives, reading);
@@ -174,7 +174,7 @@ private:
         }
     }
 
-    void SaveList(const std::string& problem, ENameList list)
+    void SaveList(const std::string& problem, TNameList list)
     {
         const auto path = ProblemFilePath(problem);
         std::vector<std::string> names(static_cast<std::size_t>(2 + Pick(8)));
@@ -233,7 +233,7 @@ private:
         case 5:
         case 6:
             if (problem) {
-                SaveList(*problem, Pick(2) == 0 ? ENameList::Alternatives : ENameList::Criteria);
+                SaveList(*problem, Pick(2) == 0 ? TNameList::Alternatives : TNameList::Criteria);
             }
             break;
         default:
@@ -299,8 +299,8 @@ void FillDataFolder()
         testkit::RunWritingStep(full, step);
     }
     TIniDocument small(ProblemFilePath("Машина"));
-    WriteNameList(small, ENameList::Alternatives, {"Лада", "Волга"});
-    WriteNameList(small, ENameList::Criteria, {"Цена", "Расход"});
+    WriteNameList(small, TNameList::Alternatives, {"Лада", "Волга"});
+    WriteNameList(small, TNameList::Criteria, {"Цена", "Расход"});
     // Ranked already, so that the first visit of the matrix page writes nothing of its own.
     testkit::WritingOperations()[3].Run(small, 1);
     SaveProblemAsTemplate("Квартира");
@@ -348,7 +348,7 @@ struct TEditedProblem {
     {
         WriteBytes(Path, Before);
         TIniDocument doc(Path);
-        WriteNameList(doc, ENameList::Alternatives, {"Дом", "Домик в деревне"});
+        WriteNameList(doc, TNameList::Alternatives, {"Дом", "Домик в деревне"});
         After = ReadBytes(Path);
         History.Record(FileReplaced(Path, Before, After));
     }

@@ -28,8 +28,8 @@ using testkit::WriteBytes;
 // scenario's differ.
 void WriteProblem(TIniDocument& problem, int seed)
 {
-    WriteNameList(problem, ENameList::Alternatives, {"Центр", "Окраина", "Деревня"});
-    WriteNameList(problem, ENameList::Criteria, {"Цена", "Дорога", "Тишина"});
+    WriteNameList(problem, TNameList::Alternatives, {"Центр", "Окраина", "Деревня"});
+    WriteNameList(problem, TNameList::Criteria, {"Цена", "Дорога", "Тишина"});
     NormaliseJudgements(problem);
     std::vector<std::unique_ptr<TSolElem>> owned;
     std::vector<TSolElem*> rows;
@@ -48,8 +48,8 @@ void WriteProblem(TIniDocument& problem, int seed)
 std::vector<TScenarioRanks> RanksOf(const TIniDocument& problem)
 {
     const TProblemReading reading(problem);
-    return ReadScenarioRanks(problem, ReadScenarioList(problem), reading.Count(ENameList::Criteria),
-                             reading.Count(ENameList::Alternatives));
+    return ReadScenarioRanks(problem, ReadScenarioList(problem), reading.Count(TNameList::Criteria),
+                             reading.Count(TNameList::Alternatives));
 }
 
 void ExpectSameRanks(const TRankMatrix& actual, const TRankMatrix& expected)
@@ -62,7 +62,7 @@ void ExpectSameRanks(const TRankMatrix& actual, const TRankMatrix& expected)
 void AppendByHand(const TIniDocument& problem, const std::string& lines)
 {
     WriteBytes(problem.FileName(),
-               ReadBytes(problem.FileName()) + InEncoding(lines, ETextEncoding::Cp1251).value());
+               ReadBytes(problem.FileName()) + InEncoding(lines, TTextEncoding::Cp1251).value());
 }
 
 // A problem of three scenarios "Основной", "Жена", "Без цены" with different ranks; the
@@ -178,7 +178,7 @@ struct TListOperation {
     std::function<void(TIniDocument&)> Apply;
 };
 
-void WriteList(TIniDocument& problem, ENameList list, const std::vector<std::string>& names)
+void WriteList(TIniDocument& problem, TNameList list, const std::vector<std::string>& names)
 {
     WriteNameList(problem, list, names);
     NormaliseJudgements(problem);
@@ -201,10 +201,10 @@ TEST_P(ListOperationTable, LeavesEveryScenarioAsAProblemOfThatScenarioAlone)
         WriteProblem(alone, s);
         GetParam().Apply(alone);
         ExpectSameRanks(after[static_cast<std::size_t>(s)].Matrix, RanksOf(alone)[0].Matrix);
-        EXPECT_EQ(TProblemReading(problem).ListedNames(ENameList::Alternatives).size(),
-                  TProblemReading(alone).ListedNames(ENameList::Alternatives).size());
-        EXPECT_EQ(TProblemReading(problem).Count(ENameList::Criteria),
-                  TProblemReading(alone).Count(ENameList::Criteria));
+        EXPECT_EQ(TProblemReading(problem).ListedNames(TNameList::Alternatives).size(),
+                  TProblemReading(alone).ListedNames(TNameList::Alternatives).size());
+        EXPECT_EQ(TProblemReading(problem).Count(TNameList::Criteria),
+                  TProblemReading(alone).Count(TNameList::Criteria));
     }
 }
 
@@ -214,27 +214,27 @@ INSTANTIATE_TEST_SUITE_P(
         TListOperation{
             "AlternativeAdded",
             [](TIniDocument& p) {
-                WriteList(p, ENameList::Alternatives, {"Центр", "Окраина", "Деревня", "Дача"});
+                WriteList(p, TNameList::Alternatives, {"Центр", "Окраина", "Деревня", "Дача"});
             }},
         TListOperation{"AlternativeDeleted",
                        [](TIniDocument& p) {
-                           WriteList(p, ENameList::Alternatives, {"Центр", "Деревня"});
+                           WriteList(p, TNameList::Alternatives, {"Центр", "Деревня"});
                        }},
         TListOperation{"AlternativeRenamed",
                        [](TIniDocument& p) {
-                           WriteList(p, ENameList::Alternatives, {"Центр", "Пригород", "Деревня"});
+                           WriteList(p, TNameList::Alternatives, {"Центр", "Пригород", "Деревня"});
                        }},
         TListOperation{"CriterionAdded",
                        [](TIniDocument& p) {
-                           WriteList(p, ENameList::Criteria, {"Цена", "Дорога", "Тишина", "Школа"});
+                           WriteList(p, TNameList::Criteria, {"Цена", "Дорога", "Тишина", "Школа"});
                        }},
         TListOperation{"CriterionDeleted",
                        [](TIniDocument& p) {
-                           WriteList(p, ENameList::Criteria, {"Цена", "Тишина"});
+                           WriteList(p, TNameList::Criteria, {"Цена", "Тишина"});
                        }},
         TListOperation{"CriterionRenamed",
                        [](TIniDocument& p) {
-                           WriteList(p, ENameList::Criteria, {"Стоимость", "Дорога", "Тишина"});
+                           WriteList(p, TNameList::Criteria, {"Стоимость", "Дорога", "Тишина"});
                        }}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 

@@ -18,7 +18,7 @@ using testkit::WriteBytes;
 struct TDetectCase {
     const char* Name;
     std::string Bytes;
-    ETextEncoding Expected;
+    TTextEncoding Expected;
 };
 
 class DetectEncodingTable : public ::testing::TestWithParam<TDetectCase> {};
@@ -31,26 +31,26 @@ TEST_P(DetectEncodingTable, TellsTheEncoding)
 INSTANTIATE_TEST_SUITE_P(
     Files, DetectEncodingTable,
     ::testing::Values(
-        TDetectCase{"empty", "", ETextEncoding::Cp1251},
-        TDetectCase{"ascii", "[Alt]\r\nCount=2\r\n", ETextEncoding::Cp1251},
-        TDetectCase{"byte_order_mark", "\xEF\xBB\xBF[Alt]", ETextEncoding::Utf8WithBom},
+        TDetectCase{"empty", "", TTextEncoding::Cp1251},
+        TDetectCase{"ascii", "[Alt]\r\nCount=2\r\n", TTextEncoding::Cp1251},
+        TDetectCase{"byte_order_mark", "\xEF\xBB\xBF[Alt]", TTextEncoding::Utf8WithBom},
         TDetectCase{"mark_before_invalid_bytes", "\xEF\xBB\xBF\xC4\xEE\xEC",
-                    ETextEncoding::Utf8WithBom},
-        TDetectCase{"valid_utf8", "A_0=Дом", ETextEncoding::Utf8},
-        TDetectCase{"code_page_1251", "A_0=\xC4\xEE\xEC", ETextEncoding::Cp1251},
-        TDetectCase{"mixed", "A_0=Дом\r\nA_1=\xC4\xEE\xEC", ETextEncoding::Cp1251},
-        TDetectCase{"overlong_form", "\xC0\xAF", ETextEncoding::Cp1251},
-        TDetectCase{"surrogate", "\xED\xA0\x80", ETextEncoding::Cp1251},
-        TDetectCase{"beyond_unicode", "\xF4\x90\x80\x80", ETextEncoding::Cp1251},
-        TDetectCase{"cut_sequence_at_end", "Д\xD0", ETextEncoding::Cp1251},
+                    TTextEncoding::Utf8WithBom},
+        TDetectCase{"valid_utf8", "A_0=Дом", TTextEncoding::Utf8},
+        TDetectCase{"code_page_1251", "A_0=\xC4\xEE\xEC", TTextEncoding::Cp1251},
+        TDetectCase{"mixed", "A_0=Дом\r\nA_1=\xC4\xEE\xEC", TTextEncoding::Cp1251},
+        TDetectCase{"overlong_form", "\xC0\xAF", TTextEncoding::Cp1251},
+        TDetectCase{"surrogate", "\xED\xA0\x80", TTextEncoding::Cp1251},
+        TDetectCase{"beyond_unicode", "\xF4\x90\x80\x80", TTextEncoding::Cp1251},
+        TDetectCase{"cut_sequence_at_end", "Д\xD0", TTextEncoding::Cp1251},
         // "В№3" in code page 1251 is valid UTF-8 for "¹3", which has no letter.
         TDetectCase{"utf8_reading_without_cyrillic",
                     "A_0=\xC2\xB9"
                     "3",
-                    ETextEncoding::Cp1251},
-        TDetectCase{"utf8_with_cyrillic_and_signs", "A_0=Дом №3 ¹", ETextEncoding::Utf8},
+                    TTextEncoding::Cp1251},
+        TDetectCase{"utf8_with_cyrillic_and_signs", "A_0=Дом №3 ¹", TTextEncoding::Utf8},
         TDetectCase{"utf16_little_endian", std::string("\xFF\xFE[\0A\0]\0", 8),
-                    ETextEncoding::Cp1251}),
+                    TTextEncoding::Cp1251}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(CodePage1251, EveryByteSurvivesARoundTrip)

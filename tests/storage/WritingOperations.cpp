@@ -30,7 +30,7 @@ void SaveTheRanks(TIniDocument& doc, int step)
 }
 
 // A list page's save: the section written whole, names, then Count.
-void SaveAList(TIniDocument& doc, ENameList list, const char* name, int step)
+void SaveAList(TIniDocument& doc, TNameList list, const char* name, int step)
 {
     std::vector<std::string> names;
     const int count = 9 - step % 8;
@@ -47,10 +47,10 @@ const std::vector<TWritingOperation>& WritingOperations()
     static const std::vector<TWritingOperation> operations = {
         {"save_alternatives",
          [](TIniDocument& doc, int step) {
-             SaveAList(doc, ENameList::Alternatives, "Вариант", step);
+             SaveAList(doc, TNameList::Alternatives, "Вариант", step);
          }},
         {"save_criteria", [](TIniDocument& doc,
-                             int step) { SaveAList(doc, ENameList::Criteria, "Критерий", step); }},
+                             int step) { SaveAList(doc, TNameList::Criteria, "Критерий", step); }},
         {"rebuild_judgements", [](TIniDocument& doc, int) { NormaliseJudgements(doc); }},
         {"save_ranks", SaveTheRanks},
     };
