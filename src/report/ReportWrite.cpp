@@ -205,55 +205,15 @@ void RemoveLeftoverReportFiles(const fs::path& folder)
     }
 }
 
-void WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t count = SystemCalls().Write(fd, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            ThrowErrno(count < 0 ? errno : EIO, "write");
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-}
-
-// The replaced report's owner and group where the process may give them, and its permission
-// bits.
-void KeepOwnerAndMode(int fd, const struct stat& existing)
-{
-    const TSystemCalls& calls = SystemCalls();
-    if (calls.Fchown(fd, existing.st_uid, existing.st_gid) != 0 && errno != EPERM) {
-        ThrowErrno(errno, "fchown");
-    }
-    if (calls.Fchmod(fd, existing.st_mode & 07777) != 0) {
-        ThrowErrno(errno, "fchmod");
-    }
-}
-
 void Replace(const fs::path& target, std::string_view bytes,
              const std::optional<struct stat>& existing)
 {
-    const TSystemCalls& calls = SystemCalls();
     const TTemporaryFile temporary = CreateTemporaryFile(target, existing ? 0600 : 0666);
-    try {
-        if (existing) {
-            KeepOwnerAndMode(temporary.Fd, *existing);
-        }
-        WriteAll(temporary.Fd, bytes);
-        if (calls.Fsync(temporary.Fd) != 0) {
-            ThrowErrno(errno, "fsync");
-        }
-        if (calls.Rename(temporary.Path.c_str(), target.c_str()) != 0) {
-            ThrowErrno(errno, "rename");
-        }
-    } catch (...) {
-        calls.Close(temporary.Fd);
-        calls.Unlink(temporary.Path.c_str());
-        throw;
-    }
-    calls.Close(temporary.Fd); // flushed and in place: what the close says changes nothing
+    // The replaced report keeps its permission bits, and its owner and group where the
+    // process may give them.
+    WriteAndRename(temporary, target, bytes,
+                   existing ? TFileState::Existing(*existing) : TFileState{});
+    SystemCalls().Close(temporary.Fd); // flushed and in place: what the close says changes nothing
     // A report that reads back whole is written; its folder's flush only makes it durable.
     SyncFolderQuietly(FolderOf(target));
 }

@@ -111,6 +111,13 @@ struct TTemporaryFile {
 // umask), after removing what killed writes of path left. Throws std::system_error.
 TTemporaryFile CreateTemporaryFile(const std::filesystem::path& path, mode_t mode);
 
+// Fills the temporary file with bytes, gives it previous's owner, group and mode when previous
+// exists, flushes it and renames it over target. The descriptor stays open, and the file
+// locked, until the caller closes it after the rename; on failure it is closed and the
+// temporary file removed.
+void WriteAndRename(const TTemporaryFile& temporary, const std::filesystem::path& target,
+                    std::string_view bytes, const TFileState& previous);
+
 // True when entryName, a name in the folder of path, is that of a temporary file of a write of
 // path (or of a write of one of those). Every such name begins with a dot and ends in ".tmp",
 // so that no listing of problems or templates shows it.

@@ -27,31 +27,6 @@ void WriteAll(int fd, std::string_view bytes)
     }
 }
 
-// Fills the temporary file and renames it over target. The descriptor stays open, and the
-// file locked, until the caller closes it after the rename; on failure it is closed and the
-// temporary file removed.
-void WriteAndRename(const TTemporaryFile& temporary, const std::filesystem::path& target,
-                    std::string_view bytes, const TFileState& previous)
-{
-    const TSystemCalls& calls = SystemCalls();
-    try {
-        if (previous.Exists) {
-            GiveOwnerAndMode(temporary.Fd, previous);
-        }
-        WriteAll(temporary.Fd, bytes);
-        if (calls.Fsync(temporary.Fd) != 0) {
-            ThrowSystemError(errno, "fsync");
-        }
-        if (calls.Rename(temporary.Path.c_str(), target.c_str()) != 0) {
-            ThrowSystemError(errno, "rename");
-        }
-    } catch (...) {
-        calls.Close(temporary.Fd);
-        calls.Unlink(temporary.Path.c_str());
-        throw;
-    }
-}
-
 // After the rename the new file is in place but the folder did not confirm it: the old
 // content goes back, as far as the disk allows. True when it is back.
 bool PutBack(const std::filesystem::path& target, const TFileState& previous)
@@ -122,6 +97,31 @@ void RewriteInPlace(const std::filesystem::path& target, std::string_view bytes,
 }
 
 } // namespace
+
+// Fills the temporary file and renames it over target. The descriptor stays open, and the
+// file locked, until the caller closes it after the rename; on failure it is closed and the
+// temporary file removed.
+void WriteAndRename(const TTemporaryFile& temporary, const std::filesystem::path& target,
+                    std::string_view bytes, const TFileState& previous)
+{
+    const TSystemCalls& calls = SystemCalls();
+    try {
+        if (previous.Exists) {
+            GiveOwnerAndMode(temporary.Fd, previous);
+        }
+        WriteAll(temporary.Fd, bytes);
+        if (calls.Fsync(temporary.Fd) != 0) {
+            ThrowSystemError(errno, "fsync");
+        }
+        if (calls.Rename(temporary.Path.c_str(), target.c_str()) != 0) {
+            ThrowSystemError(errno, "rename");
+        }
+    } catch (...) {
+        calls.Close(temporary.Fd);
+        calls.Unlink(temporary.Path.c_str());
+        throw;
+    }
+}
 
 void GiveOwnerAndMode(int fd, const TFileState& previous)
 {

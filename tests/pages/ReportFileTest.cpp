@@ -1,6 +1,7 @@
 #include "reportview/ReportFile.h"
 #include "reportview/ReportDocument.h"
 #include "storage/SystemCalls.h"
+#include "testkit/FullDisk.h"
 #include "testkit/TestKit.h"
 #include "testkit/ToolRun.h"
 #include "testkit/WorkedProblem.h"
@@ -17,6 +18,8 @@
 
 namespace vorsinta {
 namespace {
+
+using testkit::TFullDisk;
 
 using testkit::RunTool;
 using testkit::ShellWord;
@@ -279,22 +282,6 @@ TEST_F(ReportFileTest, AnotherExtensionIsRefusedAndNothingIsWritten)
     EXPECT_EQ(ReportFormatOf("a.Html"), TReportFormat::Html);
     EXPECT_EQ(ReportFormatOf("a.csv"), TReportFormat::Csv);
 }
-
-// A write the disk cannot take: every write call fails as on a full disk.
-class TFullDisk {
-public:
-    TFullDisk() : FSaved(SystemCalls())
-    {
-        SystemCalls().Write = [](int, const void*, size_t) -> ssize_t {
-            errno = ENOSPC;
-            return -1;
-        };
-    }
-    ~TFullDisk() { SystemCalls() = FSaved; }
-
-private:
-    TSystemCalls FSaved;
-};
 
 TEST_F(ReportFileTest, AFailedWriteSaysWhyAndLeavesTheOldFileAndNoOther)
 {

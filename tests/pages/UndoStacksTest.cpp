@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "storage/SystemCalls.h"
 
+#include "testkit/FullDisk.h"
 #include "testkit/TestKit.h"
 #include "testkit/gui/GuiDriver.h"
 
@@ -18,6 +19,8 @@
 
 namespace vorsinta {
 namespace {
+
+using testkit::TFullDisk;
 
 using testkit::NamesIn;
 using testkit::ReadBytes;
@@ -224,24 +227,6 @@ TEST_F(UndoStacksTest, AFileChangedOutsideIsLeftAndTheHistoryCleared)
     EXPECT_EQ(Answers.Asked()[0].Icon, TMsgIcon::Warning);
     EXPECT_TRUE(Restored.empty());
 }
-
-// Every call that replaces a file fails as on a full disk.
-class TFullDisk {
-public:
-    TFullDisk() : FSaved(SystemCalls())
-    {
-        SystemCalls().Write = [](int, const void*, size_t) -> ssize_t {
-            errno = ENOSPC;
-            return -1;
-        };
-    }
-    ~TFullDisk() { SystemCalls() = FSaved; }
-    TFullDisk(const TFullDisk&) = delete;
-    TFullDisk& operator=(const TFullDisk&) = delete;
-
-private:
-    TSystemCalls FSaved;
-};
 
 TEST_F(UndoStacksTest, AFailedWriteShowsTheBoxOfAFailedSaveAndCanBeTriedAgain)
 {

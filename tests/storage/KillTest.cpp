@@ -30,6 +30,7 @@
 namespace vorsinta {
 namespace {
 
+using testkit::IsTemporaryName;
 using testkit::NamesIn;
 using testkit::ReadBytes;
 using testkit::TDataFolderAt;
@@ -126,11 +127,6 @@ pid_t StartWriter(int first, TProgress& progress)
         }
     }
     return pid;
-}
-
-bool IsTemporaryName(const std::string& name)
-{
-    return name.starts_with('.') && name.ends_with(".tmp");
 }
 
 TEST(Kill, LeavesTheFilesBeforeOrAfterTheOperationAndListsNoTemporary)

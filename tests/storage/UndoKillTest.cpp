@@ -18,6 +18,7 @@
 namespace vorsinta {
 namespace {
 
+using testkit::IsTemporaryName;
 using testkit::NamesIn;
 using testkit::TTempFolder;
 using testkit::WriteBytes;
@@ -54,11 +55,6 @@ pid_t StartUndoing(const std::filesystem::path& path, const TFileBytes& first,
         }
     }
     return pid;
-}
-
-bool IsTemporaryName(const std::string& name)
-{
-    return name.starts_with('.') && name.ends_with(".tmp");
 }
 
 TEST(UndoKill, LeavesTheFileBeforeOrAfterTheStepNeverTorn)

@@ -38,4 +38,10 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 // The names of the entries of a folder, sorted.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
+// Whether a folder entry is named as the program's hidden temporary files are (".<name>….tmp").
+inline bool IsTemporaryName(const std::string& name)
+{
+    return name.starts_with('.') && name.ends_with(".tmp");
+}
+
 } // namespace vorsinta::testkit
