@@ -3,12 +3,8 @@
 # Usage: scripts/install-deps.sh run|test
 set -euo pipefail
 
-<<<<<<< HEAD
 build_packages=(cmake make g++ pkg-config libgmp-dev qt6-base-dev libgl-dev qt6-translations-l10n
-=======
-build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
                 qt6-tools-dev qt6-l10n-tools
->>>>>>> main
                 fonts-dejavu-core fonts-dejavu-extra)
 test_packages=(libgtest-dev libgmock-dev clang libclang-rt-14-dev clang-format clang-tidy
                qt6-base-private-dev
