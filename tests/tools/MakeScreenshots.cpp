@@ -12,12 +12,14 @@
 #include "pages/ListAlt.h"
 #include "pages/ListProblem.h"
 #include "pages/ListQuality.h"
+#include "pages/ScenarioPanel.h"
 #include "pages/Sol2010.h"
 #include "pages/SweepPanel.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
 #include "platform/Translations.h"
 #include "storage/ComUnit.h"
+#include "storage/Scenarios.h"
 #include "testkit/TestKit.h"
 #include "testkit/WorkFolder.h"
 
@@ -44,16 +46,19 @@ struct TSceneData {
     const char* Problem;                 // the worked problem's name
     const char* ProblemFile;             // its file in tests/data
     std::vector<std::string> OtherFiles; // of the problems page
+    std::vector<std::string> Scenarios;  // the worked problem's second and third scenario
 };
 
 const TSceneData RussianData{
     "Покупка жилья",
     VORSINTA_TEST_DATA "/report-worked.vrz",
-    {"Выбор машины.vrz", "Выбор банка для вклада.vrz", "Отпуск.vrz", "Шаблон Покупка жилья.vrt"}};
+    {"Выбор машины.vrz", "Выбор банка для вклада.vrz", "Отпуск.vrz", "Шаблон Покупка жилья.vrt"},
+    {"Жена", "Цена не важна"}};
 const TSceneData EnglishData{"Buying a home",
                              VORSINTA_TEST_DATA "/report-worked-en.vrz",
                              {"Choosing a car.vrz", "Choosing a bank for savings.vrz",
-                              "Holiday.vrz", "Template Buying a home.vrt"}};
+                              "Holiday.vrz", "Template Buying a home.vrt"},
+                             {"Partner", "Price hardly matters"}};
 const TSceneData* Data = &RussianData;
 
 // One scene: the pages built afresh in a work folder of their own, the worked problem open.
@@ -220,6 +225,28 @@ void TheMatrixSweep(TShooter& shooter)
     matrix->ButAnalysis->setChecked(false);
 }
 
+// Three scenarios of the worked problem side by side: the couple's, and one where the price
+// matters least.
+void TheMatrixScenarios(TShooter& shooter)
+{
+    const TScene scene;
+    TIniDocument& problem = CurrentProblemDocument();
+    AddScenario(problem, Data->Scenarios[0]);
+    problem.WriteInteger("Index", "Ind_Q_1", 1);
+    problem.WriteInteger("Index", "Ind_A_1*1", 1);
+    problem.WriteInteger("Index", "Ind_A_1*2", 5);
+    AddScenario(problem, Data->Scenarios[1]);
+    problem.WriteInteger("Index", "Ind_Q_0", 10);
+    SwitchScenario(problem, 0);
+    TFormSol2010* matrix = scene.Pages().FormSol2010.get();
+    matrix->ButAnalysis->setChecked(true);
+    shooter.Shoot(matrix, MatrixPageSize, "analysis-scenarios.png", [matrix] {
+        matrix->TabsAnalysis->setCurrentWidget(matrix->TabsAnalysis->Scenarios);
+        QCoreApplication::processEvents();
+    });
+    matrix->ButAnalysis->setChecked(false);
+}
+
 } // namespace
 } // namespace vorsinta::testkit
 
@@ -245,5 +272,6 @@ int main(int argc, char** argv)
     ListPagesAndTheMatrix(shooter);
     TheMatrixAnalysis(shooter);
     TheMatrixSweep(shooter);
+    TheMatrixScenarios(shooter);
     return shooter.Failed() ? 1 : 0;
 }
