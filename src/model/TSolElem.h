@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TObject.h"
+#include "model/TextRules.h"
 
 #include <array>
 #include <cstddef>
@@ -14,7 +15,7 @@ namespace vorsinta {
 // alternative under it. Ranks run from 1 (most important, best) to 10.
 class TSolElem : public TObject {
 public:
-    static constexpr std::size_t MaxNameLength = 255; // characters (code points)
+    static constexpr std::size_t MaxNameLength = MostNameCharacters;
     static constexpr std::size_t MaxAlternatives = 10;
 
     // Every rank starts at 1; a longer name keeps its first 255 characters.

@@ -8,6 +8,10 @@ namespace vorsinta {
 
 // The text rules that the file, the store and the pages share.
 
+// The most characters (code points) a name holds: an alternative's, a criterion's, a
+// scenario's; a longer one is cut or refused.
+inline constexpr std::size_t MostNameCharacters = 255;
+
 // The length in bytes of the valid UTF-8 sequence (one character) that starts at text[at]; 0
 // when the bytes there are none: a stray byte, an overlong form, a surrogate, a code point above
 // U+10FFFF or a sequence cut short.

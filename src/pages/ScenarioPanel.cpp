@@ -29,7 +29,6 @@ namespace vorsinta {
 namespace {
 
 constexpr int ShareDecimals = 2; // as the result lines show the shares
-constexpr std::size_t MostNameCharacters = 255;
 
 QString Local(const std::string& text)
 {

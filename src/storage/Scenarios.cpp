@@ -17,7 +17,6 @@ namespace {
 constexpr std::string_view ListSection = "Scenarios";
 constexpr std::string_view CountKey = "Count";
 constexpr std::string_view CurrentKey = "Current";
-constexpr std::size_t MostNameCharacters = 255;
 
 std::string NameKey(int32_t key)
 {
