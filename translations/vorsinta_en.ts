@@ -1045,10 +1045,6 @@ The result of your choice is shown in the lower right corner of the window.</tra
 <context>
     <name>UndoTexts</name>
     <message>
-        <source>«%1»</source>
-        <translation>“%1”</translation>
-    </message>
-    <message>
         <source>оценка %1 по критерию %2 %3 → %4</source>
         <translation>rank of %1 under %2 %3 → %4</translation>
     </message>

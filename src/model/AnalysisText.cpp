@@ -18,11 +18,6 @@ const std::string Dash = "\u2013"; // between the ends of a range
 // Steps up to this many are "уже" few.
 constexpr int FewSteps = 2;
 
-std::string Quoted(const std::string& name)
-{
-    return InGuillemets(name);
-}
-
 const std::string& AlternativeName(const TAnalysisNames& names, std::size_t j)
 {
     static const std::string none;
@@ -37,12 +32,12 @@ const std::string& CriterionName(const TAnalysisNames& names, std::size_t i)
 
 std::string Alternative(const TAnalysisNames& names, std::size_t j)
 {
-    return Quoted(AlternativeName(names, j));
+    return InGuillemets(AlternativeName(names, j));
 }
 
 std::string Criterion(const TAnalysisNames& names, std::size_t i)
 {
-    return Quoted(CriterionName(names, i));
+    return InGuillemets(CriterionName(names, i));
 }
 
 // "«A»", "«A» и «B»", "«A», «B» и «C»".

@@ -1,5 +1,7 @@
 #include "pages/UndoTexts.h"
 
+#include "model/TextRules.h"
+
 #include <QCoreApplication>
 
 namespace vorsinta {
@@ -8,7 +10,7 @@ namespace {
 
 QString Quoted(const QString& name)
 {
-    return QCoreApplication::translate("UndoTexts", "«%1»").arg(name);
+    return QString::fromStdString(InGuillemets(name.toStdString()));
 }
 
 } // namespace
