@@ -103,7 +103,8 @@ int RunCommand(QCoreApplication& app)
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "vorsinta::CommandLine",
-        "Ворсинта: выбор одной из нескольких альтернатив по нескольким критериям.\n"
+        "Ворсинта: выбор одной из нескольких альтернатив по нескольким критериям."
+        "\n"
         "Без аргументов открывает окно программы; задачи хранятся в папке DAT текущей папки."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();

@@ -90,7 +90,8 @@ std::vector<std::string> ResultLines(const std::vector<TSolElem*>& rows,
             FormatFixed(shares.Percent[j], PercentWidth, PercentDecimals, decimalSeparator) + "%");
     }
     lines.emplace_back();
-    lines.push_back(WithArguments(Translate("Scoring", "Лучший выбор : %1"),
+    lines.push_back(WithArguments(Translate("Scoring", "Лучший выбор : "
+                                                       "%1"),
                                   {alternatives > 0 ? names[shares.BestIndex] : std::string()}));
     return lines;
 }
