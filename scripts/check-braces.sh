@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Every statement under an if, else, for, while or do in src/ stands in braces: clang-tidy's
-# readability-braces-around-statements over src/ and its headers, with the compile commands of
+# Every statement under an if, else, for, while or do in src/ and tests/ stands in braces:
+# clang-tidy's readability-braces-around-statements over src/, tests/ and their headers, with the compile commands of
 # a build configured for the purpose (build-tidy). Fails on any finding.
 # Usage: scripts/check-braces.sh [--fix] [-jN]
-#   --fix  adds the missing braces in place instead, over the whole of src/, laid out by
+#   --fix  adds the missing braces in place instead, over src/ and tests/, laid out by
 #          .clang-format.
 #   -jN    files checked at once (default: every core).
 set -euo pipefail
@@ -31,15 +31,15 @@ run_clang_tidy=$(pick run-clang-tidy clang-tidy)
 
 build="build-tidy"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-    -DVORSINTA_TESTS=OFF -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF >/dev/null
+    -DVORSINTA_TESTS=ON -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF >/dev/null
 # Some sources include what moc makes of them, so moc runs first (and builds nothing else).
-autogen=$(cmake --build "$build" --target help | grep -o '[A-Za-z0-9_]*_autogen$' || true)
+autogen=$(cmake --build "$build" --target help | grep -o '[A-Za-z0-9_-]*_autogen$' || true)
 if [ -n "$autogen" ]; then
     # shellcheck disable=SC2086 # one target name a word
     cmake --build "$build" -j"$jobs" --target $autogen >/dev/null
 fi
 
-sources="^$PWD/src/"
+sources="^$PWD/(src|tests)/"
 check=readability-braces-around-statements
 # The build's warning options are GCC's; clang does not know them all, and need not.
 options=(-p "$build" -j "$jobs" -quiet -clang-tidy-binary "$clang_tidy"
@@ -54,6 +54,6 @@ if $fix; then
 fi
 # run-clang-tidy fails when any file has a finding, the findings being errors here.
 if ! "$run_clang_tidy" "${options[@]}" "$sources"; then
-    echo "Statements without braces in src/: scripts/check-braces.sh --fix adds them." >&2
+    echo "Statements without braces in src/ or tests/: scripts/check-braces.sh --fix adds them." >&2
     exit 1
 fi

@@ -49,19 +49,23 @@ protected:
     {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(QString::fromLatin1(name));
-        for (const QString& name : alsoUnset)
+        }
+        for (const QString& name : alsoUnset) {
             environment.remove(name);
-        for (const QString& setting : settings)
+        }
+        for (const QString& setting : settings) {
             environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        }
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QString::fromStdString(Work.Path().string()));
         program.start(QStringLiteral(VORSINTA_PROGRAM), arguments);
         EXPECT_TRUE(program.waitForFinished(WaitLimitMs));
         TRun run;
-        if (program.exitStatus() == QProcess::NormalExit)
+        if (program.exitStatus() == QProcess::NormalExit) {
             run.Status = program.exitCode();
+        }
         run.Output = QString::fromUtf8(program.readAllStandardOutput());
         run.Errors = QString::fromUtf8(program.readAllStandardError());
         return run;
@@ -86,8 +90,9 @@ QStringList OwnLines(const QString& errors)
 {
     QStringList own;
     for (const QString& line : errors.split('\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(QStringLiteral("vorsinta: ")))
+        if (line.startsWith(QStringLiteral("vorsinta: "))) {
             own << line;
+        }
     }
     return own;
 }
@@ -111,10 +116,11 @@ TEST_F(ExportCommandTest, TheReportSavedFromThePageIsTheOneTheCommandWrites)
         ASSERT_TRUE(QTest::qWaitFor([] { return ReportWritesUnderway() == 0; }, WaitLimitMs));
         const std::filesystem::path exported = Work.Path() / (std::string("команда") + extension);
         ExportProblemReport("Квартира", exported);
-        if (std::string(extension) == ".pdf")
+        if (std::string(extension) == ".pdf") {
             EXPECT_EQ(PdfText(*chosen), PdfText(exported));
-        else
+        } else {
             EXPECT_EQ(ReadBytes(*chosen), ReadBytes(exported));
+        }
     }
     EXPECT_TRUE(Answers.Asked().empty());
     page->Hide();

@@ -45,15 +45,17 @@ void WriteLongLine(const fs::path& file)
 void WriteThousandsOfKeys(const fs::path& file)
 {
     std::string text = PlainProblem + "[QualM]\n";
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 3000; ++i) {
         text += "A_" + std::to_string(i) + "*A_" + std::to_string(i + 1) +
                 "&Q_0=" + std::to_string(i % 7) + "\n";
+    }
     text += "[Index]\n";
     for (int i = 0; i < 60; ++i) {
         text += "Ind_Q_" + std::to_string(i) + "=" + std::to_string(1 + i % 10) + "\n";
-        for (int j = 0; j < 60; ++j)
+        for (int j = 0; j < 60; ++j) {
             text += "Ind_A_" + std::to_string(i) + "*" + std::to_string(j) + "=" +
                     std::to_string(1 + (i + j) % 10) + "\n";
+        }
     }
     WriteBytes(file, Cp1251FileBytes(text));
 }
@@ -78,10 +80,12 @@ void WriteHugeSparseFile(const fs::path& file)
 std::string Describe(const fs::path& path)
 {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0)
+    if (::lstat(path.c_str(), &status) != 0) {
         return "missing";
-    if (S_ISDIR(status.st_mode))
+    }
+    if (S_ISDIR(status.st_mode)) {
         return "<folder>";
+    }
     return std::to_string(status.st_size) + " bytes in " + std::to_string(status.st_blocks) +
            " blocks";
 }
@@ -130,8 +134,9 @@ std::map<fs::path, std::string> Snapshot(const fs::path& folder, const fs::path&
 {
     std::map<fs::path, std::string> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path() != except)
+        if (entry.path() != except) {
             files[entry.path()] = entry.is_regular_file() ? ReadBytes(entry.path()) : "<folder>";
+        }
     }
     return files;
 }
@@ -180,8 +185,9 @@ protected:
             page->StGList->SetRow(1);
             page->MenuDel->trigger();
         }
-        while (page->StGList->Count() < 2)
+        while (page->StGList->Count() < 2) {
             AddName(page, newName + QString::number(page->StGList->Count() + 1));
+        }
         Click(page->ButNext);
     }
 
@@ -206,8 +212,9 @@ TEST_P(HostileFilesTest, EveryPageCopesAndNoOtherFileChanges)
         GoOn(Pages->FormListAlt.get(), "Вариант ");
         EXPECT_TRUE(Pages->FormListAlt->isVisible());
         ASSERT_FALSE(Answers.Asked().empty());
-        for (const TMessageRequest& box : Answers.Asked())
+        for (const TMessageRequest& box : Answers.Asked()) {
             EXPECT_TRUE(box.Text.startsWith("Unable to write to")) << box.Text.toStdString();
+        }
         EXPECT_EQ(Describe(Problem), problemBefore);
         EXPECT_EQ(Snapshot(DataPath(), Problem), others);
         return;

@@ -72,8 +72,9 @@ using TTexts = std::vector<std::pair<QString, QString>>;
 
 void Add(TTexts& texts, const QString& where, const QString& text)
 {
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         texts.emplace_back(where, text);
+    }
 }
 
 // Every text that page shows or hands a screen reader, its hints included.
@@ -91,16 +92,21 @@ void CollectPage(TTexts& texts, const QString& name, QWidget* page)
         Add(texts, where + " accessible name", widget->accessibleName());
         Add(texts, where + " accessible description", widget->accessibleDescription());
         Add(texts, where + " accessible text", AccessibleText(widget, QAccessible::Value));
-        if (auto* label = qobject_cast<QLabel*>(widget))
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
             Add(texts, where, label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             Add(texts, where, button->text());
-        if (auto* box = qobject_cast<QGroupBox*>(widget))
+        }
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             Add(texts, where, box->title());
-        if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+        }
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
             Add(texts, where, edit->toPlainText());
-        if (auto* line = qobject_cast<QLineEdit*>(widget))
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
             Add(texts, where + " placeholder", line->placeholderText());
+        }
         if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 Add(texts, where + " tab", tabs->tabText(i));
@@ -108,10 +114,12 @@ void CollectPage(TTexts& texts, const QString& name, QWidget* page)
             }
         }
         if (auto* grid = qobject_cast<TStGCollect*>(widget)) {
-            for (int row = 0; row < grid->RowCount(); ++row)
-                for (int col = 0; col < grid->ColCount(); ++col)
+            for (int row = 0; row < grid->RowCount(); ++row) {
+                for (int col = 0; col < grid->ColCount(); ++col) {
                     Add(texts, where + QStringLiteral(" cell %1,%2").arg(col).arg(row),
                         grid->Cells(col, row));
+                }
+            }
         }
         for (QAction* action : widget->actions()) {
             Add(texts, where + " action", action->text());
@@ -145,16 +153,18 @@ QStringList ForeignWords(QString text, TLanguage language)
     static const QRegularExpression space(QStringLiteral("\\s+"));
     text.remove(style).replace(alt, QStringLiteral(">\\1<")).remove(tag);
     text = text.normalized(QString::NormalizationForm_KC).replace(space, QStringLiteral(" "));
-    for (const QString& name : UserData)
+    for (const QString& name : UserData) {
         text.remove(name);
+    }
     static const QRegularExpression cyrillicWord(QStringLiteral("\\p{Cyrillic}+"));
     static const QRegularExpression latinWord(QStringLiteral("\\b[A-Za-z]{2,}\\b"));
     QStringList words;
     auto matches = (language == TLanguage::English ? cyrillicWord : latinWord).globalMatch(text);
     while (matches.hasNext()) {
         const QString word = matches.next().captured();
-        if (language == TLanguage::English || !LatinInRussian.contains(word))
+        if (language == TLanguage::English || !LatinInRussian.contains(word)) {
             words.push_back(word);
+        }
     }
     return words;
 }
@@ -238,8 +248,9 @@ protected:
                                        QDialogButtonBox::Save | QDialogButtonBox::Open |
                                        QDialogButtonBox::Close | QDialogButtonBox::Yes |
                                        QDialogButtonBox::No | QDialogButtonBox::Discard);
-        for (QAbstractButton* button : buttons.buttons())
+        for (QAbstractButton* button : buttons.buttons()) {
             Add(texts, "Qt's button", button->text());
+        }
 
         for (const TMessageRequest& request : Answers.Asked()) {
             Add(texts, "box caption", request.Caption);
@@ -257,8 +268,9 @@ protected:
             const std::filesystem::path file = Folder.Path() / (std::string("report.") + extension);
             SetSaveAnswerer([&](const TSaveRequest& request) -> std::optional<TSaveChoice> {
                 Add(texts, "save dialog caption", request.Caption);
-                for (const QString& filter : request.Filters)
+                for (const QString& filter : request.Filters) {
                     Add(texts, "save dialog filter", filter);
+                }
                 return TSaveChoice{QString::fromStdString(file.string()), request.Filters[0]};
             });
             matrix->SaveReport->trigger();
@@ -297,8 +309,9 @@ TEST_F(LanguageTableTest, EveryTextIsInTheProgramsLanguage)
                 << where.toStdString() << ": " << foreign.join(", ").toStdString() << " in «"
                 << text.left(300).toStdString() << "»";
         }
-        for (const QString& text : expected)
+        for (const QString& text : expected) {
             EXPECT_TRUE(all.contains(text)) << text.toStdString();
+        }
     }
 }
 
@@ -343,8 +356,9 @@ TEST_F(LanguageTableTest, ExportInAnEnglishEnvironmentHoldsNoCyrillic)
         const std::string file = std::string("report.") + extension;
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
             environment.remove(QString::fromLatin1(name));
+        }
         environment.insert("LANG", "en_US.UTF-8");
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(environment);

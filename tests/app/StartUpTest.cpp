@@ -85,8 +85,9 @@ TEST(StartUpIntroductionFirstTest, TheOtherPagesFollowTheFirstPaint)
     EXPECT_EQ(pages->FormListQuality->Links.Next, pages->FormSol2010.get());
     for (const TForm* page : std::initializer_list<const TForm*>{
              pages->FormListProblem.get(), pages->FormListAlt.get(), pages->FormListQuality.get(),
-             pages->FormSol2010.get()})
+             pages->FormSol2010.get()}) {
         EXPECT_FALSE(page->isVisible());
+    }
     EXPECT_FALSE(fs::exists(DataFolder)) << "the folder is made when the problems page shows";
     EXPECT_TRUE(answers.Asked().empty());
     pages->FormInit->Hide();
@@ -144,8 +145,9 @@ TEST_F(StartUpTest, IntroductionPageShowsItsPictureTextAndButton)
     page.Show();
     const int textWidth = page.MemoInf->viewport()->width() -
                           2 * static_cast<int>(page.MemoInf->document()->documentMargin());
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
         EXPECT_LT(QFontMetrics(font).horizontalAdvance(line), textWidth) << line.toStdString();
+    }
     // And the largest such size: one pixel more and a line would wrap.
     if (font.pixelSize() < 15) {
         QFont larger = font;

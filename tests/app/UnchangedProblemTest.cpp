@@ -59,8 +59,9 @@ protected:
             ExpectShown(Pages->FormListQuality.get());
             Click(Pages->FormListQuality->ButNext);
             ExpectShown(Pages->FormSol2010.get());
-            if (pass == 1)
+            if (pass == 1) {
                 break;
+            }
             Click(Pages->FormSol2010->ButPrev);
             ExpectShown(Pages->FormListQuality.get());
             Click(Pages->FormListQuality->ButPrev);

@@ -32,8 +32,9 @@ void TWizardTest::ExpectShown(TForm* page)
     ASSERT_TRUE(QTest::qWaitForWindowActive(page, WaitLimitMs));
     int visible = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && dynamic_cast<TForm*>(window) != nullptr)
+        if (window->isVisible() && dynamic_cast<TForm*>(window) != nullptr) {
             ++visible;
+        }
     }
     EXPECT_EQ(visible, 1) << "one page at a time";
 }
@@ -74,8 +75,9 @@ void TWizardTest::EditRank(int col, int row, const QString& rank)
     ASSERT_NE(grid->Editor(), nullptr);
     const QString shown = grid->Editor()->text();
     EXPECT_TRUE(shown.startsWith("    ")) << shown.toStdString();
-    for (qsizetype i = 4; i < shown.size(); ++i)
+    for (qsizetype i = 4; i < shown.size(); ++i) {
         PressKey(Qt::Key_Backspace);
+    }
     TypeText(rank);
     PressKey(Qt::Key_Return);
 }

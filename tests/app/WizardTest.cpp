@@ -41,8 +41,9 @@ std::vector<std::string> FileLines(const std::string& bytes)
             lines.push_back(bytes.substr(begin) + " <no CR LF at the end>");
             break;
         }
-        if (end > begin)
+        if (end > begin) {
             lines.push_back(bytes.substr(begin, end - begin));
+        }
         begin = end + 2;
     }
     return lines;

@@ -36,8 +36,9 @@ TEST(AnnouncementTextTest, TellsTheBestChoiceItsShareAndTheRobustness)
         // Still being counted: the best choice alone.
         {std::nullopt, "Лучший выбор: «Домик в деревне», 75,00" + Nbsp + "%."},
     };
-    for (const auto& [robustness, text] : cases)
+    for (const auto& [robustness, text] : cases) {
         EXPECT_EQ(ResultAnnouncement(Clear, robustness, Names), text);
+    }
 }
 
 TEST(AnnouncementTextTest, ATieAtTheTopIsToldInsteadOfTheFirstOfEquals)

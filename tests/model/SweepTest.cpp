@@ -32,10 +32,11 @@ TRankMatrix TiedAtOne()
 // The matrix with the cell set to the rank, built by hand.
 TRankMatrix WithCell(TRankMatrix matrix, const TSweepCell& cell, int32_t rank)
 {
-    if (cell.IsImportance())
+    if (cell.IsImportance()) {
         matrix.Importance[cell.Criterion] = rank;
-    else
+    } else {
         matrix.Rank[cell.Criterion][static_cast<std::size_t>(cell.Alternative)] = rank;
+    }
     return matrix;
 }
 
@@ -52,8 +53,9 @@ std::string RangesText(const std::vector<TImportanceRange>& ranges)
     std::string text;
     for (const TImportanceRange& range : ranges) {
         text += std::to_string(range.From) + "-" + std::to_string(range.To) + ":";
-        for (std::size_t leader : range.Leaders)
+        for (std::size_t leader : range.Leaders) {
             text += std::to_string(leader) + ",";
+        }
         text += " ";
     }
     return text;
@@ -72,21 +74,27 @@ TDirect DirectScoring(const TRankMatrix& matrix)
     for (std::size_t i = 0; i < matrix.Criteria(); ++i) {
         TSolElem& row = rows.emplace_back("");
         row.IndexQ = matrix.Importance[i];
-        for (std::size_t j = 0; j < matrix.Alternatives(); ++j)
+        for (std::size_t j = 0; j < matrix.Alternatives(); ++j) {
             row.IndexA[j] = matrix.Rank[i][j];
+        }
     }
     std::vector<TSolElem*> pointers;
-    for (TSolElem& row : rows)
+    for (TSolElem& row : rows) {
         pointers.push_back(&row);
+    }
     TDirect direct;
     direct.Percent = ResultShares(pointers, matrix.Alternatives()).Percent;
     std::vector<int64_t> exact(matrix.Alternatives(), 0);
-    for (std::size_t i = 0; i < matrix.Criteria(); ++i)
-        for (std::size_t j = 0; j < exact.size(); ++j)
+    for (std::size_t i = 0; i < matrix.Criteria(); ++i) {
+        for (std::size_t j = 0; j < exact.size(); ++j) {
             exact[j] += ExactScale / (matrix.Importance[i] * matrix.Rank[i][j]);
-    for (std::size_t j = 0; j < exact.size(); ++j)
-        if (exact[j] == *std::max_element(exact.begin(), exact.end()))
+        }
+    }
+    for (std::size_t j = 0; j < exact.size(); ++j) {
+        if (exact[j] == *std::max_element(exact.begin(), exact.end())) {
             direct.Leaders.push_back(j);
+        }
+    }
     return direct;
 }
 
@@ -101,8 +109,9 @@ TEST(Sweep, EveryRankIsTheDirectScoringOfItsMatrix)
             std::vector<std::vector<int32_t>>(criteria, std::vector<int32_t>(alternatives))};
         for (std::size_t i = 0; i < criteria; ++i) {
             matrix.Importance[i] = rank(random);
-            for (int32_t& r : matrix.Rank[i])
+            for (int32_t& r : matrix.Rank[i]) {
                 r = rank(random);
+            }
         }
         const TSweepCell cell{trial % criteria, trial % 3 == 0
                                                     ? TRankEdit::ImportanceColumn

@@ -37,10 +37,11 @@ std::string Unwrapped(const std::string& text)
 {
     std::string joined;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\u00a0") == 0)
+        if (text.compare(i, 2, "\u00a0") == 0) {
             ++i;
-        else if (text[i] != ' ' && text[i] != '\n' && text[i] != '\f')
+        } else if (text[i] != ' ' && text[i] != '\n' && text[i] != '\f') {
             joined += text[i];
+        }
     }
     return joined;
 }
@@ -48,8 +49,9 @@ std::string Unwrapped(const std::string& text)
 std::size_t Occurrences(const std::string& text, const std::string& part)
 {
     std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
         ++count;
+    }
     return count;
 }
 
@@ -62,8 +64,9 @@ public:
             FOwned.push_back(std::make_unique<TSolElem>("Критерий номер " + std::to_string(i + 1) +
                                                         " с длинным названием"));
             FOwned.back()->IndexQ = i % 4 + 1;
-            for (int j = 0; j < 9; ++j)
+            for (int j = 0; j < 9; ++j) {
                 FOwned.back()->IndexA[static_cast<std::size_t>(j)] = (i * 7 + j * 3) % 10 + 1;
+            }
             FRows.push_back(FOwned.back().get());
             FAlternatives.push_back("Альтернатива номер " + std::to_string(i + 1));
         }
@@ -91,8 +94,9 @@ bool EveryFontEmbedded(const std::string& listing)
     const std::size_t column = header.find("emb");
     int fonts = 0;
     for (std::string line; std::getline(lines, line); ++fonts) {
-        if (line.compare(column, 3, "yes") != 0)
+        if (line.compare(column, 3, "yes") != 0) {
             return false;
+        }
     }
     return column != std::string::npos && fonts > 0;
 }
@@ -110,16 +114,18 @@ TEST_F(ReportFileTest, PdfIsA4WithSearchableTextInAnEmbeddedFont)
     const std::string text = testkit::PdfText(pdf);
     for (const char* expected :
          {"Ворсинта — отчёт о выборе", "Задача: Квартира", "Стоимость", "Дорога до работы",
-          "Тишина", "Квартира в центре", "Лучший выбор : Домик в деревне", "Чувствительность"})
+          "Тишина", "Квартира в центре", "Лучший выбор : Домик в деревне", "Чувствительность"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    }
     // The sweep's words and the chart's own texts ("сейчас", its legend).
     EXPECT_NE(Unwrapped(text).find(Unwrapped("При важности 1–3 лучший выбор — «Домик в "
                                              "деревне», при 4–10 — «Квартира в центре».")),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("сейчас"), std::string::npos);
-    for (const char* name : {"Большаяквартира", "Домиквдеревне"})
+    for (const char* name : {"Большаяквартира", "Домиквдеревне"}) {
         EXPECT_NE(Unwrapped(text).find(name), std::string::npos) << name;
+    }
 
     const testkit::TToolRun fonts = RunTool("pdffonts " + ShellWord(pdf));
     ASSERT_EQ(fonts.Status, 0);
@@ -136,8 +142,9 @@ TEST_F(ReportFileTest, PdfIsA4WithSearchableTextInAnEmbeddedFont)
 TEST_F(ReportFileTest, LongNamesAreWrappedInTheirCellsNeverCut)
 {
     std::string longest;
-    while (longest.size() < 2 * 255)
+    while (longest.size() < 2 * 255) {
         longest += "Ы"; // 255 letters of one word, the longest name a criterion may have
+    }
     const std::vector<std::string> names = {longest, "Большая квартира", "Домик в деревне"};
     const std::filesystem::path pdf = Folder / "длинный.pdf";
     WriteReport(WorkedReport(names), pdf);
@@ -160,8 +167,9 @@ TEST_F(ReportFileTest, EveryParagraphOfAReportOfPagesIsInThePdfOnce)
         // The start of every paragraph that no other paragraph begins with.
         std::map<std::string, int> starts;
         for (const TReportSection& section : report.Sections) {
-            for (const std::string& paragraph : section.Paragraphs)
+            for (const std::string& paragraph : section.Paragraphs) {
                 ++starts[Unwrapped(paragraph).substr(0, 60)];
+            }
         }
         int checked = 0;
         for (const auto& [start, paragraphs] : starts) {
@@ -187,9 +195,10 @@ TEST_F(ReportFileTest, HtmlIsOneWellMadeFileHoldingTheSameTexts)
           "Почему", "Что изменит выбор", "Устойчивость",
           "Подсчитано точно, по всем соседним "
           "матрицам.",
-          "Замечания", "Замечаний нет."})
+          "Замечания", "Замечаний нет."}) {
         EXPECT_NE(parsed.Output.find(expected), std::string::npos) << expected << " in\n"
                                                                    << parsed.Output;
+    }
     EXPECT_NE(testkit::ReadBytes(html).find("<img alt=\"Доли альтернатив\" "
                                             "src=\"data:image/png;base64,iVBORw0KGgo"),
               std::string::npos);
@@ -227,8 +236,9 @@ std::set<std::string> WordsOf(const std::string& text)
 {
     std::set<std::string> words;
     std::istringstream stream(text);
-    for (std::string word; stream >> word;)
+    for (std::string word; stream >> word;) {
         words.insert(word);
+    }
     return words;
 }
 
@@ -249,8 +259,9 @@ TEST_F(ReportFileTest, NoWordOfNineLongNamesIsEverBroken)
     for (std::size_t i = 0; i < criteria.size(); ++i) {
         owned.push_back(std::make_unique<TSolElem>(criteria[i]));
         owned.back()->IndexQ = static_cast<int32_t>(i % 4 + 1);
-        for (std::size_t j = 0; j < alternatives.size(); ++j)
+        for (std::size_t j = 0; j < alternatives.size(); ++j) {
             owned.back()->IndexA[j] = static_cast<int32_t>((i * 7 + j * 3) % 10 + 1);
+        }
         rows.push_back(owned.back().get());
     }
     const std::filesystem::path pdf = Folder / "девять.pdf";
@@ -258,12 +269,14 @@ TEST_F(ReportFileTest, NoWordOfNineLongNamesIsEverBroken)
     const std::set<std::string> words = WordsOf(testkit::PdfText(pdf));
     for (const std::vector<std::string>* names : {&alternatives, &criteria}) {
         for (const std::string& name : *names) {
-            for (const std::string& word : WordsOf(name))
+            for (const std::string& word : WordsOf(name)) {
                 EXPECT_TRUE(words.contains(word)) << word << " of " << name;
+            }
         }
     }
-    for (const char* label : {"Критерий", "Важность", "Альтернатива"})
+    for (const char* label : {"Критерий", "Важность", "Альтернатива"}) {
         EXPECT_TRUE(words.contains(label)) << label;
+    }
 }
 
 TEST_F(ReportFileTest, AnotherExtensionIsRefusedAndNothingIsWritten)

@@ -30,8 +30,9 @@ public:
     {
         SetInputAnswerer([this](const TInputRequest& request) -> std::optional<QString> {
             Asked.push_back(request);
-            if (Queued.empty())
+            if (Queued.empty()) {
                 return AcceptOffered ? std::optional<QString>(request.Text) : std::nullopt;
+            }
             std::optional<QString> answer = Queued.front();
             Queued.pop_front();
             return answer;
@@ -60,8 +61,9 @@ protected:
     QStringList SelectorNames() const
     {
         QStringList names;
-        for (int i = 0; i < Panel()->Selector->count(); ++i)
+        for (int i = 0; i < Panel()->Selector->count(); ++i) {
             names << Panel()->Selector->itemText(i);
+        }
         return names;
     }
 
@@ -194,8 +196,9 @@ TEST_F(ScenarioTabTest, DeletingAsksFirstAndTheNextBecomesCurrent)
 TEST_F(ScenarioTabTest, AtNineScenariosNoNewOne)
 {
     ShowScenarioTab(WorkedProblemFile);
-    for (int k = 2; k <= 9; ++k)
+    for (int k = 2; k <= 9; ++k) {
         AddDefaultScenario();
+    }
     EXPECT_EQ(SelectorNames().size(), 9);
     EXPECT_EQ(SelectorNames().back(), "Сценарий 9");
     EXPECT_FALSE(Panel()->NewScenario->isEnabled());

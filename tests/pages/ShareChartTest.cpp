@@ -20,8 +20,9 @@ std::vector<int> ColouredPixelsPerBar(const QImage& image, int bars, QColor colo
     for (int k = 0; k < bars; ++k) {
         const int y = k * lineHeight + lineHeight / 2;
         int count = 0;
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < image.width(); ++x) {
             count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
         counts.push_back(count);
     }
     return counts;

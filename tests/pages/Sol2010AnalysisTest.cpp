@@ -99,9 +99,10 @@ TEST_F(Sol2010AnalysisTest, VerdictAndEveryTabOfTheWorkedExample)
     // Every title shows whole at the normal width: no scrolling of the bar, no ellipsis.
     const QRect lastTab = tabs->tabBar()->tabRect(5);
     EXPECT_LE(lastTab.right(), tabs->tabBar()->width());
-    for (int tab = 0; tab < tabs->count(); ++tab)
+    for (int tab = 0; tab < tabs->count(); ++tab) {
         EXPECT_GE(tabs->tabBar()->tabRect(tab).width(),
                   tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
+    }
 
     const std::vector<TShareBar>& bars = Bars();
     ASSERT_EQ(bars.size(), 3u);
@@ -159,8 +160,9 @@ TEST_F(Sol2010AnalysisTest, EveryFinishedEditRefreshesVerdictAndTabs)
 
     // A tie at the top: every rank of the matrix 1.
     for (int row = 1; row <= 3; ++row) {
-        for (int col = 1; col <= 4; ++col)
+        for (int col = 1; col <= 4; ++col) {
             TypeOnCell(col, row, "1");
+        }
     }
     EXPECT_TRUE(Verdict().endsWith("\nПервое место делят 3 альтернативы: баллы равны."))
         << Verdict().toStdString();
@@ -176,8 +178,9 @@ TEST_F(Sol2010AnalysisTest, TabTextsFollowEveryEditExactly)
                                ","};
     const auto joined = [](const std::vector<std::string>& lines) {
         QStringList text;
-        for (const std::string& line : lines)
+        for (const std::string& line : lines) {
             text << QString::fromStdString(line);
+        }
         return text.join('\n');
     };
     ShowProblem(WorkedProblemFile);
@@ -185,17 +188,19 @@ TEST_F(Sol2010AnalysisTest, TabTextsFollowEveryEditExactly)
     const std::vector<std::tuple<int, int, QString>> edits{
         {4, 1, "2"}, {1, 2, "9"}, {3, 3, "10"}, {2, 2, "1"}, {4, 1, "1"}, {1, 1, "5"}, {1, 1, "1"}};
     TRankMatrix matrix{{1, 2, 4}, {{3, 2, 1}, {1, 3, 4}, {5, 2, 1}}};
-    for (int tab = 1; tab <= 3; ++tab)
+    for (int tab = 1; tab <= 3; ++tab) {
         TabText(tab); // every tab filled once before the edits
+    }
     int front = 0;
     for (const auto& [col, row, typed] : edits) {
         SCOPED_TRACE(QString("%1,%2 %3").arg(col).arg(row).arg(typed).toStdString());
         const int32_t rank = typed.toInt();
-        if (col == 1)
+        if (col == 1) {
             matrix.Importance[static_cast<std::size_t>(row - 1)] = rank;
-        else
+        } else {
             matrix.Rank[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 2)] =
                 rank;
+        }
         // The edit with each tab in front by turns; then every tab is brought to the front.
         Page->TabsAnalysis->setCurrentIndex(1 + front++ % 3);
         TypeOnCell(col, row, typed);
@@ -286,9 +291,10 @@ TEST_F(Sol2010AnalysisTest, EveryVerdictFitsAtTheNormalWidth)
         analysis.Flip.Steps = steps;
         texts.push_back(VerdictLines(analysis, std::nullopt, names)[1]);
     }
-    for (const TAnalysisBar bar :
-         {TAnalysisBar::RankOutOfRange, TAnalysisBar::NoCriteria, TAnalysisBar::SingleAlternative})
+    for (const TAnalysisBar bar : {TAnalysisBar::RankOutOfRange, TAnalysisBar::NoCriteria,
+                                   TAnalysisBar::SingleAlternative}) {
         texts.push_back(NoAnalysisText(bar));
+    }
     const QFontMetrics metrics(Page->LabelVerdict->font());
     const int room = Page->LabelVerdict->contentsRect().width();
     for (const std::string& text : texts) {
@@ -337,8 +343,9 @@ TEST(RobustnessWorker, OnlyTheFigureOfTheNewestStartIsReported)
         &worker, &TRobustnessWorker::Ready,
         [&reported](const TRobustness& robustness) { reported.push_back(robustness.Keep); });
     const auto waitUntilEnded = [&worker] {
-        while (worker.Running())
+        while (worker.Running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     };
     // The first figure is posted before the second start, and dropped when it arrives.
     worker.Start({{1}, {{1, 1}}});
@@ -362,8 +369,9 @@ TEST(RobustnessWorker, EndsARunningComputationWhenDestroyed)
     {
         TRobustnessWorker worker;
         worker.SetCompute([&stopped](const TRankMatrix&, std::stop_token stop) {
-            while (!stop.stop_requested())
+            while (!stop.stop_requested()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             stopped = true;
             return std::optional<TRobustness>();
         });

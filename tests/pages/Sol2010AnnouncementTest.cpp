@@ -22,8 +22,9 @@ void RecordNotification(QAccessibleEvent* event)
 {
     QAccessibleInterface* object = event->accessibleInterface();
     if (Told != nullptr && object != nullptr && event->type() == QAccessible::ObjectShow &&
-        object->role() == QAccessible::Notification)
+        object->role() == QAccessible::Notification) {
         Told->push_back(object->text(QAccessible::Name));
+    }
 }
 
 QPlatformAccessibility* Accessibility()

@@ -35,8 +35,9 @@ protected:
         PinReportTime(QDateTime(QDate(2026, 12, 24), QTime(10, 0)));
         SetSaveAnswerer([this](const TSaveRequest& request) -> std::optional<TSaveChoice> {
             Requests.push_back(request);
-            if (!Choice)
+            if (!Choice) {
                 return std::nullopt;
+            }
             return Choice;
         });
         OpenProblem(WorkedProblemFile, "Квартира");

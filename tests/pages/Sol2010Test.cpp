@@ -37,11 +37,13 @@ namespace {
 std::string MatrixProblem(int a, int q, const std::string& extra = "")
 {
     std::string text = "[Alt]\n";
-    for (int i = 0; i < a; ++i)
+    for (int i = 0; i < a; ++i) {
         text += "A_" + std::to_string(i) + "=Альтернатива номер " + std::to_string(i + 1) + "\n";
+    }
     text += "Count=" + std::to_string(a) + "\n[Qual]\n";
-    for (int i = 0; i < q; ++i)
+    for (int i = 0; i < q; ++i) {
         text += "Q_" + std::to_string(i) + "=Критерий номер " + std::to_string(i + 1) + "\n";
+    }
     text += "Count=" + std::to_string(q) + "\n";
     return text + extra;
 }
@@ -77,8 +79,9 @@ TEST_F(Sol2010Test, GeometryAndHeaderFollowTheCountsAtEveryShow)
         EXPECT_EQ(grid->FixedRows(), 1);
         EXPECT_EQ(grid->ColWidths(0), 150);
         EXPECT_EQ(grid->ColWidths(1), c.importanceWidth);
-        for (int col = 2; col < grid->ColCount(); ++col)
+        for (int col = 2; col < grid->ColCount(); ++col) {
             EXPECT_EQ(grid->ColWidths(col), c.alternativeWidth) << "column " << col;
+        }
         EXPECT_EQ(grid->Cells(0, 0), "Список критериев");
         EXPECT_EQ(grid->Cells(1, 0), "Важность критериев");
         EXPECT_EQ(grid->Cells(c.alternatives + 1, 0),
@@ -144,8 +147,9 @@ TEST_F(Sol2010Test, NewProblemShowsRankOneAndEqualShares)
 {
     ShowProblem(MatrixProblem(3, 2));
     for (int row = 1; row <= 2; ++row) {
-        for (int col = 1; col <= 4; ++col)
+        for (int col = 1; col <= 4; ++col) {
             EXPECT_EQ(Cell(col, row), "    1") << col << "," << row;
+        }
     }
     EXPECT_EQ(Cell(0, 1), "Критерий номер 1");
     EXPECT_EQ(ResultLines(),
@@ -188,8 +192,9 @@ TEST_F(Sol2010Test, TypedRankIsTakenOrRefused)
         Page->StGSol->SetRow(2);
         if (c.afterF2) {
             PressKey(Qt::Key_F2);
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < 5; ++i) {
                 PressKey(Qt::Key_Backspace);
+            }
         }
         TypeText(c.typed);
         PressKey(Qt::Key_Return);
@@ -236,11 +241,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Paint)
+        if (event->type() != QEvent::Paint) {
             return false;
+        }
         for (std::size_t i = 0; i < FWidgets.size(); ++i) {
-            if (watched == FWidgets[i])
+            if (watched == FWidgets[i]) {
                 Painted[i] += static_cast<QPaintEvent*>(event)->region();
+            }
         }
         return false;
     }

@@ -14,9 +14,10 @@ int main(int argc, char** argv)
     vorsinta::TAnnouncer announcer(&window);
     window.show();
     const QStringList texts = app.arguments().mid(1);
-    for (qsizetype i = 0; i < texts.size(); ++i)
+    for (qsizetype i = 0; i < texts.size(); ++i) {
         QTimer::singleShot(2000 + 1000 * i, &announcer,
                            [&announcer, text = texts[i]] { announcer.Announce(text); });
+    }
     QTimer::singleShot(3000 + 1000 * texts.size(), &app, &QApplication::quit);
     return app.exec();
 }

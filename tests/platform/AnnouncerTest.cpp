@@ -27,10 +27,12 @@ std::vector<TSeen>* Recorded = nullptr;
 
 void Record(QAccessibleEvent* event)
 {
-    if (Recorded == nullptr)
+    if (Recorded == nullptr) {
         return;
-    if (QAccessibleInterface* object = event->accessibleInterface())
+    }
+    if (QAccessibleInterface* object = event->accessibleInterface()) {
         Recorded->push_back({event->type(), object->role(), object->text(QAccessible::Name)});
+    }
 }
 
 QPlatformAccessibility* Accessibility()
@@ -61,8 +63,9 @@ protected:
     {
         std::vector<QString> texts;
         for (const TSeen& seen : Seen) {
-            if (seen.Type == QAccessible::ObjectShow && seen.Role == QAccessible::Notification)
+            if (seen.Type == QAccessible::ObjectShow && seen.Role == QAccessible::Notification) {
                 texts.push_back(seen.Name);
+            }
         }
         return texts;
     }

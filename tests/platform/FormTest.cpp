@@ -26,13 +26,15 @@ protected:
     void FormShow() override
     {
         ++Shows;
-        if (FailShow)
+        if (FailShow) {
             throw std::runtime_error("Нет файла задачи");
+        }
     }
     void FormClose(TCloseAction& Action) override
     {
-        if (FailClose)
+        if (FailClose) {
             throw std::runtime_error("Не удалось сохранить");
+        }
         Action = Answer;
     }
 };

@@ -47,9 +47,11 @@ double HeadBaseOffset(const QImage& image, bool horizontal)
 int CountPixels(const QImage& image, bool (*test)(QRgb))
 {
     int count = 0;
-    for (int row = 0; row < image.height(); ++row)
-        for (int col = 0; col < image.width(); ++col)
+    for (int row = 0; row < image.height(); ++row) {
+        for (int col = 0; col < image.width(); ++col) {
             count += test(image.pixel(col, row)) ? 1 : 0;
+        }
+    }
     return count;
 }
 
@@ -93,7 +95,7 @@ TEST(Glyphs, GreyedTwinHasNoColourAndKeepsTransparency)
             GreyedTwin(GlyphPixmap(glyph)).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(twin.size(), QSize(16, 16));
         int opaque = 0;
-        for (int row = 0; row < 16; ++row)
+        for (int row = 0; row < 16; ++row) {
             for (int col = 0; col < 16; ++col) {
                 const QRgb pixel = twin.pixel(col, row);
                 EXPECT_EQ(qAlpha(pixel), qAlpha(picture.pixel(col, row)));
@@ -102,6 +104,7 @@ TEST(Glyphs, GreyedTwinHasNoColourAndKeepsTransparency)
                     EXPECT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
                 }
             }
+        }
         EXPECT_GT(opaque, 10) << "picture " << static_cast<int>(glyph) << " is nearly empty";
     }
 }

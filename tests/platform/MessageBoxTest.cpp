@@ -13,8 +13,9 @@ namespace {
 QStringList ButtonTexts(const QMessageBox& box)
 {
     QStringList texts;
-    for (QAbstractButton* button : box.buttons())
+    for (QAbstractButton* button : box.buttons()) {
         texts << button->text();
+    }
     texts.sort();
     return texts;
 }

@@ -40,8 +40,9 @@ TEST(ShortString, CutsAt255CharactersAndNeverSplitsOne)
     // A character outside the basic plane takes two UTF-16 units and counts as one.
     const QString clef = QString::fromUcs4(U"\U0001D11E");
     QString text;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 300; ++i) {
         text += clef;
+    }
     const QString cut = ToShortString(text);
     EXPECT_EQ(cut.size(), 510);
     EXPECT_EQ(cut.toUcs4().size(), 255);

@@ -26,8 +26,9 @@ QStringList ContextMenuTexts()
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator())
+        if (!action->isSeparator()) {
             texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
     }
     return texts;
 }
@@ -61,15 +62,17 @@ TEST_F(QtTranslationsTest, QtOwnTextsComeOutRussianOnceInstalled)
         {QDialogButtonBox::Yes, QStringLiteral("&Да")},
         {QDialogButtonBox::No, QStringLiteral("&Нет")},
     };
-    for (const auto& [button, text] : buttons)
+    for (const auto& [button, text] : buttons) {
         EXPECT_EQ(StandardButtonText(button), text);
+    }
 
     const QStringList menu = ContextMenuTexts();
     for (const QString& entry :
          {QStringLiteral("&Вырезать"), QStringLiteral("&Копировать"), QStringLiteral("В&ставить"),
-          QStringLiteral("Удалить"), QStringLiteral("Выделить всё")})
+          QStringLiteral("Удалить"), QStringLiteral("Выделить всё")}) {
         EXPECT_TRUE(menu.contains(entry)) << entry.toStdString() << " missing from "
                                           << menu.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 TEST_F(QtTranslationsTest, FolderWithoutRussianCatalogueKeepsEnglishAndInstallsNothing)

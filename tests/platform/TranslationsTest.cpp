@@ -34,9 +34,10 @@ TEST(LanguageTest, TheFirstLanguageTheProgramHasElseEnglishElseRussian)
         {{}, TLanguage::Russian},
         {{"ru"}, TLanguage::Russian},
     };
-    for (const auto& [userLanguages, language] : cases)
+    for (const auto& [userLanguages, language] : cases) {
         EXPECT_EQ(LanguageFor(userLanguages), language)
             << userLanguages.join(QLatin1Char(',')).toStdString();
+    }
 }
 
 QString CancelText()
@@ -194,11 +195,13 @@ TEST(UserLanguageTest, FollowsTheEnvironmentAndBringsQtsTextsInTheSameLanguage)
     for (const auto& [environment, language, cancel] : cases) {
         const std::string label = environment.join(QLatin1Char(' ')).toStdString();
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
             variables.remove(QString::fromLatin1(name));
-        for (const QString& setting : environment)
+        }
+        for (const QString& setting : environment) {
             variables.insert(setting.section(QLatin1Char('='), 0, 0),
                              setting.section(QLatin1Char('='), 1));
+        }
         QProcess probe;
         probe.setProcessEnvironment(variables);
         probe.start(QStringLiteral(VORSINTA_LANGUAGE_PROBE), {});

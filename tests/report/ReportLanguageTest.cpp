@@ -42,8 +42,9 @@ TReport ReportOwnWords(const TReportSource& source)
 {
     TReport report = BuildReport(source);
     report.BestChoiceLine = "-";
-    for (TReportSection& section : report.Sections)
+    for (TReportSection& section : report.Sections) {
         section.Paragraphs = {"-"};
+    }
     return report;
 }
 

@@ -34,8 +34,9 @@ TEST(ReportTest, HoldsTheMatrixInFullAndTheSharesAsTheResultLinesShowThem)
               (std::vector<std::vector<int32_t>>{{3, 2, 1}, {1, 3, 4}, {5, 2, 1}}));
     const std::vector<std::string> lines = ResultLines(problem.Rows(), problem.Alternatives(), ",");
     ASSERT_EQ(report.Shares.size(), 3u);
-    for (std::size_t j = 0; j < 3; ++j)
+    for (std::size_t j = 0; j < 3; ++j) {
         EXPECT_TRUE(lines[j].ends_with(" " + report.Shares[j].Percent + "%")) << lines[j];
+    }
     EXPECT_EQ(report.BestChoiceLine, lines.back());
     EXPECT_EQ(report.BestChoiceLine, "Лучший выбор : Домик в деревне");
     EXPECT_EQ(report.Shares[0].Name, "Квартира в центре");
@@ -46,8 +47,9 @@ TEST(ReportTest, HoldsTheMatrixInFullAndTheSharesAsTheResultLinesShowThem)
 std::vector<std::string> Headings(const TReport& report)
 {
     std::vector<std::string> headings;
-    for (const TReportSection& section : report.Sections)
+    for (const TReportSection& section : report.Sections) {
         headings.push_back(section.Heading);
+    }
     return headings;
 }
 

@@ -9,16 +9,19 @@ namespace vorsinta::testkit {
 TToolRun RunTool(const std::string& commandLine)
 {
     FILE* pipe = ::popen(commandLine.c_str(), "r");
-    if (pipe == nullptr)
+    if (pipe == nullptr) {
         throw std::runtime_error("cannot run " + commandLine);
+    }
     TToolRun run;
     char buffer[4096];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
         run.Output.append(buffer, got);
+    }
     const int status = ::pclose(pipe);
-    if (status != -1 && WIFEXITED(status))
+    if (status != -1 && WIFEXITED(status)) {
         run.Status = WEXITSTATUS(status);
+    }
     return run;
 }
 
@@ -26,10 +29,11 @@ std::string ShellWord(const std::filesystem::path& path)
 {
     std::string word = "'";
     for (char c : path.string()) {
-        if (c == '\'')
+        if (c == '\'') {
             word += "'\\''";
-        else
+        } else {
             word += c;
+        }
     }
     return word + "'";
 }
@@ -37,8 +41,9 @@ std::string ShellWord(const std::filesystem::path& path)
 std::string PdfText(const std::filesystem::path& pdf)
 {
     const TToolRun run = RunTool("pdftotext -enc UTF-8 " + ShellWord(pdf) + " -");
-    if (run.Status != 0)
+    if (run.Status != 0) {
         throw std::runtime_error("pdftotext failed on " + pdf.string());
+    }
     return run.Output;
 }
 

@@ -36,8 +36,9 @@ public:
     void Put(const std::vector<std::string>& fileNames, std::string_view content = {}) const
     {
         std::filesystem::create_directories(DataFolder);
-        for (const std::string& name : fileNames)
+        for (const std::string& name : fileNames) {
             WriteBytes(DataFolder / name, content);
+        }
     }
     static bool Has(std::string_view fileName)
     {

@@ -14,8 +14,9 @@ TWorkedProblem::TWorkedProblem()
     for (const TRow& row : rows) {
         FOwned.push_back(std::make_unique<TSolElem>(row.Name));
         FOwned.back()->IndexQ = row.Importance;
-        for (std::size_t j = 0; j < row.Ranks.size(); ++j)
+        for (std::size_t j = 0; j < row.Ranks.size(); ++j) {
             FOwned.back()->IndexA[j] = row.Ranks[j];
+        }
         FRows.push_back(FOwned.back().get());
     }
 }

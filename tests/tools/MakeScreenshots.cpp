@@ -110,8 +110,9 @@ public:
         page->Show();
         Expect(QTest::qWaitForWindowActive(page, WaitLimitMs),
                "the page did not become the active window");
-        if (prepare)
+        if (prepare) {
             prepare();
+        }
         const QPixmap shot = page->grab();
         Expect(shot.size() == designSize,
                QStringLiteral("drawn at %1×%2").arg(shot.width()).arg(shot.height()));
@@ -133,8 +134,9 @@ public:
     // Reports, naming the picture being made, what went wrong unless holds.
     void Expect(bool holds, const QString& what)
     {
-        if (holds)
+        if (holds) {
             return;
+        }
         std::fprintf(stderr, "make-screenshots: %s: %s\n", qUtf8Printable(FCurrent),
                      qUtf8Printable(what));
         FFailed = true;
@@ -150,16 +152,18 @@ private:
 // Types text on the widget that has the keyboard focus, then Enter on the one that has it then.
 void TypeAndEnter(const QString& text)
 {
-    for (const QChar character : text)
+    for (const QChar character : text) {
         QTest::keyClick(QApplication::focusWidget(), static_cast<char>(character.unicode()));
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 void IntroductionAndProblems(TShooter& shooter)
 {
     const TScene scene;
-    for (const std::string& name : Data->OtherFiles)
+    for (const std::string& name : Data->OtherFiles) {
         WriteBytes(DataFolder / name, "");
+    }
     shooter.Shoot(scene.Pages().FormInit.get(), ListPageSize, "introduction.png");
     // The problems page as a user leaves it: the problem being worked on selected.
     TFormListProblem* problems = scene.Pages().FormListProblem.get();
@@ -252,8 +256,9 @@ void TheMatrixScenarios(TShooter& shooter)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     const std::string language = argc == 3 ? argv[2] : "ru";
     if ((argc != 2 && argc != 3) || (language != "ru" && language != "en")) {
@@ -264,8 +269,9 @@ int main(int argc, char** argv)
     const vorsinta::TLanguage shown =
         language == "en" ? vorsinta::TLanguage::English : vorsinta::TLanguage::Russian;
     vorsinta::InstallTranslations(app, shown);
-    if (shown == vorsinta::TLanguage::English)
+    if (shown == vorsinta::TLanguage::English) {
         Data = &EnglishData;
+    }
     // The scenes change the current directory, so the folder is taken whole first.
     TShooter shooter(QString::fromStdString(std::filesystem::absolute(argv[1]).string()));
     IntroductionAndProblems(shooter);

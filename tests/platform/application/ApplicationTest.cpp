@@ -58,8 +58,9 @@ TEST_F(ApplicationTest, AGuardedClickHandlerReportsItsErrorAndStaysConnected)
     QPushButton button(QStringLiteral("Далее"));
     int clicks = 0;
     ConnectGuarded(&button, &QPushButton::clicked, &button, [&](bool) {
-        if (++clicks == 1)
+        if (++clicks == 1) {
             throw std::invalid_argument("Не задано имя");
+        }
     });
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -101,8 +102,9 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterAboveIt)
         {"путь /", "путь /."},       // '/' is the first code above
         {"", ""},
     };
-    for (const auto& [text, shown] : cases)
+    for (const auto& [text, shown] : cases) {
         EXPECT_EQ(ErrorBoxText(text), shown) << text.toStdString();
+    }
 }
 
 TEST_F(ApplicationTest, TheSeamHandsOverEveryPartOfTheBoxAndReturnsTheAnswer)
@@ -124,8 +126,9 @@ TEST_F(ApplicationTest, TheSeamHandsOverEveryPartOfTheBoxAndReturnsTheAnswer)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     vorsinta::TApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -21,8 +21,9 @@ public:
     {
         SetMessageAnswerer([this](const TMessageRequest& request) {
             FAsked.push_back(request);
-            if (FQueued.empty())
+            if (FQueued.empty()) {
                 return request.DefaultButton;
+            }
             const TMsgAnswer answer = FQueued.front();
             FQueued.pop_front();
             return answer;
@@ -38,8 +39,9 @@ public:
     std::vector<QString> AskedTexts() const
     {
         std::vector<QString> texts;
-        for (const TMessageRequest& request : FAsked)
+        for (const TMessageRequest& request : FAsked) {
             texts.push_back(request.Text);
+        }
         return texts;
     }
     void Forget() { FAsked.clear(); }
