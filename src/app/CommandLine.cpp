@@ -101,11 +101,13 @@ int RunCommand(QCoreApplication& app)
     app.setApplicationVersion(QStringLiteral(VORSINTA_VERSION));
     InstallTranslations(app);
     QCommandLineParser parser;
+    // One literal a line, as --help prints the text.
+    // clang-format off
     parser.setApplicationDescription(QCoreApplication::translate(
         "vorsinta::CommandLine",
-        "Ворсинта: выбор одной из нескольких альтернатив по нескольким критериям."
-        "\n"
+        "Ворсинта: выбор одной из нескольких альтернатив по нескольким критериям." "\n"
         "Без аргументов открывает окно программы; задачи хранятся в папке DAT текущей папки."));
+    // clang-format on
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption exportOption(
