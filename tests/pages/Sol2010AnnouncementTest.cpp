@@ -1,51 +1,26 @@
 // What a screen reader hears from the matrix page: one notification after an edit that changes
 // the best choice or the verdict, none after an edit that changes neither.
-//
-// Offscreen no screen reader switches accessibility on, so the test does, through the
-// platform's own switch, and records the events an update handler sees.
 #include "pages/MatrixPageFixture.h"
+#include "testkit/gui/NotificationRecorder.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QTest>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
+#include <optional>
 #include <vector>
 
 namespace vorsinta::testkit {
 namespace {
-
-std::vector<QString>* Told = nullptr;
-
-void RecordNotification(QAccessibleEvent* event)
-{
-    QAccessibleInterface* object = event->accessibleInterface();
-    if (Told != nullptr && object != nullptr && event->type() == QAccessible::ObjectShow &&
-        object->role() == QAccessible::Notification) {
-        Told->push_back(object->text(QAccessible::Name));
-    }
-}
-
-QPlatformAccessibility* Accessibility()
-{
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
 
 class Sol2010AnnouncementTest : public TMatrixPageTest {
 protected:
     void SetUp() override
     {
         TMatrixPageTest::SetUp();
-        Told = &Notifications;
-        Previous = QAccessible::installUpdateHandler(&RecordNotification);
-        Accessibility()->setActive(true);
+        Recorder.emplace();
     }
     void TearDown() override
     {
-        Accessibility()->setActive(false);
-        QAccessible::installUpdateHandler(Previous);
-        Told = nullptr;
+        Recorder.reset();
         TMatrixPageTest::TearDown();
     }
 
@@ -64,8 +39,9 @@ protected:
         WaitForRobustness();
     }
 
-    std::vector<QString> Notifications;
-    QAccessible::UpdateHandler Previous = nullptr;
+    const std::vector<QString>& Notifications() const { return Recorder->Notifications(); }
+
+    std::optional<TNotificationRecorder> Recorder;
 };
 
 TEST_F(Sol2010AnnouncementTest,
@@ -73,24 +49,25 @@ TEST_F(Sol2010AnnouncementTest,
 {
     ShowProblem(WorkedProblemFile);
     WaitForRobustness();
-    EXPECT_TRUE(Notifications.empty()) << "the page's show is no edit";
+    EXPECT_TRUE(Notifications().empty()) << "the page's show is no edit";
 
     Edit(4, 1, QStringLiteral("1")); // «Домик в деревне» under «Стоимость» keeps its 1
-    EXPECT_TRUE(Notifications.empty()) << "an edit that changes nothing says nothing";
+    EXPECT_TRUE(Notifications().empty()) << "an edit that changes nothing says nothing";
 
     // «Домик в деревне» from best to worst on the most important criterion.
     Edit(4, 1, QStringLiteral("10"));
-    ASSERT_EQ(Notifications.size(), 1U);
-    EXPECT_TRUE(Notifications[0].startsWith(QStringLiteral("Лучший выбор: «Квартира в центре», ")))
-        << Notifications[0].toStdString();
-    EXPECT_TRUE(Notifications[0].contains(QStringLiteral(". Устойчивость ")))
-        << "the robustness is told with the choice: " << Notifications[0].toStdString();
+    ASSERT_EQ(Notifications().size(), 1U);
+    EXPECT_TRUE(
+        Notifications()[0].startsWith(QStringLiteral("Лучший выбор: «Квартира в центре», ")))
+        << Notifications()[0].toStdString();
+    EXPECT_TRUE(Notifications()[0].contains(QStringLiteral(". Устойчивость ")))
+        << "the robustness is told with the choice: " << Notifications()[0].toStdString();
 
     // Back as it was: the best choice changes again, and is told with the show's figures.
     Edit(4, 1, QStringLiteral("1"));
-    ASSERT_EQ(Notifications.size(), 2U);
+    ASSERT_EQ(Notifications().size(), 2U);
     EXPECT_EQ(
-        Notifications[1],
+        Notifications()[1],
         QStringLiteral("Лучший выбор: «Домик в деревне», 45,08\u00a0%. Устойчивость 45\u00a0%."));
 }
 

@@ -1,44 +1,15 @@
 // What a screen reader is told: the accessibility events of an announcement.
-//
-// Qt hands events to an update handler only while accessibility is active, which a screen
-// reader's bridge switches on; offscreen there is none, so the test switches it on through the
-// platform's own switch, as Qt's own accessibility tests do.
 #include "platform/Announcer.h"
+#include "testkit/gui/NotificationRecorder.h"
 
-#include <QAccessible>
 #include <QTest>
 #include <QWidget>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace vorsinta {
 namespace {
-
-struct TSeen {
-    QAccessible::Event Type;
-    QAccessible::Role Role;
-    QString Name;
-};
-
-std::vector<TSeen>* Recorded = nullptr;
-
-void Record(QAccessibleEvent* event)
-{
-    if (Recorded == nullptr) {
-        return;
-    }
-    if (QAccessibleInterface* object = event->accessibleInterface()) {
-        Recorded->push_back({event->type(), object->role(), object->text(QAccessible::Name)});
-    }
-}
-
-QPlatformAccessibility* Accessibility()
-{
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
 
 class AnnouncerTest : public ::testing::Test {
 protected:
@@ -47,32 +18,14 @@ protected:
         Page.resize(200, 100);
         Page.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
-        Recorded = &Seen;
-        Previous = QAccessible::installUpdateHandler(&Record);
-        Accessibility()->setActive(true);
+        Recorder.emplace();
     }
-    void TearDown() override
-    {
-        Accessibility()->setActive(false);
-        QAccessible::installUpdateHandler(Previous);
-        Recorded = nullptr;
-    }
+    void TearDown() override { Recorder.reset(); }
 
-    // The shows of a notification, by the text it had at the time.
-    std::vector<QString> Notifications() const
-    {
-        std::vector<QString> texts;
-        for (const TSeen& seen : Seen) {
-            if (seen.Type == QAccessible::ObjectShow && seen.Role == QAccessible::Notification) {
-                texts.push_back(seen.Name);
-            }
-        }
-        return texts;
-    }
+    const std::vector<QString>& Notifications() const { return Recorder->Notifications(); }
 
     QWidget Page;
-    std::vector<TSeen> Seen;
-    QAccessible::UpdateHandler Previous = nullptr;
+    std::optional<testkit::TNotificationRecorder> Recorder;
 };
 
 TEST_F(AnnouncerTest, EachAnnouncementShowsANotificationWithItsText)
