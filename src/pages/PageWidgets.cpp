@@ -1,5 +1,6 @@
 #include "pages/PageWidgets.h"
 
+#include "model/TextRules.h"
 #include "platform/BitBtn.h"
 
 #include <QAction>
@@ -109,6 +110,11 @@ QAction* MakeAction(QObject* parent, const char* name, const QString& caption)
     auto* action = new QAction(caption, parent);
     action->setObjectName(QString::fromLatin1(name));
     return action;
+}
+
+QString InGuillemets(const QString& name)
+{
+    return QString::fromStdString(vorsinta::InGuillemets(name.toStdString()));
 }
 
 } // namespace vorsinta

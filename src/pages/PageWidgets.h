@@ -41,6 +41,9 @@ void ShowLinesInMemo(QPlainTextEdit* memo, const QStringList& lines);
 // to.
 void ReplaceMemoLines(QPlainTextEdit* memo, const QStringList& lines);
 
+// A name in «», by the one rule of the texts (model/TextRules.h).
+QString InGuillemets(const QString& name);
+
 // A panel: a raised frame in the button-face colour, the container of the pages' controls.
 QFrame* MakePanel(QWidget* parent, bool raised = true);
 

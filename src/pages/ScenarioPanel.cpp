@@ -37,7 +37,7 @@ QString Local(const std::string& text)
 
 QString Guillemets(const std::string& name)
 {
-    return Local(InGuillemets(name));
+    return InGuillemets(Local(name));
 }
 
 bool SameName(const QString& left, const std::string& right)

@@ -1,6 +1,6 @@
 #include "pages/ShareChartView.h"
 
-#include "model/TextRules.h"
+#include "pages/PageWidgets.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -11,11 +11,6 @@ namespace vorsinta {
 namespace {
 
 constexpr int Margin = 8;
-
-QString InGuillemets(const QString& name)
-{
-    return QString::fromStdString(vorsinta::InGuillemets(name.toStdString()));
-}
 
 // "Доли альтернатив; первое место — «C»": what the bars show, for a screen reader.
 QString AccessibleName(const std::vector<TShareBar>& bars)

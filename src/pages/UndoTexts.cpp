@@ -1,24 +1,15 @@
 #include "pages/UndoTexts.h"
 
-#include "model/TextRules.h"
+#include "pages/PageWidgets.h"
 
 #include <QCoreApplication>
 
 namespace vorsinta {
 
-namespace {
-
-QString Quoted(const QString& name)
-{
-    return QString::fromStdString(InGuillemets(name.toStdString()));
-}
-
-} // namespace
-
 QString RankDescription(const QString& alternative, const QString& criterion, int before, int after)
 {
     return QCoreApplication::translate("UndoTexts", "оценка %1 по критерию %2 %3 → %4")
-        .arg(Quoted(alternative), Quoted(criterion))
+        .arg(InGuillemets(alternative), InGuillemets(criterion))
         .arg(before)
         .arg(after);
 }
@@ -26,7 +17,7 @@ QString RankDescription(const QString& alternative, const QString& criterion, in
 QString ImportanceDescription(const QString& criterion, int before, int after)
 {
     return QCoreApplication::translate("UndoTexts", "важность критерия %1 %2 → %3")
-        .arg(Quoted(criterion))
+        .arg(InGuillemets(criterion))
         .arg(before)
         .arg(after);
 }
@@ -36,7 +27,7 @@ QString ItemAddedDescription(TNameList list, const QString& name)
     return (list == TNameList::Alternatives
                 ? QCoreApplication::translate("UndoTexts", "новая альтернатива %1")
                 : QCoreApplication::translate("UndoTexts", "новый критерий %1"))
-        .arg(Quoted(name));
+        .arg(InGuillemets(name));
 }
 
 QString NameChangedDescription(TNameList list, const QString& before, const QString& after)
@@ -44,7 +35,7 @@ QString NameChangedDescription(TNameList list, const QString& before, const QStr
     return (list == TNameList::Alternatives
                 ? QCoreApplication::translate("UndoTexts", "название альтернативы %1 → %2")
                 : QCoreApplication::translate("UndoTexts", "название критерия %1 → %2"))
-        .arg(Quoted(before), Quoted(after));
+        .arg(InGuillemets(before), InGuillemets(after));
 }
 
 QString ItemDeletedDescription(TNameList list, const QString& name)
@@ -52,7 +43,7 @@ QString ItemDeletedDescription(TNameList list, const QString& name)
     return (list == TNameList::Alternatives
                 ? QCoreApplication::translate("UndoTexts", "удаление альтернативы %1")
                 : QCoreApplication::translate("UndoTexts", "удаление критерия %1"))
-        .arg(Quoted(name));
+        .arg(InGuillemets(name));
 }
 
 QString ListSavedDescription(TNameList list)
@@ -64,13 +55,13 @@ QString ListSavedDescription(TNameList list)
 
 QString ProblemAddedDescription(const QString& problem)
 {
-    return QCoreApplication::translate("UndoTexts", "новая задача %1").arg(Quoted(problem));
+    return QCoreApplication::translate("UndoTexts", "новая задача %1").arg(InGuillemets(problem));
 }
 
 QString ProblemFromTemplateDescription(const QString& problem, const QString& templateName)
 {
     return QCoreApplication::translate("UndoTexts", "новая задача %1 по шаблону %2")
-        .arg(Quoted(problem), Quoted(templateName));
+        .arg(InGuillemets(problem), InGuillemets(templateName));
 }
 
 QString RenamedDescription(TStoreFile file, const QString& before, const QString& after)
@@ -78,7 +69,7 @@ QString RenamedDescription(TStoreFile file, const QString& before, const QString
     return (file == TStoreFile::Problem
                 ? QCoreApplication::translate("UndoTexts", "переименование задачи %1 в %2")
                 : QCoreApplication::translate("UndoTexts", "переименование шаблона %1 в %2"))
-        .arg(Quoted(before), Quoted(after));
+        .arg(InGuillemets(before), InGuillemets(after));
 }
 
 QString DeletedDescription(TStoreFile file, const QString& name)
@@ -86,13 +77,13 @@ QString DeletedDescription(TStoreFile file, const QString& name)
     return (file == TStoreFile::Problem
                 ? QCoreApplication::translate("UndoTexts", "удаление задачи %1")
                 : QCoreApplication::translate("UndoTexts", "удаление шаблона %1"))
-        .arg(Quoted(name));
+        .arg(InGuillemets(name));
 }
 
 QString SavedAsTemplateDescription(const QString& problem, const QString& templateName)
 {
     return QCoreApplication::translate("UndoTexts", "сохранение задачи %1 как шаблона %2")
-        .arg(Quoted(problem), Quoted(templateName));
+        .arg(InGuillemets(problem), InGuillemets(templateName));
 }
 
 QString UndoHint(const QString& description)
