@@ -1569,8 +1569,8 @@ Without arguments it opens the program’s window; problems are kept in the fold
         <translation>A scenario’s name may be at most %1 characters long.</translation>
     </message>
     <message>
-        <source>Сценарий %1 в этой задаче уже есть: у сценариев разные имена.</source>
-        <translation>The problem already has a scenario %1: scenarios have different names.</translation>
+        <source>Сценарий %1 в этой задаче уже есть: у сценариев должны быть разные имена.</source>
+        <translation>The problem already has a scenario %1: each scenario needs a name of its own.</translation>
     </message>
     <message>
         <source>сценарий %1 вместо %2</source>

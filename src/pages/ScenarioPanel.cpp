@@ -252,7 +252,7 @@ QString TScenarioPanel::NameRefusal(const QString& name, const std::vector<std::
     }
     for (const std::string& other : others) {
         if (SameName(Local(cleaned), other)) {
-            return tr("Сценарий %1 в этой задаче уже есть: у сценариев разные имена.")
+            return tr("Сценарий %1 в этой задаче уже есть: у сценариев должны быть разные имена.")
                 .arg(Guillemets(other));
         }
     }

@@ -154,7 +154,7 @@ TEST_F(ScenarioTabTest, NamesAreRefusedWithTheirReasonAndAskedAgain)
     ASSERT_EQ(Answers.Asked().size(), 3u);
     EXPECT_EQ(Answers.Asked()[0].Text, "У сценария должно быть имя.");
     EXPECT_EQ(Answers.Asked()[1].Text,
-              "Сценарий «Основной» в этой задаче уже есть: у сценариев разные имена.");
+              "Сценарий «Основной» в этой задаче уже есть: у сценариев должны быть разные имена.");
     EXPECT_EQ(Answers.Asked()[2].Text, "Имя сценария может быть не длиннее 255 знаков.");
     EXPECT_EQ(Inputs.Asked[2].Text, "основной") << "the refused name is offered again to mend";
     EXPECT_EQ(ProblemText(), before) << "a cancelled box changes nothing";
